@@ -1,0 +1,75 @@
+#pragma once
+
+#include "EngineTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The record-oriented table engine the program stores its lotteries and its pool in.
+// One table is one file; a table name may carry a directory and ".db" or not (both name the
+// same file). Every operation returns a status and never throws or shows anything.
+//
+// Field type codes: "D" date, "S" 16-bit integer, "N" 64-bit floating point, "An" alphanumeric
+// of at most n characters (1..255). Fields are numbered from 1.
+class TableEngine {
+public:
+    TableEngine();
+    ~TableEngine();
+    TableEngine(const TableEngine&) = delete;
+    TableEngine& operator=(const TableEngine&) = delete;
+
+    EngineStatus EngineInit(const std::string& clientName, int mode);
+    EngineStatus EngineExit();
+
+    EngineStatus TableCreateMode(int mode);
+    EngineStatus TableCreate(const std::string& name, int fieldCount,
+                             const std::vector<std::string>& fieldNames,
+                             const std::vector<std::string>& typeCodes);
+    EngineStatus KeyAdd(const std::string& name, int fieldCount, const std::vector<int>& fields,
+                        int mode);
+    EngineStatus TableExists(const std::string& name, int& exists);
+
+    EngineStatus TableOpen(const std::string& name, TableHandle& table, int indexId, int saveFlag);
+    EngineStatus TableClose(TableHandle table);
+    EngineStatus RecordCount(TableHandle table, std::int32_t& count);
+
+    EngineStatus RecBufOpen(TableHandle table, RecordHandle& record);
+    EngineStatus RecBufClose(RecordHandle record);
+    EngineStatus RecBufEmpty(RecordHandle record);
+
+    EngineStatus RecFirst(TableHandle table);
+    EngineStatus RecNext(TableHandle table);
+    EngineStatus RecGet(TableHandle table, RecordHandle record);
+    EngineStatus SearchKey(TableHandle table, RecordHandle record, int fieldCount, int mode);
+    EngineStatus RecAppend(TableHandle table, RecordHandle record);
+    EngineStatus RecUpdate(TableHandle table, RecordHandle record);
+    EngineStatus RecDelete(TableHandle table);
+
+    // Several changes that stand or fall together (a pool transaction and its mirror).
+    EngineStatus TransactionBegin(TableHandle table);
+    EngineStatus TransactionCommit(TableHandle table);
+    EngineStatus TransactionRollback(TableHandle table);
+
+    EngineStatus PutShort(RecordHandle record, int field, std::int16_t value);
+    EngineStatus GetShort(RecordHandle record, int field, std::int16_t& value);
+    EngineStatus PutDouble(RecordHandle record, int field, double value);
+    EngineStatus GetDouble(RecordHandle record, int field, double& value);
+    EngineStatus PutAlpha(RecordHandle record, int field, const std::string& text);
+    EngineStatus GetAlpha(RecordHandle record, int field, int bufferSize, std::string& text);
+    EngineStatus PutDate(RecordHandle record, int field, EngineDate date);
+    EngineStatus GetDate(RecordHandle record, int field, EngineDate& date);
+
+    // Static: dates need no open table.
+    static EngineStatus DateEncode(int month, int day, int year, EngineDate& date);
+    static EngineStatus DateDecode(EngineDate date, int& month, int& day, int& year);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace engine
