@@ -9,6 +9,10 @@
 
 namespace engine {
 
+namespace detail {
+struct EngineAccess;
+}
+
 // The record-oriented table engine the program stores its lotteries and its pool in.
 // One table is one file; a table name may carry a directory and ".db" or not (both name the
 // same file). Every operation returns a status and never throws or shows anything.
@@ -68,6 +72,7 @@ public:
     static EngineStatus DateDecode(EngineDate date, int& month, int& day, int& year);
 
 private:
+    friend struct detail::EngineAccess;
     struct State;
     std::unique_ptr<State> m_state;
 };

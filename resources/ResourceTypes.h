@@ -43,6 +43,7 @@ enum ControlStyle : unsigned {
     ReadOnly = 1u << 7,
     Notify = 1u << 8,
     NoIntegralHeight = 1u << 9,
+    FixedPitch = 1u << 10, // list box: a fixed-pitch font, for lines that align columns by spaces
 };
 
 struct ControlTemplate {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "listings/Pagination.h"
+#include "platform/FormView.h"
+#include "platform/Printable.h"
+#include "resources/ResourceTypes.h"
+
+#include <string>
+
+namespace platform {
+class ListBox;
+}
+
+namespace listings {
+
+// Whether the list box repaints itself each time the view is resized. Lists whose lines do not
+// depend on the width can skip it.
+enum class ResizeRepaint { No, Yes };
+
+// What the list views (Drawings, Statistics, Wheeling, Pool Manager) share: one list box that
+// always covers the view, the grey background, and the printout of the listing page by page
+// under the common page header. Each view says what is printed through the print* hooks.
+class CListViewFrame : public platform::FormView {
+public:
+    CListViewFrame(const resources::DialogTemplate& page, int listBoxId,
+                   ResizeRepaint resizeRepaint);
+
+    int onCreate() override;
+    void onSize(int width, int height) override;
+
+    bool onPreparePrinting(platform::PrintInfo& info) override;
+    void onBeginPrinting(platform::DrawingContext& context, platform::PrintInfo& info) override;
+    void onPrepareDC(platform::DrawingContext& context, platform::PrintInfo* info) override;
+    void onPrint(platform::DrawingContext& context, platform::PrintInfo& info) override;
+
+    const ListPrintState& printState() const { return m_printState; }
+    platform::ListBox& listBox();
+    int listBoxId() const { return m_listBoxId; }
+
+    static constexpr platform::Color BackColor{192, 192, 192};
+
+protected:
+    // The heading printed under the title, e.g. "Drawings Listing".
+    virtual std::string printHeading() const = 0;
+    // The file named in the header of every page.
+    virtual std::string printLotteryPath() const = 0;
+    virtual int printTotalLines() const = 0;
+    // Index of the first printed line; lines run from it to printTotalLines() + base.
+    virtual int printBase() const { return 0; }
+    // The text of line index for the body.
+    virtual std::string printLine(int index) = 0;
+
+    // The line being built, and the line read back from the list box while printing.
+    std::string m_lineText;
+
+private:
+    void coverClientArea(bool repaint);
+
+    int m_listBoxId;
+    ResizeRepaint m_resizeRepaint;
+    ListPrintState m_printState;
+};
+
+} // namespace listings

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lottery/OpenLottery.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace lottery {
+
+// What the commands that change drawings work on; the document builds one per command.
+struct LotteryContext {
+    engine::TableEngine& engine;
+    OpenLottery& openLottery;
+    // Default text of the date fields, "MM/DD/YY".
+    std::string today;
+    // The document's Recompute with no sender and code 1.
+    std::function<void()> recompute;
+};
+
+} // namespace lottery

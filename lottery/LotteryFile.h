@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/EngineTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace lottery {
+
+// A lottery is one table: the parameter record first (blank date, so it sorts before every
+// drawing), then one record per drawing in date order.
+inline constexpr int lotteryFieldCount = 8;
+inline constexpr int dateField = 1;
+inline constexpr int firstNumberField = 2; // "N1"; "N7" is field 8
+// Where the parameter record keeps the parameters.
+inline constexpr int lowNumberField = 2;
+inline constexpr int highNumberField = 3;
+inline constexpr int numbersDrawnField = 4;
+inline constexpr int duplicatesAllowedField = 5;
+
+inline constexpr int numbersPerRecord = 7;
+
+// duplicatesAllowed values.
+inline constexpr std::int16_t noRepeats = 1;
+inline constexpr std::int16_t repeatsAllowed = 2;
+
+struct LotteryParams {
+    std::int16_t lowNumber = 0;         // 0 to 3
+    std::int16_t highNumber = 0;        // 8 to 98
+    std::int16_t numbersDrawn = 0;      // 3 to 7
+    std::int16_t duplicatesAllowed = 0; // noRepeats or repeatsAllowed
+};
+
+// One drawing. Numbers beyond numbersDrawn are stored as 0.
+struct DrawRecord {
+    engine::EngineDate date = 0;
+    std::array<std::int16_t, numbersPerRecord> numbers{};
+};
+
+// repeatsAllowed only for the answer "Y" exactly and at most five numbers drawn; a six- or
+// seven-number lottery with repeats would make the repeat check meaningless for wheeling.
+std::int16_t DuplicatesAllowedFor(const std::string& answer, int numbersDrawn);
+
+// Creates the table `name` (no extension) with the lottery layout, keyed on the date, and
+// stores its parameter record. Every status goes to EngineCheck and the steps run on whatever
+// the results; true when all of them succeeded.
+bool CreateLotteryTable(engine::TableEngine& engine, const std::string& name,
+                        const LotteryParams& params);
+
+// Whether a table of that name exists; the status is the caller's test and shows nothing.
+bool LotteryTableExists(engine::TableEngine& engine, const std::string& name);
+
+// A file is a lottery when field 5 of its first record is not 0. A file the engine cannot
+// open is not one and shows no engine message; failures after a successful open are shown.
+bool IsLotteryFile(engine::TableEngine& engine, const std::string& path);
+
+inline constexpr const char* notLotteryMessage = "Not a Lottery file!";
+inline constexpr const char* tooManyDrawingsMessage =
+    "This lottery holds more than 32767 drawings,\nthe most Drawkeep can keep in one file.";
+
+enum class LotteryCheck { Lottery, NotLottery, TooManyDrawings };
+// IsLotteryFile, and also refuses a lottery holding more drawings than the program supports.
+LotteryCheck CheckLotteryFile(engine::TableEngine& engine, const std::string& path);
+
+// CheckLotteryFile, showing the refusal (stop icon) for a file that is not to be opened:
+// "Not a Lottery file!" or the too-many-drawings message. True when the file may be opened.
+bool AcceptLotteryFile(engine::TableEngine& engine, const std::string& path);
+
+} // namespace lottery

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/EngineTypes.h"
+#include "lottery/LotteryFile.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace lottery {
+
+// Every loop over drawings, the drawing range and the dialogs' counts are sized for this many
+// drawings; larger files are refused at open, and adding or merging stops here.
+inline constexpr std::int32_t maxDrawings = 32767;
+
+inline constexpr int numberRows = 99; // one per number 0 to 98
+inline constexpr int numberColumns = 6;
+// Columns of numberStats; 0, 2 and 5 are working values of the statistics dialogs.
+inline constexpr int timesDrawnColumn = 1;
+inline constexpr int drawingsSinceColumn = 3;
+
+// updateCode values.
+inline constexpr int noUpdate = 0;
+inline constexpr int drawingsChanged = 1;
+inline constexpr int chartRangeChanged = 8;
+
+// editMode while an edit runs the Add dialog and command.
+inline constexpr int editing = 99;
+
+using NumberStats = std::array<std::array<std::int32_t, numberColumns>, numberRows>;
+
+// The one open lottery, shared by the document, its views, dialogs and commands.
+struct OpenLottery {
+    // The file name exactly as handed to the open.
+    std::string lotteryPath;
+    engine::TableHandle tableHandle = 0;
+    // The one record buffer on the table, shared by all operations.
+    engine::RecordHandle recordHandle = 0;
+    // Drawings on file, the parameter record not counted; 0 to maxDrawings.
+    std::int32_t drawingCount = 0;
+
+    std::int16_t lowNumber = 0;
+    std::int16_t highNumber = 0;
+    std::int16_t numbersDrawn = 0;
+    std::int16_t duplicatesAllowed = 0;
+
+    // 32-bit so that a repeats lottery drawing one number several times a drawing cannot
+    // overflow timesDrawn.
+    NumberStats numberStats{};
+
+    // The range of drawings the charts use, 1-based, oldest first.
+    int firstDrawing = 0;
+    int lastDrawing = 0;
+    // Why the views are being updated; views rebuild only while it is above 0.
+    int updateCode = noUpdate;
+
+    // The drawing being edited, for the duration of one edit.
+    int editMode = 0;
+    std::array<std::int16_t, numbersPerRecord> editNumbers{};
+    std::string editDate;
+
+    bool isOpen() const { return tableHandle != 0; }
+    LotteryParams params() const;
+    void setParams(const LotteryParams& params);
+
+    // 0 for a number outside 0 to 98.
+    std::int32_t timesDrawn(int number) const;
+    std::int32_t drawingsSince(int number) const;
+};
+
+// The program-wide instance. Functions take an OpenLottery& so tests use their own.
+OpenLottery& TheOpenLottery();
+
+} // namespace lottery

@@ -1,0 +1,7 @@
+#include "platform/ScrollView.h"
+
+namespace platform {
+
+ScrollView::ScrollView() { setPaintsItself(true); }
+
+} // namespace platform

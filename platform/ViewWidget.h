@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+namespace platform {
+
+class View;
+
+// The window of a view: hands its size and paint events to the view.
+class ViewWidget : public QWidget {
+public:
+    explicit ViewWidget(View& view);
+
+    // The view is going away; events stop reaching it.
+    void detach() { m_view = nullptr; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    View* m_view;
+};
+
+} // namespace platform

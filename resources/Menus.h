@@ -1,0 +1,13 @@
+#pragma once
+
+#include "resources/ResourceTypes.h"
+
+#include <optional>
+
+namespace resources {
+
+// Menu 2 is the menu bar while no document is open; 3, 4, 5, 7 and 8 are the menu bars of the
+// Drawings, Graphics, Statistics, Pool Manager and Wheeling windows. Other ids give nothing.
+std::optional<MenuTemplate> MenuResource(int id);
+
+} // namespace resources

@@ -1,0 +1,100 @@
+#include "resources/Strings.h"
+
+#include "resources/Ids.h"
+
+#include <map>
+
+namespace resources {
+
+namespace {
+
+const std::map<int, std::string>& StringTable() {
+    static const std::map<int, std::string> table{
+        {ids::AppTitleString, AppTitle},
+        {ids::DrawingsResource, "Drawings\nLumbra\nLUMBRA Document\nLUMBRA Files "
+                                "(*.db)\n.db\nLumbraFileType\nLUMBRA File Type"},
+        {ids::GraphicsResource, "Graphics\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type"},
+        {ids::StatisticsResource, "Statistics\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type"},
+        {ids::PoolResource, "Pool Manager\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type"},
+        {ids::WheelingResource, "Wheeling\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type"},
+        {ids::ChartCombo, "Select a chart type"},
+        {ids::WheelCombo, "Select a wheeling option"},
+
+        // The program's own commands; the tooltips of the toolbar buttons follow the "\n".
+        {ids::ViewDrawings, "View a listing of all drawings\nDrawings"},
+        {ids::ViewGraphics, "View a graphic representation of the lottery\nGraphics"},
+        {ids::ViewStatistics, "View statistics about the lottery\nStatistics"},
+        {ids::AddDrawing, "Add drawings to the database"},
+        {ids::EditDrawing, "Change a drawing from the database"},
+        {ids::CompareDrawings, "Compare existing drawings against your selection"},
+        {ids::FileMaintenance, "Remove old records from database"},
+        {ids::ViewPoolManager, "Manage lottery pools for all lotteries\nPool Manager"},
+        {ids::DeleteDrawing, "Remove a drawing from the database"},
+        {ids::HotNumbers, "Compute the hottest numbers to be drawn"},
+        {ids::ColdNumbers, "Compute numbers that are most likely not to come"},
+        {ids::HighLowAverage, "Compute averages about drawn numbers"},
+        {ids::Forecast, "Compute forecast of numbers for the next drawing"},
+        {ids::ViewWheeling, "Play number combinations\nWheeling"},
+        {ids::SetDrawingRange, "Select Range for the graph"},
+        {ids::ForecastGraph, "Graphic representation of the forecast numbers"},
+        {ids::HotNumbersGraph, "Graphic representation of hot numbers"},
+        {ids::ColdNumbersGraph, "Graphic representation of cold numbers"},
+        {ids::FrequencyGraph, "Graphic of drawing frequency"},
+        {ids::OneTicket, "Generate most valuable numbers for this lottery"},
+        {ids::ShortMethod, "Use partial permutation of numbers"},
+        {ids::FullMethod, "Use full permutation of numbers"},
+        {ids::BestBets, "Use Drawkeeps best value wheeling"},
+        {ids::MergeData, "Load external data into database"},
+        {ids::SelectAccount, "Select a specific account from Pool Manager"},
+        {ids::CreateAccount, "Create a new Pool Manager Account"},
+        {ids::DeleteAccount, "Remove an account from Pool Manager"},
+        {ids::PoolMaintenance, "Reorganize Pool Manager file"},
+        {ids::ListAccounts, "List account summaries "},
+        {ids::AddTransaction, "Add a transaction to the database"},
+        {ids::DeleteTransaction, "Remove a transaction from the database"},
+
+        // The standard commands.
+        {ids::FileNew, "Create a new lottery\nNew Lottery"},
+        {ids::FileOpen, "Open an existing lottery\nOpen"},
+        {ids::FileClose, "Close the lottery\nClose"},
+        {ids::FileSave, "Save the lottery\nSave"},
+        {ids::FilePrint, "Print the active window\nPrint"},
+        {ids::FilePrintPreview, "Show the printout of the active window page by page\nPrint "
+                                "Preview"},
+        {ids::FilePrintSetup, "Choose the printer and its options\nPrint Setup"},
+        {ids::FileMru1, "Open this lottery"},
+        {ids::FileMru1 + 1, "Open this lottery"},
+        {ids::FileMru1 + 2, "Open this lottery"},
+        {ids::FileMru4, "Open this lottery"},
+        {ids::EditCopy, "Copy the selection to the clipboard\nCopy"},
+        {ids::EditCut, "Cut the selection to the clipboard\nCut"},
+        {ids::EditPaste, "Insert the clipboard contents\nPaste"},
+        {ids::EditUndo, "Undo the last action\nUndo"},
+        {ids::WindowArrange, "Arrange the icons of minimised windows\nArrange Icons"},
+        {ids::WindowCascade, "Arrange the windows so that they overlap\nCascade Windows"},
+        {ids::WindowTileHorz, "Arrange the windows side by side\nTile Windows"},
+        {ids::WindowTileVert, "Arrange the windows side by side\nTile Windows"},
+        {ids::AppAbout, "Show the program's version\nAbout"},
+        {ids::AppExit, "Quit the program\nExit"},
+        {ids::HelpIndex, "List the help topics\nHelp Index"},
+        {ids::HelpUsing, "How to use the help\nHelp"},
+        {ids::ContextHelp, "Help on the command or window pointed at\nHelp"},
+        {ids::Help, "Help on the current task\nHelp"},
+        {ids::DefaultHelp, "Help on the current task\nHelp"},
+        {ids::NextPane, "Move to the next window part\nNext Pane"},
+        {ids::PrevPane, "Move to the previous window part\nPrevious Pane"},
+        {ids::ViewToolbar, "Show or hide the toolbar\nToolbar"},
+        {ids::ViewStatusBar, "Show or hide the status bar\nStatus Bar"},
+    };
+    return table;
+}
+
+} // namespace
+
+std::string StringResource(int id) {
+    const auto& table = StringTable();
+    const auto found = table.find(id);
+    return found == table.end() ? std::string() : found->second;
+}
+
+} // namespace resources

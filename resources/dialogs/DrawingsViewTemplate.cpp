@@ -1,0 +1,29 @@
+#include "resources/Ids.h"
+#include "resources/ListViewTemplates.h"
+
+namespace resources {
+
+DialogTemplate ListViewTemplate(int templateId, int listBoxId, unsigned extraListStyle) {
+    DialogTemplate page;
+    page.id = templateId;
+    page.rect = {0, 0, 55, 35};
+    page.childWindow = true;
+    ControlTemplate list;
+    list.kind = ControlKind::ListBox;
+    list.id = listBoxId;
+    list.rect = {0, 0, 50, 30};
+    list.style = Border | VerticalScroll | HorizontalScroll | Notify | Sorted | NoIntegralHeight |
+                 extraListStyle;
+    page.controls.push_back(list);
+    return page;
+}
+
+DialogTemplate DrawingsViewTemplate() {
+    return ListViewTemplate(ids::DrawingsViewTemplate, ids::DrawingsList);
+}
+
+DialogTemplate StatisticsViewTemplate() {
+    return ListViewTemplate(ids::StatisticsViewTemplate, ids::StatisticsList);
+}
+
+} // namespace resources

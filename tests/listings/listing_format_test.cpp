@@ -1,0 +1,156 @@
+#include "listings/DrawingLine.h"
+#include "listings/Pagination.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct FormatCase {
+    const char* name;
+    int numbersDrawn;
+    int highNumber;
+    std::array<std::int16_t, 7> numbers;
+    const char* expected;
+};
+
+class DrawingLineFormat : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(DrawingLineFormat, MatchesTheFirstFittingFormat) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(listings::FormatDrawingLine(93, 5, 12, c.numbers, c.numbersDrawn, c.highNumber),
+              c.expected);
+}
+
+// The seventh number is always read; the unused ones carry values here to show they are
+// never printed.
+INSTANTIATE_TEST_SUITE_P(
+    Lotteries, DrawingLineFormat,
+    testing::Values(
+        FormatCase{"Three", 3, 36, {3, 15, 27, 9, 9, 9, 9}, "   93/05/12    3   15   27 "},
+        FormatCase{"FourBelowTen", 4, 9, {1, 2, 3, 9, 7, 7, 7}, "   93/05/12    1    2    3    9 "},
+        FormatCase{"FourFromTen", 4, 10, {1, 2, 3, 10, 7, 7, 7},
+                   "   93/05/12   01   02   03   10 "},
+        FormatCase{"Five", 5, 9, {1, 2, 3, 4, 5, 6, 6}, "   93/05/12   01   02   03   04   05 "},
+        FormatCase{"Six", 6, 49, {4, 8, 15, 16, 23, 42, 0},
+                   "   93/05/12   04   08   15   16   23   42 "},
+        FormatCase{"Seven", 7, 98, {1, 12, 23, 34, 45, 56, 98},
+                   "   93/05/12   01   12   23   34   45   56   98 "},
+        FormatCase{"DamagedCountTakenAsSeven", 120, 49, {1, 2, 3, 4, 5, 6, 7},
+                   "   93/05/12   01   02   03   04   05   06   07 "},
+        FormatCase{"DamagedCountTakenAsThree", 0, 49, {1, 2, 3, 4, 5, 6, 7},
+                   "   93/05/12    1    2    3 "}),
+    [](const testing::TestParamInfo<FormatCase>& testCase) { return testCase.param.name; });
+
+TEST(DrawingLineFormat, KeepsDateOrderAsTextOrder) {
+    const std::array<std::int16_t, 7> numbers{1, 2, 3, 4, 5, 6, 0};
+    const std::string early = listings::FormatDrawingLine(9, 12, 31, numbers, 6, 49);
+    const std::string later = listings::FormatDrawingLine(10, 1, 2, numbers, 6, 49);
+    const std::string fourDigits = listings::FormatDrawingLine(1993, 1, 1, numbers, 6, 49);
+    EXPECT_LT(early, later);
+    EXPECT_LT(later, fourDigits);
+}
+
+TEST(DrawingLineFormat, AgreesWithPrintfForAnyValue) {
+    const int values[] = {-32768, -1000, -99, -10, -9, -1, 0, 1, 9, 10, 99, 100, 999, 1000, 32767};
+    for (const int value : values) {
+        const auto n = static_cast<std::int16_t>(value);
+        const std::array<std::int16_t, 7> numbers{n, n, n, 0, 0, 0, 0};
+        char expected[128];
+        std::snprintf(expected, sizeof expected, " %4d/%02d/%02d %4d %4d %4d ", value, value,
+                      value, value, value, value);
+        EXPECT_EQ(listings::FormatDrawingLine(value, value, value, numbers, 3, 49), expected);
+        std::snprintf(expected, sizeof expected, " %4d/%02d/%02d   %02d   %02d   %02d   %02d ",
+                      value, value, value, value, value, value, 0);
+        const std::array<std::int16_t, 7> four{n, n, n, 0, 0, 0, 0};
+        EXPECT_EQ(listings::FormatDrawingLine(value, value, value, four, 4, 49), expected);
+    }
+}
+
+TEST(DrawingLineFormat, ExtremeValuesAreNotCut) {
+    const std::array<std::int16_t, 7> numbers{-32768, 32767, 1, 1, 1, 1, 1};
+    EXPECT_EQ(listings::FormatDrawingLine(-5000, 99, 99, numbers, 7, 98),
+              " -5000/99/99   -32768   32767   01   01   01   01   01 ");
+}
+
+struct PageCase {
+    const char* name;
+    int totalLines;
+    int linesPerPage;
+    int expectedPages;
+    int lastPageFirst;
+    int lastPageEnd;
+};
+
+class Pagination : public testing::TestWithParam<PageCase> {};
+
+TEST_P(Pagination, SplitsTheListingIntoPages) {
+    const PageCase& c = GetParam();
+    listings::ListPrintState state;
+    state.totalLines = c.totalLines;
+    state.linesPerPage = c.linesPerPage;
+    const int pages = listings::PageCount(c.totalLines, c.linesPerPage);
+    EXPECT_EQ(pages, c.expectedPages);
+
+    // Every line lands on exactly one page, in order.
+    int next = 0;
+    for (int page = 1; page <= pages; ++page) {
+        listings::SetPageLines(state, page, 0);
+        EXPECT_EQ(state.firstLine, next) << "page " << page;
+        EXPECT_LE(state.endLine - state.firstLine, c.linesPerPage);
+        next = state.endLine;
+    }
+    EXPECT_EQ(next, c.totalLines);
+    EXPECT_EQ(state.firstLine, c.lastPageFirst);
+    EXPECT_EQ(state.endLine, c.lastPageEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listings, Pagination,
+                         testing::Values(PageCase{"Empty", 0, 50, 1, 0, 0},
+                                         PageCase{"ExactlyOnePage", 50, 50, 2, 50, 50},
+                                         PageCase{"OneOver", 51, 50, 2, 50, 51},
+                                         PageCase{"OneLinePerPage", 3, 1, 4, 3, 3},
+                                         PageCase{"Large", 32767, 60, 547, 32760, 32767}),
+                         [](const testing::TestParamInfo<PageCase>& testCase) {
+                             return testCase.param.name;
+                         });
+
+TEST(Pagination, LinesPerPageLeavesAnInchTopAndBottom) {
+    // 11 inches at 300 dpi, 50-pixel lines: 9 inches of body.
+    EXPECT_EQ(listings::LinesPerPage(3300, 300, 50), 54);
+    EXPECT_EQ(listings::LinesPerPage(3349, 300, 50), 54);
+}
+
+TEST(Pagination, TinyPagesStillPrintOneLinePerPage) {
+    EXPECT_EQ(listings::LinesPerPage(600, 300, 50), 1); // exactly two inches
+    EXPECT_EQ(listings::LinesPerPage(100, 300, 50), 1); // less than the margins
+    EXPECT_EQ(listings::LinesPerPage(3300, 300, 0), 1); // a font without height
+    EXPECT_EQ(listings::PageCount(10, 0), 11);
+}
+
+TEST(Pagination, StatisticsLinesRunFromTheLowNumber) {
+    // Numbers 1 to 49 at 50 lines per page: one page holding 1..49.
+    listings::ListPrintState state{50, 49, 0, 0};
+    EXPECT_EQ(listings::PageCount(state.totalLines, state.linesPerPage), 1);
+    listings::SetPageLines(state, 1, 1);
+    EXPECT_EQ(state.firstLine, 1);
+    EXPECT_EQ(state.endLine, 50);
+
+    // Numbers 0 to 9 at 4 lines per page: the last page holds 8 and 9.
+    state = {4, 10, 0, 0};
+    listings::SetPageLines(state, 3, 0);
+    EXPECT_EQ(state.firstLine, 8);
+    EXPECT_EQ(state.endLine, 10);
+}
+
+TEST(Pagination, PagesPastTheEndAreEmpty) {
+    listings::ListPrintState state{10, 25, 0, 0};
+    listings::SetPageLines(state, 1000000, 3);
+    EXPECT_EQ(state.firstLine, state.endLine);
+    EXPECT_EQ(state.endLine, 28);
+}
+
+} // namespace

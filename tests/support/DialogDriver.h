@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/ComboBox.h"
+#include "platform/ControlSet.h"
+#include "platform/Dialog.h"
+#include "platform/ListBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testsupport {
+
+// Acts on a live dialog the way a user would: types into fields, ticks boxes, picks lines and
+// presses buttons. Acting on a dialog that has closed, on a control the dialog lacks, or
+// pressing a disabled button fails the test, because no user could do it.
+class DialogDriver {
+public:
+    explicit DialogDriver(platform::Dialog& dialog) : m_dialog(dialog) {}
+
+    platform::Dialog& dialog() { return m_dialog; }
+    bool isOpen() const { return m_dialog.isOpen(); }
+    std::string caption() const { return m_dialog.caption(); }
+
+    void setText(int id, const std::string& text) {
+        if (usable(id, "type into"))
+            m_dialog.controls().setText(id, text);
+    }
+    std::string text(int id) const { return has(id) ? m_dialog.controls().text(id) : ""; }
+    void check(int id, bool on = true) {
+        if (usable(id, "tick"))
+            m_dialog.controls().setCheck(id, on);
+    }
+    bool isChecked(int id) const { return has(id) && m_dialog.controls().isChecked(id); }
+    bool isEnabled(int id) const { return has(id) && m_dialog.controls().isEnabled(id); }
+    int focusedId() const { return m_dialog.isOpen() ? m_dialog.controls().focusedId() : -1; }
+    // Presses the button and runs its handler before returning.
+    void press(int id) {
+        if (usable(id, "press"))
+            m_dialog.press(id);
+    }
+    platform::ListBox* listBox(int id) const {
+        return has(id) ? m_dialog.controls().listBox(id) : nullptr;
+    }
+    platform::ComboBox* comboBox(int id) const {
+        return has(id) ? m_dialog.controls().comboBox(id) : nullptr;
+    }
+
+private:
+    bool has(int id) const {
+        if (!m_dialog.isOpen()) {
+            ADD_FAILURE() << "dialog \"" << m_dialog.caption() << "\" has already closed";
+            return false;
+        }
+        if (!m_dialog.controls().contains(id)) {
+            ADD_FAILURE() << "dialog \"" << m_dialog.caption() << "\" has no control " << id;
+            return false;
+        }
+        return true;
+    }
+    bool usable(int id, const char* action) const {
+        if (!has(id))
+            return false;
+        if (!m_dialog.controls().isEnabled(id)) {
+            ADD_FAILURE() << "cannot " << action << " disabled control " << id << " of \""
+                          << m_dialog.caption() << "\"";
+            return false;
+        }
+        return true;
+    }
+
+    platform::Dialog& m_dialog;
+};
+
+} // namespace testsupport
