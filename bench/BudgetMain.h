@@ -1,7 +1,6 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
-
 #include <functional>
 #include <string>
 
@@ -25,8 +24,8 @@ benchmark::internal::Benchmark* Measure(const std::string& name, Body body);
 #define DKP_BENCH_CONCAT_INNER(a, b) a##b
 #define DKP_BENCH_CONCAT(a, b) DKP_BENCH_CONCAT_INNER(a, b)
 #define DKP_BENCH_BUDGET(name, budgetMs, body)                                                     \
-    static const auto DKP_BENCH_CONCAT(dkpBenchRegistration, __LINE__) =                         \
+    static const auto DKP_BENCH_CONCAT(dkpBenchRegistration, __LINE__) =                           \
         ::dkp::bench::Budget(name, budgetMs, body)
 #define DKP_BENCH_MEASURE(name, body)                                                              \
-    static const auto DKP_BENCH_CONCAT(dkpBenchRegistration, __LINE__) =                         \
+    static const auto DKP_BENCH_CONCAT(dkpBenchRegistration, __LINE__) =                           \
         ::dkp::bench::Measure(name, body)

@@ -6,7 +6,9 @@ namespace engine::detail {
 
 namespace {
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int month, int year) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -39,16 +41,15 @@ std::int32_t dayNumber(int month, int day, int year) {
     return daysFromMarchEpoch(month, day, year) - firstDay + 1;
 }
 
-bool isValidDayNumber(std::int32_t dayNumber) {
-    return dayNumber >= 1 && dayNumber <= lastDayNumber;
+bool isValidDayNumber(std::int32_t days) {
+    return days >= 1 && days <= lastDayNumber;
 }
 
-void calendarDate(std::int32_t dayNumber, int& month, int& day, int& year) {
-    const int z = dayNumber - 1 + firstDay;
+void calendarDate(std::int32_t days, int& month, int& day, int& year) {
+    const int z = days - 1 + firstDay;
     const int era = (z >= 0 ? z : z - 146096) / 146097;
     const int dayOfEra = z - era * 146097;
-    const int yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
     const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
     const int monthFromMarch = (5 * dayOfYear + 2) / 153;
     day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;

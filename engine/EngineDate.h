@@ -11,7 +11,7 @@ inline constexpr int maxYear = 9999;
 
 bool isValidCalendarDate(int month, int day, int year);
 std::int32_t dayNumber(int month, int day, int year);
-bool isValidDayNumber(std::int32_t dayNumber);
-void calendarDate(std::int32_t dayNumber, int& month, int& day, int& year);
+bool isValidDayNumber(std::int32_t days);
+void calendarDate(std::int32_t days, int& month, int& day, int& year);
 
 } // namespace engine::detail

@@ -17,7 +17,9 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-int typeRank(const FieldValue& value) { return static_cast<int>(value.index()); }
+int typeRank(const FieldValue& value) {
+    return static_cast<int>(value.index());
+}
 
 } // namespace
 
@@ -75,9 +77,8 @@ EngineStatus makeDescription(int fieldCount, const std::vector<std::string>& nam
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        const bool printable = std::all_of(name.begin(), name.end(), [](unsigned char c) {
-            return c >= 0x20 && c != 0x7F;
-        });
+        const bool printable = std::all_of(name.begin(), name.end(),
+                                           [](unsigned char c) { return c >= 0x20 && c != 0x7F; });
         if (name.empty() || name.size() > maxFieldNameLength || !printable)
             return status::InvalidFieldName;
         const std::string folded = lowerCase(name);

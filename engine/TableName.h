@@ -22,8 +22,8 @@ struct FileIdentity {
 struct FileProbe {
     EngineStatus status = status::Ok;
     FileIdentity identity;
-    bool writable = false;      // the file and its folder (for the journal) can be written
-    bool walOnDisk = false;     // left in write-ahead mode, i.e. not closed cleanly
+    bool writable = false;  // the file and its folder (for the journal) can be written
+    bool walOnDisk = false; // left in write-ahead mode, i.e. not closed cleanly
 };
 
 FileProbe probeTableFile(const std::string& path);

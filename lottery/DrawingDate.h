@@ -14,7 +14,7 @@ bool ParseDrawingDate(const std::string& text, engine::EngineDate& date);
 
 // "MM/DD/YY", two digits each: the default text of the drawing dialogs.
 std::string DateText(int month, int day, int year);
-// Today's date from the system clock as DateText.
+// Today from the installed clock as DateText.
 std::string TodayDateText();
 
 // Shown, with OK and Cancel and no icon, when a typed date is refused.

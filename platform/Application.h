@@ -42,6 +42,9 @@ public:
 
     void setResources(const ResourceSource* source) { m_resources = source; }
     const ResourceSource& resources() const;
+    // The status-bar prompt of a command, with its tooltip after a "\n": the program's string
+    // table first, else the framework's standard prompt.
+    std::string commandPrompt(int id) const;
     void setTitle(const std::string& title);
     const std::string& title() const { return m_title; }
     // The arguments after the program name, joined with blanks.

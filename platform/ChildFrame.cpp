@@ -13,11 +13,17 @@ namespace platform {
 
 ChildFrame::ChildFrame() = default;
 
-ChildFrame::~ChildFrame() { destroyView(); }
+ChildFrame::~ChildFrame() {
+    destroyView();
+}
 
-bool ChildFrame::preCreateWindow(CreateOptions&) { return true; }
+bool ChildFrame::preCreateWindow(CreateOptions&) {
+    return true;
+}
 
-Document* ChildFrame::document() const { return m_view ? m_view->document() : nullptr; }
+Document* ChildFrame::document() const {
+    return m_view ? m_view->document() : nullptr;
+}
 
 bool ChildFrame::create(std::unique_ptr<View> view, Document& document, int menuResourceId,
                         const std::string& templateTitle) {
@@ -49,7 +55,9 @@ void ChildFrame::activate() {
         m_view->widget()->setFocus();
 }
 
-void ChildFrame::restore() { showNormal(); }
+void ChildFrame::restore() {
+    showNormal();
+}
 
 void ChildFrame::updateTitle() {
     const Document* owner = document();

@@ -3,7 +3,6 @@
 #include "platform/Command.h"
 
 #include <QMdiSubWindow>
-
 #include <memory>
 #include <string>
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QWidget;
@@ -50,7 +52,10 @@ public:
     QComboBox* widget() const;
 
 private:
-    QComboBox* m_widget;
+    std::vector<std::string> lines() const;
+
+    QPointer<QComboBox> m_widget;
+    bool m_sorted;
     std::function<void()> m_onSelectionChange;
 };
 

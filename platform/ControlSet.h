@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QFont>
 #include <QSize>
-
 #include <functional>
 #include <map>
 #include <memory>

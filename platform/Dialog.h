@@ -61,15 +61,18 @@ protected:
     virtual void onOK();
     // Default: endDialog(Cancel).
     virtual void onCancel();
-    // A button other than OK and Cancel was clicked, or a list or combo box notified.
+    // A button other than OK and Cancel (or a check box) was clicked, or a list box line was
+    // double-clicked. Default: nothing.
     virtual void onCommand(int id);
+    // The user changed the selection of a list or combo box. Default: nothing.
+    virtual void onSelectionChange(int id);
     virtual void doDataExchange(DataExchange& exchange);
 
 private:
     friend class DialogWidget;
     void create();
     void destroy();
-    void dispatch(int id);
+    void dispatch(int id, Notification notification);
 
     resources::DialogTemplate m_template;
     DialogWidget* m_widget = nullptr;

@@ -43,9 +43,13 @@ DialogUnits::DialogUnits(const QFont& font) {
     m_charHeight = metrics.height();
 }
 
-int DialogUnits::toPixelsX(int dialogUnits) const { return dialogUnits * m_averageCharWidth / 4; }
+int DialogUnits::toPixelsX(int dialogUnits) const {
+    return dialogUnits * m_averageCharWidth / 4;
+}
 
-int DialogUnits::toPixelsY(int dialogUnits) const { return dialogUnits * m_charHeight / 8; }
+int DialogUnits::toPixelsY(int dialogUnits) const {
+    return dialogUnits * m_charHeight / 8;
+}
 
 QRect DialogUnits::toPixels(const resources::DialogRect& rect) const {
     return {toPixelsX(rect.x), toPixelsY(rect.y), toPixelsX(rect.width), toPixelsY(rect.height)};

@@ -8,7 +8,6 @@
 
 #include <QMdiArea>
 #include <QString>
-
 #include <algorithm>
 
 namespace platform {
@@ -82,9 +81,9 @@ void DocTemplate::initialUpdateFrame(ChildFrame& frame, Document& document) {
 }
 
 void DocTemplate::destroyDocument(Document* document) {
-    const auto found =
-        std::find_if(m_documents.begin(), m_documents.end(),
-                     [&](const std::unique_ptr<Document>& owned) { return owned.get() == document; });
+    const auto found = std::find_if(
+        m_documents.begin(), m_documents.end(),
+        [&](const std::unique_ptr<Document>& owned) { return owned.get() == document; });
     if (found == m_documents.end())
         return;
     // Out of the list first, so whatever the destructor sets off finds a consistent list.

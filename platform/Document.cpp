@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-
 #include <algorithm>
 
 namespace platform {
@@ -73,9 +72,13 @@ void Document::updateAllViews(View* sender, long hint, UpdateHint* hintObject) {
         application->scheduleIdleUpdate();
 }
 
-void Document::addView(View* view) { m_views.push_back(view); }
+void Document::addView(View* view) {
+    m_views.push_back(view);
+}
 
-void Document::forgetView(View* view) { std::erase(m_views, view); }
+void Document::forgetView(View* view) {
+    std::erase(m_views, view);
+}
 
 void Document::removeView(View* view) {
     std::erase(m_views, view);

@@ -19,7 +19,9 @@ struct Color {
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 
-constexpr Color Rgb(int red, int green, int blue) { return Color{red, green, blue}; }
+constexpr Color Rgb(int red, int green, int blue) {
+    return Color{red, green, blue};
+}
 
 struct Point {
     int x = 0;
@@ -56,7 +58,6 @@ enum class FontFamily { DontCare, Roman, Swiss, Modern, Script, Decorative };
 // Faces of the old desktop ("MS Sans Serif", "Courier", ...) map to faces installed here.
 struct FontDescription {
     int height = 0;
-    int width = 0;
     int weight = 0;
     bool italic = false;
     bool underline = false;
@@ -77,8 +78,14 @@ struct Pen {
 };
 
 enum class BrushStyle { Solid, Hatched, None };
-enum class HatchStyle { Horizontal, Vertical, ForwardDiagonal, BackwardDiagonal, Cross,
-                        DiagonalCross };
+enum class HatchStyle {
+    Horizontal,
+    Vertical,
+    ForwardDiagonal,
+    BackwardDiagonal,
+    Cross,
+    DiagonalCross
+};
 
 struct Brush {
     BrushStyle style = BrushStyle::Solid;
@@ -88,7 +95,9 @@ struct Brush {
     friend constexpr bool operator==(const Brush&, const Brush&) = default;
 };
 
-constexpr Brush SolidBrush(Color color) { return Brush{BrushStyle::Solid, color}; }
+constexpr Brush SolidBrush(Color color) {
+    return Brush{BrushStyle::Solid, color};
+}
 constexpr Brush HatchBrush(HatchStyle hatch, Color color) {
     return Brush{BrushStyle::Hatched, color, hatch};
 }
@@ -98,8 +107,7 @@ struct TextMetrics {
     int height = 0;
     int ascent = 0;
     int descent = 0;
-    int internalLeading = 0;
-    int externalLeading = 0;
+    int externalLeading = 0; // space between lines the font suggests
     int averageCharWidth = 0;
     int maxCharWidth = 0;
 };

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <cctype>
 
@@ -46,8 +45,7 @@ bool IniFile::load(const std::string& path) {
         }
         const std::size_t equals = bare.empty() ? std::string::npos : text.find('=');
         std::string key;
-        if (equals != std::string::npos && bare.front() != ';' && bare.front() != '#' &&
-            equals > 0)
+        if (equals != std::string::npos && bare.front() != ';' && bare.front() != '#' && equals > 0)
             key = trimmed(text.substr(0, equals));
         m_sections.back().lines.push_back({key, text});
     }
@@ -77,9 +75,9 @@ bool IniFile::save(const std::string& path) const {
 }
 
 IniFile::Section* IniFile::find(const std::string& name) {
-    const auto found = std::find_if(m_sections.begin() + (m_sections.empty() ? 0 : 1),
-                                    m_sections.end(),
-                                    [&](const Section& s) { return sameKey(s.name, name); });
+    const auto found =
+        std::find_if(m_sections.begin() + (m_sections.empty() ? 0 : 1), m_sections.end(),
+                     [&](const Section& s) { return sameKey(s.name, name); });
     return found == m_sections.end() ? nullptr : &*found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,7 +61,7 @@ public:
     QWidget* widget() const;
 
 private:
-    ListBoxWidget* m_widget;
+    QPointer<ListBoxWidget> m_widget;
 };
 
 } // namespace platform

@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
-
 #include <algorithm>
 
 namespace platform {
@@ -27,8 +26,8 @@ void TabLayout::setStops(const std::vector<int>& dialogUnits, int averageCharWid
         if (stop > 0 && (m_stops.empty() || stop * averageCharWidth / 4 > m_stops.back()))
             m_stops.push_back(stop * averageCharWidth / 4);
     // One stop means a stop every so often; past the last of several, the default spacing.
-    const int intervalUnits = dialogUnits.size() == 1 && !m_stops.empty() ? dialogUnits.front()
-                                                                           : DefaultTabInterval;
+    const int intervalUnits =
+        dialogUnits.size() == 1 && !m_stops.empty() ? dialogUnits.front() : DefaultTabInterval;
     m_interval = std::max(1, intervalUnits * averageCharWidth / 4);
     if (dialogUnits.size() == 1)
         m_stops.clear();
@@ -57,8 +56,8 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
 }
 
 int ListBoxModel::add(const std::string& line, bool sorted) {
-    const auto place = sorted ? std::upper_bound(m_lines.begin(), m_lines.end(), line)
-                              : m_lines.end();
+    const auto place =
+        sorted ? std::upper_bound(m_lines.begin(), m_lines.end(), line) : m_lines.end();
     const int row = static_cast<int>(place - m_lines.begin());
     beginInsertRows({}, row, row);
     m_lines.insert(place, line);
@@ -97,12 +96,12 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QPalette::ColorGroup group =
         option.state.testFlag(QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText
-                                                         : QPalette::Text));
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
     const QFontMetrics metrics(option.font);
-    const int baseline = option.rect.top() + (option.rect.height() - metrics.height()) / 2 +
-                         metrics.ascent();
+    const int baseline =
+        option.rect.top() + (option.rect.height() - metrics.height()) / 2 + metrics.ascent();
     int x = 0;
     for (const QString& segment : line.split(QLatin1Char('\t'))) {
         painter->drawText(option.rect.left() + LinePadding + x, baseline, segment);

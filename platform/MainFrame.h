@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Command.h"
+#include "platform/DrawingContext.h"
 
 #include <QMainWindow>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -57,10 +57,15 @@ public:
     // is not a separator.
     ComboBox* createToolbarComboBox(int controlId, int entryIndex, int width, int dropDownHeight,
                                     bool sorted);
+    // The font of the toolbar's controls.
+    void setToolbarFont(const FontDescription& font);
     bool createStatusBar(const std::vector<StatusPane>& panes);
 
     std::string messageText() const;
     std::string paneText(StatusPane pane) const;
+    // The lock panes show their caption while the lock is on. Qt tells the lock state only on
+    // X11, through the keyboard events; elsewhere the panes stay blank.
+    void showLockState(bool capsLock, bool numLock, bool scrollLock);
     // Files dropped on the window go to the application's openDocumentFile.
     void dragAcceptFiles(bool accept = true);
 
@@ -80,11 +85,17 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    struct ToolbarControl {
+        int id;
+        std::unique_ptr<ComboBox> combo;
+    };
+
     void showMenuOf(ChildFrame* child);
     void childActivated();
     void addFrameworkCommands();
     void installAccelerators(int resourceId);
-    void updateLockPanes(unsigned nativeModifiers);
+    void tileChildren(Qt::Orientation orientation);
+    void arrangeIcons();
 
     std::string m_windowClassName;
     int m_resourceId = 0;
@@ -93,7 +104,10 @@ private:
     std::unique_ptr<MenuBuilder> m_menus;
     int m_shownMenu = 0;
     std::map<int, QAction*> m_toolbarActions;
-    std::vector<std::unique_ptr<ComboBox>> m_comboBoxes;
+    std::vector<int> m_toolbarCommands;
+    // Per toolbar entry, what stands for it on the toolbar; null in a run of separators.
+    std::vector<QAction*> m_toolbarEntries;
+    std::vector<ToolbarControl> m_comboBoxes;
     QLabel* m_messagePane = nullptr;
     std::map<StatusPane, QLabel*> m_panes;
     bool m_destroyed = false;

@@ -34,10 +34,16 @@ public:
     void rectangle(const Rect& rect) override;
     void fillRect(const Rect& rect, const Brush& brush) override;
 
+    // Call after the painter was begun again on another device (the next preview page): a
+    // painter starts over with its own defaults.
+    void restartedOnNewDevice();
+
     // The Qt font a description stands for (installed face, cell height in pixels).
     static QFont MakeFont(const FontDescription& description);
     // Describes a Qt font in the terms of the drawing context, for the device's default font.
     static FontDescription Describe(const QFont& font);
+    // The font a print job starts with, sized in pixels for the page's resolution.
+    static QFont PrinterDefaultFont(int pixelsPerInchY);
 
 protected:
     void drawLine(Point from, Point to) override;

@@ -16,8 +16,7 @@ public:
     const std::string& title() const { return m_title; }
 
     // Esc answers Cancel when there is a Cancel button, else OK.
-    MessageAnswer show(const std::string& text, MessageIcon icon,
-                       MessageButtons buttons) override;
+    MessageAnswer show(const std::string& text, MessageIcon icon, MessageButtons buttons) override;
 
 private:
     std::string m_title;

@@ -2,6 +2,8 @@
 
 namespace platform {
 
-ScrollView::ScrollView() { setPaintsItself(true); }
+ScrollView::ScrollView() {
+    setPaintsItself(true);
+}
 
 } // namespace platform

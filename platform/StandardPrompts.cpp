@@ -43,7 +43,9 @@ std::string StandardPrompt(int id) {
     return found == prompts.end() ? std::string() : found->second;
 }
 
-std::string PromptPart(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string PromptPart(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
 
 std::string TooltipPart(const std::string& text) {
     const std::size_t newline = text.find('\n');

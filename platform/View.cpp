@@ -8,13 +8,16 @@
 #include "platform/ViewWidget.h"
 #include "resources/Ids.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
 namespace platform {
 
-ViewWidget::ViewWidget(View& view) : m_view(&view) { setFocusPolicy(Qt::StrongFocus); }
+ViewWidget::ViewWidget(View& view) : m_view(&view) {
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void ViewWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -29,9 +32,9 @@ void ViewWidget::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    PainterDrawingContext context(painter, DeviceKind::Screen, std::nullopt,
-                                  Rect{area.left(), area.top(), area.right() + 1,
-                                       area.bottom() + 1});
+    PainterDrawingContext context(
+        painter, DeviceKind::Screen, std::nullopt,
+        Rect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     m_view->onPrepareDC(context, nullptr);
     m_view->onDraw(context);
 }
@@ -50,9 +53,13 @@ View::~View() {
         m_document->removeView(this);
 }
 
-void View::onInitialUpdate() { onUpdate(nullptr, 0, nullptr); }
+void View::onInitialUpdate() {
+    onUpdate(nullptr, 0, nullptr);
+}
 
-void View::onUpdate(View*, long, UpdateHint*) { invalidate(); }
+void View::onUpdate(View*, long, UpdateHint*) {
+    invalidate();
+}
 
 void View::onSize(int, int) {}
 
@@ -70,10 +77,12 @@ Size View::clientSize() const {
 }
 
 bool View::hasFocus() const {
-    return m_widget && (m_widget->hasFocus() || m_widget->isAncestorOf(QWidget::focusWidget()));
+    return m_widget && (m_widget->hasFocus() || m_widget->isAncestorOf(QApplication::focusWidget()));
 }
 
-QWidget* View::widget() const { return m_widget.data(); }
+QWidget* View::widget() const {
+    return m_widget.data();
+}
 
 void View::setPaintsItself(bool on) {
     m_paintsItself = on;

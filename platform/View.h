@@ -50,6 +50,7 @@ protected:
 private:
     friend class ChildFrame;
     friend class DocTemplate;
+    friend class Document;
     friend class ViewWidget;
     void attach(Document* document, ChildFrame* frame);
     void paintWidget();

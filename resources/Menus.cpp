@@ -60,14 +60,15 @@ MenuItem ChildFilePopup(std::vector<MenuItem> viewCommands, bool grayed) {
     return Popup("&File", std::move(items));
 }
 
-// The recent-file entry is a placeholder: the framework shows the list (57616 to 57619) in its
-// place, and the greyed item while the list is empty.
+// The recent-file entries are placeholders: the framework puts the file names in them, hides
+// the unused ones and shows the first one greyed while the list is empty.
 MenuTemplate MainFrameMenu() {
     return {ids::MainFrameResource,
             {Popup("&File",
                    {Item("&New\tCtrl+N", ids::FileNew), Item("&Open...\tCtrl+O", ids::FileOpen),
                     Item("P&rint Setup...", ids::FilePrintSetup), Separator(),
-                    Item("Recent File", ids::FileMru1, true), Separator(),
+                    Item("Recent File", ids::FileMru1, true), Item("", ids::FileMru1 + 1),
+                    Item("", ids::FileMru1 + 2), Item("", ids::FileMru4), Separator(),
                     Item("E&xit", ids::AppExit)}),
              Popup("&View",
                    {Item("&Toolbar", ids::ViewToolbar), Item("&Status Bar", ids::ViewStatusBar)}),

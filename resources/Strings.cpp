@@ -20,7 +20,8 @@ const std::map<int, std::string>& StringTable() {
         {ids::ChartCombo, "Select a chart type"},
         {ids::WheelCombo, "Select a wheeling option"},
 
-        // The program's own commands; the tooltips of the toolbar buttons follow the "\n".
+        // The program's own commands; the tooltips of the toolbar buttons follow the "\n". The
+        // standard commands keep the framework's prompts.
         {ids::ViewDrawings, "View a listing of all drawings\nDrawings"},
         {ids::ViewGraphics, "View a graphic representation of the lottery\nGraphics"},
         {ids::ViewStatistics, "View statistics about the lottery\nStatistics"},
@@ -52,39 +53,6 @@ const std::map<int, std::string>& StringTable() {
         {ids::ListAccounts, "List account summaries "},
         {ids::AddTransaction, "Add a transaction to the database"},
         {ids::DeleteTransaction, "Remove a transaction from the database"},
-
-        // The standard commands.
-        {ids::FileNew, "Create a new lottery\nNew Lottery"},
-        {ids::FileOpen, "Open an existing lottery\nOpen"},
-        {ids::FileClose, "Close the lottery\nClose"},
-        {ids::FileSave, "Save the lottery\nSave"},
-        {ids::FilePrint, "Print the active window\nPrint"},
-        {ids::FilePrintPreview, "Show the printout of the active window page by page\nPrint "
-                                "Preview"},
-        {ids::FilePrintSetup, "Choose the printer and its options\nPrint Setup"},
-        {ids::FileMru1, "Open this lottery"},
-        {ids::FileMru1 + 1, "Open this lottery"},
-        {ids::FileMru1 + 2, "Open this lottery"},
-        {ids::FileMru4, "Open this lottery"},
-        {ids::EditCopy, "Copy the selection to the clipboard\nCopy"},
-        {ids::EditCut, "Cut the selection to the clipboard\nCut"},
-        {ids::EditPaste, "Insert the clipboard contents\nPaste"},
-        {ids::EditUndo, "Undo the last action\nUndo"},
-        {ids::WindowArrange, "Arrange the icons of minimised windows\nArrange Icons"},
-        {ids::WindowCascade, "Arrange the windows so that they overlap\nCascade Windows"},
-        {ids::WindowTileHorz, "Arrange the windows side by side\nTile Windows"},
-        {ids::WindowTileVert, "Arrange the windows side by side\nTile Windows"},
-        {ids::AppAbout, "Show the program's version\nAbout"},
-        {ids::AppExit, "Quit the program\nExit"},
-        {ids::HelpIndex, "List the help topics\nHelp Index"},
-        {ids::HelpUsing, "How to use the help\nHelp"},
-        {ids::ContextHelp, "Help on the command or window pointed at\nHelp"},
-        {ids::Help, "Help on the current task\nHelp"},
-        {ids::DefaultHelp, "Help on the current task\nHelp"},
-        {ids::NextPane, "Move to the next window part\nNext Pane"},
-        {ids::PrevPane, "Move to the previous window part\nPrevious Pane"},
-        {ids::ViewToolbar, "Show or hide the toolbar\nToolbar"},
-        {ids::ViewStatusBar, "Show or hide the status bar\nStatus Bar"},
     };
     return table;
 }

@@ -69,8 +69,7 @@ class Button:
 
 
 def grid(text):
-    rows = [row for row in text.strip("\n").split("\n")]
-    return [row.strip() for row in rows]
+    return [row.strip() for row in text.strip("\n").split("\n")]
 
 
 def check_rows(name, rows):
@@ -280,6 +279,7 @@ def close():
 
 
 def preview():
+    """A page under a magnifying glass."""
     button = Button(PREVIEW_PAGE)
     centre_x, centre_y, radius = 9.5, 8.0, 3.8
     for y in range(BUTTON_HEIGHT):
@@ -292,7 +292,6 @@ def preview():
     button.put(8, 6, PALETTE["w"])
     for offset in (0, 1):
         button.line(12 + offset, 11, 15, 14 - offset, PALETTE["n"])
-    button.line(12, 11, 14, 13, PALETTE["n"])
     return button
 
 
@@ -322,7 +321,7 @@ def about():
 def toolbar_buttons():
     drawn = [("New", NEW), ("Open", OPEN), ("Close", CLOSE_WINDOW), ("Drawings", DRAWINGS),
              ("Graphics", GRAPHICS), ("Statistics", STATISTICS), ("Print", PRINT),
-             ("Preview", PREVIEW_PAGE)]
+             ("Print Preview", PREVIEW_PAGE)]
     for name, rows in drawn:
         check_rows(name, rows)
     return [Button(NEW), Button(OPEN), close(), Button(DRAWINGS), Button(GRAPHICS),

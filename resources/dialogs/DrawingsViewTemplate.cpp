@@ -13,7 +13,7 @@ DialogTemplate ListViewTemplate(int templateId, int listBoxId, unsigned extraLis
     list.id = listBoxId;
     list.rect = {0, 0, 50, 30};
     list.style = Border | VerticalScroll | HorizontalScroll | Notify | Sorted | NoIntegralHeight |
-                 extraListStyle;
+                 FixedPitch | extraListStyle;
     page.controls.push_back(list);
     return page;
 }

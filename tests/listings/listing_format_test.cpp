@@ -1,10 +1,9 @@
 #include "listings/DrawingLine.h"
 #include "listings/Pagination.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {
@@ -32,16 +31,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FormatCase{"Three", 3, 36, {3, 15, 27, 9, 9, 9, 9}, "   93/05/12    3   15   27 "},
         FormatCase{"FourBelowTen", 4, 9, {1, 2, 3, 9, 7, 7, 7}, "   93/05/12    1    2    3    9 "},
-        FormatCase{"FourFromTen", 4, 10, {1, 2, 3, 10, 7, 7, 7},
-                   "   93/05/12   01   02   03   10 "},
+        FormatCase{
+            "FourFromTen", 4, 10, {1, 2, 3, 10, 7, 7, 7}, "   93/05/12   01   02   03   10 "},
         FormatCase{"Five", 5, 9, {1, 2, 3, 4, 5, 6, 6}, "   93/05/12   01   02   03   04   05 "},
-        FormatCase{"Six", 6, 49, {4, 8, 15, 16, 23, 42, 0},
-                   "   93/05/12   04   08   15   16   23   42 "},
-        FormatCase{"Seven", 7, 98, {1, 12, 23, 34, 45, 56, 98},
+        FormatCase{
+            "Six", 6, 49, {4, 8, 15, 16, 23, 42, 0}, "   93/05/12   04   08   15   16   23   42 "},
+        FormatCase{"Seven",
+                   7,
+                   98,
+                   {1, 12, 23, 34, 45, 56, 98},
                    "   93/05/12   01   12   23   34   45   56   98 "},
-        FormatCase{"DamagedCountTakenAsSeven", 120, 49, {1, 2, 3, 4, 5, 6, 7},
+        FormatCase{"DamagedCountTakenAsSeven",
+                   120,
+                   49,
+                   {1, 2, 3, 4, 5, 6, 7},
                    "   93/05/12   01   02   03   04   05   06   07 "},
-        FormatCase{"DamagedCountTakenAsThree", 0, 49, {1, 2, 3, 4, 5, 6, 7},
+        FormatCase{"DamagedCountTakenAsThree",
+                   0,
+                   49,
+                   {1, 2, 3, 4, 5, 6, 7},
                    "   93/05/12    1    2    3 "}),
     [](const testing::TestParamInfo<FormatCase>& testCase) { return testCase.param.name; });
 
@@ -60,8 +68,8 @@ TEST(DrawingLineFormat, AgreesWithPrintfForAnyValue) {
         const auto n = static_cast<std::int16_t>(value);
         const std::array<std::int16_t, 7> numbers{n, n, n, 0, 0, 0, 0};
         char expected[128];
-        std::snprintf(expected, sizeof expected, " %4d/%02d/%02d %4d %4d %4d ", value, value,
-                      value, value, value, value);
+        std::snprintf(expected, sizeof expected, " %4d/%02d/%02d %4d %4d %4d ", value, value, value,
+                      value, value, value);
         EXPECT_EQ(listings::FormatDrawingLine(value, value, value, numbers, 3, 49), expected);
         std::snprintf(expected, sizeof expected, " %4d/%02d/%02d   %02d   %02d   %02d   %02d ",
                       value, value, value, value, value, value, 0);

@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 // Widgets need one QApplication for the whole run; the tests run on the offscreen platform.

@@ -6,7 +6,6 @@
 #include "platform/ListBox.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace testsupport {

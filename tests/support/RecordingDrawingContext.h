@@ -33,7 +33,7 @@ struct DrawingCall {
 class RecordingDrawingContext : public platform::DrawingContext {
 public:
     static constexpr platform::DeviceCaps LetterAt300Dpi{2400, 3150, 300, 300};
-    static constexpr platform::TextMetrics DefaultMetrics{50, 40, 10, 5, 0, 25, 50};
+    static constexpr platform::TextMetrics DefaultMetrics{50, 40, 10, 0, 25, 50};
 
     explicit RecordingDrawingContext(platform::DeviceCaps caps = LetterAt300Dpi,
                                      platform::TextMetrics defaultMetrics = DefaultMetrics,
@@ -72,8 +72,8 @@ public:
     platform::DeviceCaps deviceCaps() const override { return m_caps; }
     bool isPrinting() const override { return m_printing; }
     platform::Rect clipBox() const override {
-        return toLogical(platform::Rect{0, 0, m_caps.horizontalResolution,
-                                        m_caps.verticalResolution});
+        return toLogical(
+            platform::Rect{0, 0, m_caps.horizontalResolution, m_caps.verticalResolution});
     }
 
     void textOut(int x, int y, const std::string& text) override {
@@ -95,7 +95,7 @@ public:
         const int height = font().height;
         const int ascent = height * 4 / 5;
         const int width = std::max(1, height / 2);
-        return platform::TextMetrics{height, ascent, height - ascent, 0, 0, width, width * 2};
+        return platform::TextMetrics{height, ascent, height - ascent, 0, width, width * 2};
     }
 
     void polyline(std::span<const platform::Point> points) override {
@@ -110,8 +110,8 @@ public:
     }
     void fillRect(const platform::Rect& rect, const platform::Brush& brush) override {
         const platform::Rect device = toDevice(rect);
-        DrawingCall& call = record(DrawingOp::FillRect, {{device.left, device.top},
-                                                         {device.right, device.bottom}});
+        DrawingCall& call =
+            record(DrawingOp::FillRect, {{device.left, device.top}, {device.right, device.bottom}});
         call.brush = brush;
     }
 

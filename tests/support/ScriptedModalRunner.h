@@ -4,10 +4,9 @@
 #include "platform/ModalRunner.h"
 #include "tests/support/DialogDriver.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "FieldTypes.h"
+#include "TableEngine.h"
+#include "TableFile.h"
+#include "TableName.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::detail {
+
+// The in-memory image of one open file, shared by every handle on it. Records are kept in
+// visiting order: key order for a keyed table, order of appending (row id) otherwise. Every
+// change goes to the file first and reaches the image only when the file took it.
+struct TableImage {
+    FileIdentity identity;
+    TableDescription description;
+    std::vector<StoredRecord> records;
+    std::unique_ptr<TableFile> file;
+    // The records as they were when the open transaction began, put back if it falls.
+    std::optional<std::vector<StoredRecord>> transactionStart;
+};
+
+struct TableSlot {
+    std::shared_ptr<TableImage> image;
+    std::size_t position = 0; // the current record; meaningless while the table is empty
+};
+
+struct RecordSlot {
+    TableHandle table = 0;
+    std::shared_ptr<TableImage> image;
+    Record values;
+};
+
+// Open tables and record buffers are bounded, as callers of a table engine expect.
+inline constexpr std::size_t maxOpenTables = 64;
+inline constexpr std::size_t maxRecordBuffers = 512;
+
+struct EngineState {
+    bool initialized = false;
+    std::map<TableHandle, TableSlot> tables;
+    std::map<RecordHandle, RecordSlot> records;
+    TableHandle nextTable = 1;
+    RecordHandle nextRecord = 1;
+};
+
+struct EngineAccess {
+    static EngineState& state(TableEngine& engine);
+};
+
+} // namespace engine::detail
+
+namespace engine {
+
+struct TableEngine::State : detail::EngineState {};
+
+inline detail::EngineState& detail::EngineAccess::state(TableEngine& engine) {
+    return *engine.m_state;
+}
+
+} // namespace engine

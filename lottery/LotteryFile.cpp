@@ -1,0 +1,109 @@
+#include "lottery/LotteryFile.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+#include "lottery/OpenLottery.h"
+#include "platform/MessageBox.h"
+
+#include <vector>
+
+namespace lottery {
+
+using engine::EngineCheck;
+
+std::int16_t DuplicatesAllowedFor(const std::string& answer, int numbersDrawn) {
+    return answer == "Y" && numbersDrawn <= 5 ? repeatsAllowed : noRepeats;
+}
+
+bool CreateLotteryTable(engine::TableEngine& engine, const std::string& name,
+                        const LotteryParams& params) {
+    static const std::vector<std::string> names{"Drawdate", "N1", "N2", "N3",
+                                                "N4",       "N5", "N6", "N7"};
+    static const std::vector<std::string> types{"D", "S", "S", "S", "S", "S", "S", "S"};
+
+    bool ok = true;
+    const auto check = [&ok](engine::EngineStatus status) {
+        if (EngineCheck(status) != engine::status::Ok)
+            ok = false;
+    };
+    engine::TableHandle table = 0;
+    engine::RecordHandle record = 0;
+    check(engine.TableCreateMode(0));
+    check(engine.TableCreate(name, lotteryFieldCount, names, types));
+    check(engine.KeyAdd(name, 1, {dateField}, 0));
+    check(engine.TableOpen(name, table, 0, 1));
+    check(engine.RecBufOpen(table, record));
+    check(engine.RecBufEmpty(record));
+    check(engine.PutShort(record, lowNumberField, params.lowNumber));
+    check(engine.PutShort(record, highNumberField, params.highNumber));
+    check(engine.PutShort(record, numbersDrawnField, params.numbersDrawn));
+    check(engine.PutShort(record, duplicatesAllowedField, params.duplicatesAllowed));
+    check(engine.RecAppend(table, record));
+    check(engine.RecBufClose(record));
+    check(engine.TableClose(table));
+    return ok;
+}
+
+bool LotteryTableExists(engine::TableEngine& engine, const std::string& name) {
+    int exists = 0;
+    return engine.TableExists(name, exists) == engine::status::Ok && exists != 0;
+}
+
+namespace {
+
+struct FirstRecord {
+    std::int16_t duplicatesAllowed = 0;
+    std::int32_t recordCount = 0;
+};
+
+FirstRecord ReadFirstRecord(engine::TableEngine& engine, const std::string& path) {
+    FirstRecord result;
+    engine::TableHandle table = 0;
+    if (engine.TableOpen(path, table, 0, 0) != engine::status::Ok)
+        return result;
+    engine::RecordHandle record = 0;
+    EngineCheck(engine.RecBufOpen(table, record));
+    EngineCheck(engine.RecBufEmpty(record));
+    EngineCheck(engine.RecFirst(table));
+    EngineCheck(engine.RecGet(table, record));
+    // Another program's table may have no short field 5: that reads as 0, not a lottery.
+    std::int16_t value = 0;
+    if (engine.GetShort(record, duplicatesAllowedField, value) == engine::status::Ok)
+        result.duplicatesAllowed = value;
+    if (value != 0)
+        EngineCheck(engine.RecordCount(table, result.recordCount));
+    EngineCheck(engine.RecBufClose(record));
+    EngineCheck(engine.TableClose(table));
+    return result;
+}
+
+} // namespace
+
+bool IsLotteryFile(engine::TableEngine& engine, const std::string& path) {
+    return ReadFirstRecord(engine, path).duplicatesAllowed != 0;
+}
+
+LotteryCheck CheckLotteryFile(engine::TableEngine& engine, const std::string& path) {
+    const FirstRecord first = ReadFirstRecord(engine, path);
+    if (first.duplicatesAllowed == 0)
+        return LotteryCheck::NotLottery;
+    if (first.recordCount - 1 > maxDrawings)
+        return LotteryCheck::TooManyDrawings;
+    return LotteryCheck::Lottery;
+}
+
+bool AcceptLotteryFile(engine::TableEngine& engine, const std::string& path) {
+    switch (CheckLotteryFile(engine, path)) {
+    case LotteryCheck::Lottery:
+        return true;
+    case LotteryCheck::NotLottery:
+        platform::MessageBox(notLotteryMessage, platform::MessageIcon::Stop);
+        return false;
+    case LotteryCheck::TooManyDrawings:
+        platform::MessageBox(tooManyDrawingsMessage, platform::MessageIcon::Stop);
+        return false;
+    }
+    return false;
+}
+
+} // namespace lottery

@@ -1,0 +1,129 @@
+#include "lottery/LotteryLoad.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+
+#include <algorithm>
+
+namespace lottery {
+
+using engine::EngineCheck;
+
+namespace {
+
+// How many of a drawing's seven numbers count: the first three always, the fourth to seventh
+// while numbersDrawn is above 3 to 6.
+int CountedNumbers(int numbersDrawn) {
+    return std::clamp(numbersDrawn, 3, numbersPerRecord);
+}
+
+bool OnTheTable(int number) {
+    return number >= 0 && number < numberRows;
+}
+
+// Visits the drawings from the current record (the parameter record) on.
+void BuildFromParameterRecord(engine::TableEngine& engine, OpenLottery& openLottery) {
+    NumberStats& stats = openLottery.numberStats;
+    for (auto& row : stats)
+        row.fill(0);
+
+    const int counted = CountedNumbers(openLottery.numbersDrawn);
+    // A damaged parameter record must not send the loop outside the table.
+    const int low = std::max<int>(openLottery.lowNumber, 0);
+    const int high = std::min<int>(openLottery.highNumber, numberRows - 1);
+    const auto at = [&stats](int number, int column) -> std::int32_t& {
+        return stats[static_cast<std::size_t>(number)][static_cast<std::size_t>(column)];
+    };
+
+    std::array<std::int16_t, numbersPerRecord> numbers{};
+    for (std::int32_t i = 1; i <= openLottery.drawingCount; ++i) {
+        // Past the end every further call would fail too: one message is enough.
+        if (EngineCheck(engine.RecNext(openLottery.tableHandle)) != engine::status::Ok)
+            break;
+        EngineCheck(engine.RecGet(openLottery.tableHandle, openLottery.recordHandle));
+        for (int field = 0; field < numbersPerRecord; ++field) {
+            std::int16_t& number = numbers[static_cast<std::size_t>(field)];
+            number = 0;
+            EngineCheck(
+                engine.GetShort(openLottery.recordHandle, firstNumberField + field, number));
+        }
+
+        for (int k = 0; k < counted; ++k) {
+            const int number = numbers[static_cast<std::size_t>(k)];
+            if (OnTheTable(number))
+                ++at(number, timesDrawnColumn);
+        }
+        for (int number = low; number <= high; ++number)
+            ++at(number, drawingsSinceColumn);
+        for (int k = 0; k < counted; ++k) {
+            const int number = numbers[static_cast<std::size_t>(k)];
+            if (OnTheTable(number))
+                at(number, drawingsSinceColumn) = 0;
+        }
+    }
+}
+
+} // namespace
+
+bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const std::string& path) {
+    openLottery = OpenLottery{};
+    openLottery.lotteryPath = path;
+    engine::TableHandle table = 0;
+    if (EngineCheck(engine.TableOpen(path, table, 0, 0)) != engine::status::Ok)
+        return false;
+
+    engine::RecordHandle record = 0;
+    EngineCheck(engine.RecBufOpen(table, record));
+    EngineCheck(engine.RecBufEmpty(record));
+    std::int32_t records = 0;
+    EngineCheck(engine.RecordCount(table, records));
+    if (records - 1 > maxDrawings) {
+        EngineCheck(engine.RecBufClose(record));
+        EngineCheck(engine.TableClose(table));
+        openLottery.lotteryPath.clear();
+        return false;
+    }
+    openLottery.tableHandle = table;
+    openLottery.recordHandle = record;
+    openLottery.drawingCount = std::max(records - 1, 0);
+
+    EngineCheck(engine.RecFirst(table));
+    EngineCheck(engine.RecGet(table, record));
+    LotteryParams params;
+    EngineCheck(engine.GetShort(record, lowNumberField, params.lowNumber));
+    EngineCheck(engine.GetShort(record, highNumberField, params.highNumber));
+    EngineCheck(engine.GetShort(record, numbersDrawnField, params.numbersDrawn));
+    EngineCheck(engine.GetShort(record, duplicatesAllowedField, params.duplicatesAllowed));
+    openLottery.setParams(params);
+
+    BuildFromParameterRecord(engine, openLottery);
+
+    openLottery.updateCode = noUpdate;
+    openLottery.firstDrawing = 1;
+    openLottery.lastDrawing = openLottery.drawingCount;
+    return true;
+}
+
+void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
+    EngineCheck(engine.RecFirst(openLottery.tableHandle));
+    BuildFromParameterRecord(engine, openLottery);
+}
+
+void Recompute(engine::TableEngine& engine, OpenLottery& openLottery,
+               const std::function<void()>& updateViews) {
+    openLottery.updateCode = drawingsChanged;
+    BuildNumberFigures(engine, openLottery);
+    if (updateViews)
+        updateViews();
+    openLottery.updateCode = noUpdate;
+}
+
+void CloseLottery(engine::TableEngine& engine, OpenLottery& openLottery) {
+    if (openLottery.isOpen()) {
+        EngineCheck(engine.RecBufClose(openLottery.recordHandle));
+        EngineCheck(engine.TableClose(openLottery.tableHandle));
+    }
+    openLottery = OpenLottery{};
+}
+
+} // namespace lottery

@@ -1,0 +1,39 @@
+#include "lottery/OpenLottery.h"
+
+namespace lottery {
+
+namespace {
+
+std::int32_t figure(const NumberStats& stats, int number, int column) {
+    if (number < 0 || number >= numberRows)
+        return 0;
+    return stats[static_cast<std::size_t>(number)][static_cast<std::size_t>(column)];
+}
+
+} // namespace
+
+LotteryParams OpenLottery::params() const {
+    return {lowNumber, highNumber, numbersDrawn, duplicatesAllowed};
+}
+
+void OpenLottery::setParams(const LotteryParams& params) {
+    lowNumber = params.lowNumber;
+    highNumber = params.highNumber;
+    numbersDrawn = params.numbersDrawn;
+    duplicatesAllowed = params.duplicatesAllowed;
+}
+
+std::int32_t OpenLottery::timesDrawn(int number) const {
+    return figure(numberStats, number, timesDrawnColumn);
+}
+
+std::int32_t OpenLottery::drawingsSince(int number) const {
+    return figure(numberStats, number, drawingsSinceColumn);
+}
+
+OpenLottery& TheOpenLottery() {
+    static OpenLottery instance;
+    return instance;
+}
+
+} // namespace lottery

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QLocalServer;
+
+namespace platform {
+
+// The hand-over between copies of the program: a per-user local socket named after the main
+// window's class name. A request is "[open("path")]" ended by a NUL byte (NUL is the one
+// character no path holds); a connection without a request only asks the running copy to come
+// to the front.
+class OpenRequestServer : public QObject {
+public:
+    // Called once per connection, with the path of each open request in it (none: nothing to
+    // open).
+    using Receiver = std::function<void(const std::optional<std::string>& path)>;
+
+    explicit OpenRequestServer(Receiver receiver);
+    ~OpenRequestServer() override;
+
+    bool listen(const std::string& windowClassName);
+
+    // The socket name for a class name: in the user's runtime folder when there is one.
+    static QString SocketName(const std::string& windowClassName);
+    static std::string FormatRequest(const std::string& path);
+    // The path of a well-formed request; nothing otherwise.
+    static std::optional<std::string> ParseRequest(const std::string& request);
+    // Hands the request to a running copy; false when none answers.
+    static bool Send(const std::string& windowClassName, const std::optional<std::string>& path);
+
+private:
+    void accept();
+
+    Receiver m_receiver;
+    QLocalServer* m_server;
+};
+
+} // namespace platform

@@ -1,0 +1,230 @@
+#include "shell/CDKPApp.h"
+
+#include "engine/EngineErrors.h"
+#include "listings/CDraws.h"
+#include "lottery/LotteryFile.h"
+#include "platform/DocTemplate.h"
+#include "platform/FileChooser.h"
+#include "platform/MessageBox.h"
+#include "platform/QtMessageBoxes.h"
+#include "resources/Ids.h"
+#include "resources/Strings.h"
+#include "shell/CAboutDlg.h"
+#include "shell/CDKPDoc.h"
+#include "shell/CDKPfrm.h"
+#include "shell/CMainFrame.h"
+#include "shell/CNewLotteryDlg.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace shell {
+
+namespace {
+
+constexpr const char* programFolder = "drawkeep";
+constexpr const char* notLotteryOpenable = "Cannot open Lottery file!";
+constexpr const char* oneLotteryAtATime =
+    "A lottery is already open.\nClose it before opening another one.";
+
+bool EndsWithDb(const std::string& path) {
+    if (path.size() < 3)
+        return false;
+    const std::string tail = path.substr(path.size() - 3);
+    return tail[0] == '.' && (tail[1] == 'd' || tail[1] == 'D') &&
+           (tail[2] == 'b' || tail[2] == 'B');
+}
+
+// The engine reads "name" as "name.db"; the document template goes by the extension, so the
+// name it sees must carry it too.
+std::string WithDbExtension(const std::string& path) {
+    return EndsWithDb(path) ? path : path + ".db";
+}
+
+// $XDG_DATA_HOME/drawkeep, or ~/.local/share/drawkeep; a relative XDG_DATA_HOME is ignored, as
+// the XDG rules say.
+std::filesystem::path UserDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/')
+        return std::filesystem::path(dataHome) / programFolder;
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] == '\0')
+        return {};
+    return std::filesystem::path(home) / ".local" / "share" / programFolder;
+}
+
+} // namespace
+
+CDKPApp::CDKPApp(int& argc, char** argv)
+    : platform::Application(argc, argv, programFolder, "DKP"),
+      m_openLottery(lottery::TheOpenLottery()) {
+    setResources(&m_resources);
+    setTitle(resources::AppTitle);
+    setHelpFile(":/help/index.html");
+    // The real message boxes, unless a test has put its own in place.
+    m_messageBoxes = std::make_unique<platform::QtMessageBoxes>(resources::AppTitle);
+    if (platform::MessageBoxes* previous = platform::InstallMessageBoxes(m_messageBoxes.get())) {
+        platform::InstallMessageBoxes(previous);
+        m_messageBoxes.reset();
+    }
+    addCommands();
+}
+
+CDKPApp::~CDKPApp() {
+    if (m_messageBoxes)
+        platform::InstallMessageBoxes(nullptr);
+}
+
+CDKPApp* CDKPApp::instance() {
+    return dynamic_cast<CDKPApp*>(platform::Application::instance());
+}
+
+bool CDKPApp::initInstance() {
+    const std::string commandLineText = commandLine();
+    const bool opensFile = !commandLineText.empty() && !IsNoOpenSwitch(commandLineText);
+    if (activateRunningCopy("DKP", opensFile ? commandLineText : std::string()))
+        return true;
+
+    setDialogBackground(192, 192, 192);
+    loadStdProfileSettings();
+
+    if (engine::EngineCheck(m_engine.EngineInit("DKP", 2)) != engine::status::Ok)
+        return false;
+
+    addTemplates();
+
+    auto frame = std::make_unique<CMainFrame>(*this);
+    if (!frame->loadFrame(ids::MainFrameResource)) {
+        engine::EngineCheck(m_engine.EngineExit());
+        return false;
+    }
+    CMainFrame* mainWindow = frame.get();
+    setMainFrame(std::move(frame));
+    mainWindow->show();
+
+    mainWindow->dragAcceptFiles(true);
+    // The file type itself is registered by the installed desktop entry and MIME type.
+    enableShellOpen();
+
+    if (opensFile)
+        openDocumentFile(commandLineText);
+    return true;
+}
+
+platform::Document* CDKPApp::openDocumentFile(const std::string& path) {
+    if (path.empty())
+        return nullptr;
+    const std::string name = WithDbExtension(path);
+    bool lotteryOpen = m_openLottery.isOpen();
+    for (const auto& docTemplate : docTemplates())
+        lotteryOpen = lotteryOpen || !docTemplate->documents().empty();
+    if (lotteryOpen) {
+        // The open lottery itself only comes to the front; the program holds one lottery.
+        if (findOpenDocument(name))
+            return platform::Application::openDocumentFile(name);
+        platform::MessageBox(oneLotteryAtATime, platform::MessageIcon::Stop);
+        return nullptr;
+    }
+
+    if (!lottery::AcceptLotteryFile(m_engine, name))
+        return nullptr;
+    platform::Document* document = platform::Application::openDocumentFile(name);
+    if (!document)
+        platform::MessageBox(notLotteryOpenable, platform::MessageIcon::Stop);
+    return document;
+}
+
+void CDKPApp::OnNewLottery() {
+    // Disabled while a lottery is open; the check keeps a direct call from creating a table.
+    if (m_openLottery.isOpen())
+        return;
+    const std::string folder = lotteryFolder();
+    CNewLotteryDlg dialog(m_engine, folder);
+    dialog.doModal();
+    if (dialog.m_fileName.empty())
+        return;
+
+    lottery::LotteryParams params;
+    params.lowNumber = dialog.m_lowNumber;
+    params.highNumber = dialog.m_highNumber;
+    params.numbersDrawn = dialog.m_numbersDrawn;
+    params.duplicatesAllowed =
+        lottery::DuplicatesAllowedFor(dialog.m_duplicates, dialog.m_numbersDrawn);
+    const std::string table = LotteryTableName(folder, dialog.m_fileName);
+    // A failed creation is shown by the engine messages; opening then decides.
+    lottery::CreateLotteryTable(m_engine, table, params);
+    m_openLottery.updateCode = lottery::noUpdate;
+    openDocumentFile(table + ".db");
+}
+
+void CDKPApp::OnAppAbout() {
+    CAboutDlg about;
+    about.doModal();
+}
+
+void CDKPApp::OnFileOpen() {
+    if (m_openLottery.isOpen())
+        return;
+    platform::OpenFileRequest request;
+    request.title = "Open";
+    request.filter = m_pDrawsTemplate
+                         ? m_pDrawsTemplate->docString(platform::DocTemplate::DocString::FilterName)
+                         : std::string();
+    request.startFolder = lotteryFolder();
+    if (const std::optional<std::string> path = platform::ChooseOpenFile(request))
+        openDocumentFile(*path);
+}
+
+std::string CDKPApp::lotteryFolder() const {
+    std::error_code error;
+    if (!recentFiles().empty()) {
+        const std::filesystem::path last =
+            std::filesystem::path(recentFiles().front()).parent_path();
+        if (!last.empty() && std::filesystem::is_directory(last, error))
+            return last.string();
+    }
+    const std::filesystem::path data = UserDataFolder();
+    if (data.empty())
+        return {};
+    std::filesystem::create_directories(data, error);
+    return std::filesystem::is_directory(data, error) ? data.string() : std::string();
+}
+
+void CDKPApp::addCommands() {
+    onCommand(ids::AppAbout, [this] { OnAppAbout(); });
+    onCommand(ids::FileNew, [this] { OnNewLottery(); });
+    onCommand(ids::FileOpen, [this] { OnFileOpen(); });
+    // Print Setup and the help commands are the framework's.
+}
+
+void CDKPApp::addTemplates() {
+    const auto documents = [this] { return std::make_unique<CDKPDoc>(m_engine, m_openLottery); };
+    const auto frames = [] { return std::make_unique<CDKPfrm>(); };
+    const auto add = [&](int resourceId, platform::DocTemplate::ViewFactory views) {
+        return addDocTemplate(std::make_unique<platform::DocTemplate>(
+            resourceId, resources::StringResource(resourceId), documents, frames,
+            std::move(views)));
+    };
+    m_pDrawsTemplate = add(ids::DrawingsResource, [this] {
+        return std::make_unique<listings::CDraws>(m_engine, m_openLottery);
+    });
+    // The other views come with their subsystems; until then their templates make no frames.
+    m_pGraphTemplate = add(ids::GraphicsResource, {});
+    m_pStatsTemplate = add(ids::StatisticsResource, {});
+    m_pPoolTemplate = add(ids::PoolResource, {});
+    m_pWheelTemplate = add(ids::WheelingResource, {});
+}
+
+bool IsNoOpenSwitch(const std::string& commandLine) {
+    if (commandLine.size() < 2 || (commandLine[0] != '-' && commandLine[0] != '/'))
+        return false;
+    if (commandLine[1] != 'e' && commandLine[1] != 'E')
+        return false;
+    if (commandLine[0] == '-')
+        return true;
+    const std::string word = commandLine.substr(0, commandLine.find(' '));
+    return word.find('/', 1) == std::string::npos;
+}
+
+} // namespace shell

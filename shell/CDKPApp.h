@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/TableEngine.h"
+#include "lottery/OpenLottery.h"
+#include "platform/Application.h"
+#include "shell/ProgramResources.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class DocTemplate;
+class QtMessageBoxes;
+} // namespace platform
+
+namespace shell {
+
+// The program's application object: one copy only, the table engine, the five document
+// templates, the main frame, and the application-wide commands (New Lottery, Open, Print
+// Setup, About, Help).
+class CDKPApp : public platform::Application {
+public:
+    CDKPApp(int& argc, char** argv);
+    ~CDKPApp() override;
+
+    static CDKPApp* instance();
+
+    bool initInstance() override;
+    // Every path that opens a file comes through here. One lottery at a time: while one is
+    // open, another file is refused with a message and the open one is brought to the front.
+    platform::Document* openDocumentFile(const std::string& path) override;
+
+    void OnNewLottery();
+    void OnAppAbout();
+    void OnFileOpen();
+
+    // Where new lotteries go and File Open starts: the folder of the last lottery opened, else
+    // the program's XDG data folder (created on first use). Empty when neither can be had.
+    std::string lotteryFolder() const;
+
+    engine::TableEngine& tableEngine() { return m_engine; }
+    lottery::OpenLottery& openLottery() { return m_openLottery; }
+
+    platform::DocTemplate* drawsTemplate() const { return m_pDrawsTemplate; }
+    platform::DocTemplate* graphTemplate() const { return m_pGraphTemplate; }
+    platform::DocTemplate* statsTemplate() const { return m_pStatsTemplate; }
+    platform::DocTemplate* poolTemplate() const { return m_pPoolTemplate; }
+    platform::DocTemplate* wheelTemplate() const { return m_pWheelTemplate; }
+
+private:
+    void addCommands();
+    void addTemplates();
+
+    engine::TableEngine m_engine;
+    lottery::OpenLottery& m_openLottery;
+    ProgramResources m_resources;
+    std::unique_ptr<platform::QtMessageBoxes> m_messageBoxes;
+    platform::DocTemplate* m_pDrawsTemplate = nullptr;
+    platform::DocTemplate* m_pGraphTemplate = nullptr;
+    platform::DocTemplate* m_pStatsTemplate = nullptr;
+    platform::DocTemplate* m_pPoolTemplate = nullptr;
+    platform::DocTemplate* m_pWheelTemplate = nullptr;
+};
+
+// True when the command line asks to open nothing: a switch "-e" or "/e" (either case, maybe
+// with more letters). A "/e" that goes on into a path ("/etc/x.db") is a file, not a switch.
+bool IsNoOpenSwitch(const std::string& commandLine);
+
+} // namespace shell

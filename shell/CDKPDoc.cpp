@@ -1,0 +1,73 @@
+#include "shell/CDKPDoc.h"
+
+#include "lottery/LotteryLoad.h"
+#include "lottery/OpenLottery.h"
+#include "resources/Ids.h"
+
+namespace shell {
+
+CDKPDoc::CDKPDoc(engine::TableEngine& engine, lottery::OpenLottery& openLottery)
+    : m_engine(engine), m_openLottery(openLottery) {
+    addCommands();
+    addEnablingRules();
+}
+
+CDKPDoc::~CDKPDoc() {
+    closeLottery();
+}
+
+bool CDKPDoc::onOpenDocument(const std::string& path) {
+    if (!platform::Document::onOpenDocument(path))
+        return false;
+    m_ownsLottery = lottery::LoadLottery(m_engine, m_openLottery, path);
+    return m_ownsLottery;
+}
+
+void CDKPDoc::onCloseDocument() {
+    closeLottery();
+    // Destroys this document: nothing may follow.
+    platform::Document::onCloseDocument();
+}
+
+void CDKPDoc::Recompute(platform::View* sender, long code) {
+    lottery::Recompute(m_engine, m_openLottery, [this, sender, code] {
+        CDKPDocHint hint;
+        updateAllViews(sender, code, &hint);
+    });
+}
+
+void CDKPDoc::closeLottery() {
+    if (!m_ownsLottery)
+        return;
+    m_ownsLottery = false;
+    lottery::CloseLottery(m_engine, m_openLottery);
+}
+
+void CDKPDoc::addCommands() {
+    // Every change is in the table the moment it is made; Save must never touch the file.
+    onCommand(ids::FileSave, [] {});
+}
+
+void CDKPDoc::addEnablingRules() {
+    const auto enableWhen = [this](int id, auto condition) {
+        onUpdateCommand(id, [this, condition](platform::CommandUi& ui) {
+            ui.enable(condition(m_openLottery.drawingCount));
+        });
+    };
+    const auto hasDrawings = [](std::int32_t count) { return count != 0; };
+    enableWhen(ids::ViewWheeling, [](std::int32_t count) { return count >= 10; });
+    enableWhen(ids::ViewGraphics, hasDrawings);
+    enableWhen(ids::ViewStatistics, hasDrawings);
+    enableWhen(ids::FileMaintenance, hasDrawings);
+    enableWhen(ids::CompareDrawings, hasDrawings);
+    enableWhen(ids::DeleteDrawing, hasDrawings);
+    enableWhen(ids::EditDrawing, hasDrawings);
+    // One lottery at a time.
+    enableWhen(ids::FileNew, [](std::int32_t) { return false; });
+    enableWhen(ids::FileOpen, [](std::int32_t) { return false; });
+    enableWhen(ids::ViewDrawings, [](std::int32_t) { return true; });
+    enableWhen(ids::ViewPoolManager, [](std::int32_t) { return true; });
+    enableWhen(ids::FileClose, [](std::int32_t) { return true; });
+}
+
+} // namespace shell

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/Document.h"
+
+namespace engine {
+class TableEngine;
+}
+namespace lottery {
+struct OpenLottery;
+} // namespace lottery
+
+namespace shell {
+
+// The marker passed with every update of the views; no view looks into it.
+class CDKPDocHint : public platform::UpdateHint {};
+
+// The document of the open lottery. All its state is the OpenLottery: it opens the table for
+// its whole life, closes it when it closes, and carries the lottery's commands and their
+// enabling rules. It never writes on Save: every change is already in the table.
+class CDKPDoc : public platform::Document {
+public:
+    CDKPDoc(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
+    ~CDKPDoc() override;
+
+    bool onOpenDocument(const std::string& path) override;
+    void onCloseDocument() override;
+
+    // Rebuilds the per-number figures and updates every view but the sender with a fresh
+    // CDKPDocHint; updateCode is 1 during the update and 0 afterwards.
+    void Recompute(platform::View* sender, long code);
+
+private:
+    void addCommands();
+    void addEnablingRules();
+    void closeLottery();
+
+    engine::TableEngine& m_engine;
+    lottery::OpenLottery& m_openLottery;
+    bool m_ownsLottery = false;
+};
+
+} // namespace shell

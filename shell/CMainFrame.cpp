@@ -1,0 +1,114 @@
+#include "shell/CMainFrame.h"
+
+#include "engine/EngineErrors.h"
+#include "listings/CDraws.h"
+#include "platform/ChildFrame.h"
+#include "platform/ComboBox.h"
+#include "platform/DocTemplate.h"
+#include "platform/Document.h"
+#include "platform/DrawingContext.h"
+#include "platform/View.h"
+#include "resources/Ids.h"
+#include "shell/CDKPApp.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+struct ComboEntry {
+    const char* text;
+    std::int64_t data;
+};
+
+// The views read the item data, never the position: the combo boxes sort their lines.
+const std::vector<ComboEntry> chartEntries{
+    {"Frequency", 0}, {"Hot Numbers", 1}, {"Cold Numbers", 3}, {"Forecast", 2}};
+const std::vector<ComboEntry> wheelEntries{
+    {"One Ticket", 0}, {"Short Method", 1}, {"Full Method", 2}, {"Best Bets", 3}};
+
+constexpr int chartComboEntry = 14;
+constexpr int wheelComboEntry = 32;
+constexpr int comboWidth = 120;
+constexpr int comboDropDownHeight = 100;
+
+void Fill(platform::ComboBox& combo, const std::vector<ComboEntry>& entries) {
+    for (const ComboEntry& entry : entries)
+        combo.setItemData(combo.addString(entry.text), entry.data);
+    combo.selectString(entries.front().text);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CDKPApp& application) : m_application(application) {
+    setWindowClassName("DKP");
+    addCommands();
+}
+
+int CMainFrame::onCreate() {
+    if (!createToolbar(ids::MainFrameResource))
+        return -1;
+    m_chartCombo = createToolbarComboBox(ids::ChartCombo, chartComboEntry, comboWidth,
+                                         comboDropDownHeight, true);
+    if (!m_chartCombo)
+        return -1;
+    m_wheelCombo = createToolbarComboBox(ids::WheelCombo, wheelComboEntry, comboWidth,
+                                         comboDropDownHeight, true);
+    if (!m_wheelCombo)
+        return -1;
+
+    platform::FontDescription comboFont;
+    comboFont.height = -13;
+    comboFont.weight = 400;
+    comboFont.face = "MS Sans Serif";
+    comboFont.family = platform::FontFamily::Swiss;
+    setToolbarFont(comboFont);
+
+    Fill(*m_chartCombo, chartEntries);
+    Fill(*m_wheelCombo, wheelEntries);
+
+    using platform::StatusPane;
+    if (!createStatusBar({StatusPane::Message, StatusPane::CapsLock, StatusPane::NumLock,
+                          StatusPane::ScrollLock}))
+        return -1;
+    return 0;
+}
+
+void CMainFrame::onDestroy() {
+    engine::EngineCheck(m_application.tableEngine().EngineExit());
+}
+
+void CMainFrame::SwitchToView(platform::DocTemplate* docTemplate, const IsViewKind& isViewKind) {
+    platform::ChildFrame* active = activeChildFrame();
+    platform::Document* document = active ? active->document() : nullptr;
+    if (!document || !docTemplate)
+        return;
+    for (platform::View* view : document->views()) {
+        if (isViewKind(view) && view->frame()) {
+            view->frame()->activate();
+            return;
+        }
+    }
+    if (platform::ChildFrame* frame = docTemplate->createNewFrame(*document))
+        docTemplate->initialUpdateFrame(*frame, *document);
+}
+
+void CMainFrame::addCommands() {
+    // Only the Drawings view exists so far; the other view commands have no handler and so
+    // stay disabled.
+    onCommand(ids::ViewDrawings, [this] {
+        SwitchToView(m_application.drawsTemplate(), [](const platform::View* view) {
+            return dynamic_cast<const listings::CDraws*>(view) != nullptr;
+        });
+    });
+
+    // While a document is active its own rules come first; these decide only without one.
+    for (const int id : {ids::ViewWheeling, ids::ViewGraphics, ids::ViewStatistics,
+                         ids::ViewDrawings, ids::ViewPoolManager, ids::FileClose})
+        onUpdateCommand(id, [](platform::CommandUi& ui) { ui.enable(false); });
+}
+
+} // namespace shell

@@ -1,0 +1,30 @@
+#include "shell/ProgramResources.h"
+
+#include "resources/Accelerators.h"
+#include "resources/Menus.h"
+#include "resources/Strings.h"
+#include "resources/Toolbar.h"
+
+namespace shell {
+
+std::optional<resources::MenuTemplate> ProgramResources::menu(int id) const {
+    return resources::MenuResource(id);
+}
+
+std::vector<resources::Accelerator> ProgramResources::accelerators(int id) const {
+    return resources::AcceleratorResource(id);
+}
+
+std::string ProgramResources::string(int id) const {
+    return resources::StringResource(id);
+}
+
+std::optional<resources::ToolbarTemplate> ProgramResources::toolbar(int id) const {
+    return resources::ToolbarResource(id);
+}
+
+std::string ProgramResources::toolbarImagePath(int id) const {
+    return resources::ToolbarResource(id) ? resources::ToolbarImagePath : std::string();
+}
+
+} // namespace shell

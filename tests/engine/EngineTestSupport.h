@@ -1,0 +1,126 @@
+#pragma once
+
+#include "TableEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace enginetest {
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "dkp-engine-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+    const std::filesystem::path& path() const { return m_path; }
+
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// The lottery layout: a date key and seven numbers.
+inline const std::vector<std::string> lotteryNames = {"Drawdate", "N1", "N2", "N3",
+                                                      "N4",       "N5", "N6", "N7"};
+inline const std::vector<std::string> lotteryTypes = {"D", "S", "S", "S", "S", "S", "S", "S"};
+// The pool layout: six positional fields, no key.
+inline const std::vector<std::string> poolNames = {"Name", "Amount", "Count",
+                                                   "Kind", "Date",   "Note"};
+inline const std::vector<std::string> poolTypes = {"A19", "S", "N", "A9", "D", "A19"};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(engine.EngineInit("DKP", 2), 0); }
+
+    void createLottery(const std::string& name) {
+        ASSERT_EQ(engine.TableCreateMode(0), 0);
+        ASSERT_EQ(engine.TableCreate(name, 8, lotteryNames, lotteryTypes), 0);
+        ASSERT_EQ(engine.KeyAdd(name, 1, {1}, 0), 0);
+    }
+    void createPool(const std::string& name) {
+        ASSERT_EQ(engine.TableCreate(name, 6, poolNames, poolTypes), 0);
+    }
+
+    // Opens a table with one record buffer.
+    void open(const std::string& name, engine::TableHandle& table, engine::RecordHandle& record) {
+        ASSERT_EQ(engine.TableOpen(name, table, 0, 0), 0);
+        ASSERT_EQ(engine.RecBufOpen(table, record), 0);
+    }
+
+    static engine::EngineDate date(int month, int day, int year) {
+        engine::EngineDate value = 0;
+        EXPECT_EQ(engine::TableEngine::DateEncode(month, day, year, value), 0);
+        return value;
+    }
+
+    // Appends a drawing with the given date and first number.
+    engine::EngineStatus appendDrawing(engine::TableHandle table, engine::RecordHandle record,
+                                       engine::EngineDate drawDate, std::int16_t first) {
+        EXPECT_EQ(engine.RecBufEmpty(record), 0);
+        EXPECT_EQ(engine.PutDate(record, 1, drawDate), 0);
+        EXPECT_EQ(engine.PutShort(record, 2, first), 0);
+        return engine.RecAppend(table, record);
+    }
+
+    // The first numbers of all records in visiting order.
+    std::vector<int> firstNumbers(engine::TableHandle table, engine::RecordHandle record) {
+        std::vector<int> numbers;
+        if (engine.RecFirst(table) != 0)
+            return numbers;
+        do {
+            std::int16_t value = -1;
+            EXPECT_EQ(engine.RecGet(table, record), 0);
+            EXPECT_EQ(engine.GetShort(record, 2, value), 0);
+            numbers.push_back(value);
+        } while (engine.RecNext(table) == 0);
+        return numbers;
+    }
+
+    int currentFirstNumber(engine::TableHandle table, engine::RecordHandle record) {
+        std::int16_t value = -1;
+        EXPECT_EQ(engine.RecGet(table, record), 0);
+        EXPECT_EQ(engine.GetShort(record, 2, value), 0);
+        return value;
+    }
+
+    TempFolder folder;
+    engine::TableEngine engine;
+};
+
+} // namespace enginetest

@@ -1,0 +1,454 @@
+#include "EngineTestSupport.h"
+
+#include "EngineTypes.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+TEST_F(EngineTest, NamesWithAndWithoutExtensionShareOneFileAndOneImage) {
+    const std::string bare = folder / "PICK6";
+    createLottery(bare);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"PICK6.db"});
+    int exists = 0;
+    EXPECT_EQ(engine.TableExists(bare + ".db", exists), 0);
+    EXPECT_EQ(exists, 1);
+    EXPECT_EQ(engine.TableExists(folder / "OTHER", exists), 0);
+    EXPECT_EQ(exists, 0);
+
+    TableHandle first = 0, second = 0;
+    RecordHandle firstRecord = 0, secondRecord = 0;
+    open(bare, first, firstRecord);
+    open(bare + ".db", second, secondRecord);
+    EXPECT_NE(first, second);
+    ASSERT_EQ(appendDrawing(first, firstRecord, date(1, 5, 93), 7), 0);
+    std::int32_t count = 0;
+    EXPECT_EQ(engine.RecordCount(second, count), 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(firstNumbers(second, secondRecord), std::vector<int>{7});
+}
+
+TEST_F(EngineTest, KeyedTableVisitsKeyOrderWithBlankKeyFirstAndKeepsItOnFile) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    ASSERT_EQ(appendDrawing(table, record, date(3, 1, 93), 3), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 0), 1), 0);
+    ASSERT_EQ(appendDrawing(table, record, 0, 0), 0); // the parameter record, blank date
+    ASSERT_EQ(appendDrawing(table, record, date(12, 31, 92), 2), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 1993), 4), 0);
+    const std::vector<int> expected = {0, 1, 2, 3, 4};
+    EXPECT_EQ(firstNumbers(table, record), expected);
+
+    ASSERT_EQ(engine.TableClose(table), 0);
+    open(name, table, record);
+    EXPECT_EQ(firstNumbers(table, record), expected);
+}
+
+TEST_F(EngineTest, UnkeyedTableVisitsOrderOfAppendingAcrossReopenAndDelete) {
+    const std::string name = folder / "POOL";
+    createPool(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    for (const char* text : {"b", "a", "c"}) {
+        ASSERT_EQ(engine.PutAlpha(record, 1, text), 0);
+        ASSERT_EQ(engine.RecAppend(table, record), 0);
+    }
+    // Deleting the newest must not let the next append take an old place.
+    ASSERT_EQ(engine.RecDelete(table), 0);
+    ASSERT_EQ(engine.PutAlpha(record, 1, "d"), 0);
+    ASSERT_EQ(engine.RecAppend(table, record), 0);
+    ASSERT_EQ(engine.TableClose(table), 0);
+
+    open(name, table, record);
+    std::string order;
+    ASSERT_EQ(engine.RecFirst(table), 0);
+    do {
+        std::string text;
+        ASSERT_EQ(engine.RecGet(table, record), 0);
+        ASSERT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+        order += text;
+    } while (engine.RecNext(table) == 0);
+    EXPECT_EQ(order, "bad");
+    EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::TableNotIndexed);
+}
+
+TEST_F(EngineTest, MovingKeepsTheCurrentRecordAtTheEnds) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    EXPECT_EQ(engine.RecFirst(table), status::EmptyTable);
+    EXPECT_EQ(engine.RecNext(table), status::EndOfTable);
+    EXPECT_EQ(engine.RecGet(table, record), status::EmptyTable);
+    EXPECT_EQ(engine.RecDelete(table), status::EmptyTable);
+    EXPECT_EQ(engine.RecUpdate(table, record), status::EmptyTable);
+
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 93), 1), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 2, 93), 2), 0);
+    ASSERT_EQ(engine.RecFirst(table), 0);
+    ASSERT_EQ(engine.RecNext(table), 0);
+    EXPECT_EQ(engine.RecNext(table), status::EndOfTable);
+    EXPECT_EQ(engine.RecNext(table), status::EndOfTable);
+    EXPECT_EQ(currentFirstNumber(table, record), 2);
+
+    // A buffer keeps its values until it is overwritten, whatever the table does.
+    ASSERT_EQ(engine.RecFirst(table), 0);
+    std::int16_t value = 0;
+    ASSERT_EQ(engine.GetShort(record, 2, value), 0);
+    EXPECT_EQ(value, 2);
+}
+
+TEST_F(EngineTest, SearchKeyFindsTheDateOrLeavesTheCurrentRecord) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    for (int day = 1; day <= 5; ++day)
+        ASSERT_EQ(appendDrawing(table, record, date(2, day, 93), static_cast<std::int16_t>(day)),
+                  0);
+    ASSERT_EQ(engine.RecFirst(table), 0);
+    ASSERT_EQ(engine.RecNext(table), 0);
+
+    ASSERT_EQ(engine.RecBufEmpty(record), 0);
+    ASSERT_EQ(engine.PutDate(record, 1, date(2, 4, 93)), 0);
+    EXPECT_EQ(engine.SearchKey(table, record, 1, 0), 0);
+    EXPECT_EQ(currentFirstNumber(table, record), 4);
+
+    ASSERT_EQ(engine.PutDate(record, 1, date(2, 4, 1993)), 0);
+    EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::RecordNotFound);
+    EXPECT_EQ(currentFirstNumber(table, record), 4);
+}
+
+TEST_F(EngineTest, KeyOnFileRefusesAppendAndUpdateAndStoresNothing) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 93), 1), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 2, 93), 2), 0);
+
+    EXPECT_EQ(appendDrawing(table, record, date(1, 1, 93), 9), status::KeyViolation);
+    EXPECT_EQ(currentFirstNumber(table, record), 2); // the last appended stays current
+
+    ASSERT_EQ(engine.PutDate(record, 1, date(1, 1, 93)), 0);
+    EXPECT_EQ(engine.RecUpdate(table, record), status::KeyViolation);
+
+    ASSERT_EQ(engine.TableClose(table), 0);
+    open(name, table, record);
+    EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{1, 2}));
+}
+
+TEST_F(EngineTest, UpdateMovesAChangedKeyToItsPlaceAndKeepsItCurrent) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    for (int day = 1; day <= 4; ++day)
+        ASSERT_EQ(appendDrawing(table, record, date(3, day, 93), static_cast<std::int16_t>(day)),
+                  0);
+    ASSERT_EQ(engine.RecFirst(table), 0);
+    ASSERT_EQ(engine.RecGet(table, record), 0);
+    ASSERT_EQ(engine.PutDate(record, 1, date(3, 9, 93)), 0);
+    ASSERT_EQ(engine.PutShort(record, 2, 10), 0);
+    ASSERT_EQ(engine.RecUpdate(table, record), 0);
+    EXPECT_EQ(currentFirstNumber(table, record), 10);
+    EXPECT_EQ(engine.RecNext(table), status::EndOfTable);
+
+    ASSERT_EQ(engine.TableClose(table), 0);
+    open(name, table, record);
+    EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{2, 3, 4, 10}));
+}
+
+TEST_F(EngineTest, DeleteMakesTheFollowingRecordCurrentOrTheNewLast) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    for (int day = 1; day <= 3; ++day)
+        ASSERT_EQ(appendDrawing(table, record, date(4, day, 93), static_cast<std::int16_t>(day)),
+                  0);
+    ASSERT_EQ(engine.RecFirst(table), 0);
+    ASSERT_EQ(engine.RecDelete(table), 0);
+    EXPECT_EQ(currentFirstNumber(table, record), 2);
+    ASSERT_EQ(engine.RecNext(table), 0);
+    ASSERT_EQ(engine.RecDelete(table), 0);
+    EXPECT_EQ(currentFirstNumber(table, record), 2);
+    ASSERT_EQ(engine.RecDelete(table), 0);
+    EXPECT_EQ(engine.RecGet(table, record), status::EmptyTable);
+
+    ASSERT_EQ(engine.TableClose(table), 0);
+    open(name, table, record);
+    std::int32_t count = -1;
+    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(EngineTest, EveryHandleKeepsItsCurrentRecordThroughAnotherHandlesChanges) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle writer = 0, reader = 0;
+    RecordHandle writerRecord = 0, readerRecord = 0;
+    open(name, writer, writerRecord);
+    open(name, reader, readerRecord);
+    for (int day : {2, 4, 6})
+        ASSERT_EQ(appendDrawing(writer, writerRecord, date(5, day, 93),
+                                static_cast<std::int16_t>(day)),
+                  0);
+    ASSERT_EQ(engine.RecFirst(reader), 0);
+    ASSERT_EQ(engine.RecNext(reader), 0); // on 4
+
+    ASSERT_EQ(appendDrawing(writer, writerRecord, date(5, 1, 93), 1), 0);
+    EXPECT_EQ(currentFirstNumber(reader, readerRecord), 4);
+
+    // The writer deletes the reader's record: the reader moves to the following one.
+    ASSERT_EQ(engine.RecFirst(writer), 0);
+    ASSERT_EQ(engine.RecNext(writer), 0);
+    ASSERT_EQ(engine.RecNext(writer), 0);
+    ASSERT_EQ(engine.RecDelete(writer), 0);
+    EXPECT_EQ(currentFirstNumber(reader, readerRecord), 6);
+
+    // A record moved by an update stays current for every handle on it.
+    ASSERT_EQ(engine.RecGet(writer, writerRecord), 0);
+    ASSERT_EQ(engine.PutDate(writerRecord, 1, date(4, 1, 93)), 0);
+    ASSERT_EQ(engine.RecUpdate(writer, writerRecord), 0);
+    EXPECT_EQ(currentFirstNumber(reader, readerRecord), 6);
+    EXPECT_EQ(engine.RecNext(reader), 0);
+    EXPECT_EQ(currentFirstNumber(reader, readerRecord), 1);
+}
+
+struct FieldCase {
+    const char* what;
+    int field;
+    EngineStatus expected;
+};
+
+TEST_F(EngineTest, FieldAccessGivesItsStatusForEachFault) {
+    const std::string name = folder / "POOL";
+    createPool(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    std::int16_t shortValue = -1;
+    double doubleValue = -1;
+    std::string text = "x";
+    EngineDate dateValue = -1;
+
+    // Blank fields read as zero with status 0.
+    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(engine.GetShort(record, 2, shortValue), 0);
+    EXPECT_EQ(shortValue, 0);
+    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), 0);
+    EXPECT_EQ(doubleValue, 0.0);
+    EXPECT_EQ(engine.GetDate(record, 5, dateValue), 0);
+    EXPECT_EQ(dateValue, 0);
+
+    const FieldCase cases[] = {
+        {"field 0", 0, status::InvalidFieldHandle},
+        {"field past the last", 7, status::InvalidFieldHandle},
+        {"short into an alpha field", 1, status::DataTypeMismatch},
+        {"short into a number field", 3, status::DataTypeMismatch},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(engine.PutShort(record, c.field, 1), c.expected);
+        EXPECT_EQ(engine.GetShort(record, c.field, shortValue), c.expected);
+    }
+    EXPECT_EQ(engine.GetDate(record, 2, dateValue), status::DataTypeMismatch);
+
+    // Alpha: 19 characters fit the field; the buffer needs one more for the terminator.
+    const std::string nineteen(19, 'n');
+    EXPECT_EQ(engine.PutAlpha(record, 1, nineteen + "x"), status::ArgumentOutOfRange);
+    EXPECT_EQ(engine.PutAlpha(record, 1, std::string("a\0b", 3)), status::InvalidArgument);
+    ASSERT_EQ(engine.PutAlpha(record, 1, nineteen), 0);
+    EXPECT_EQ(engine.GetAlpha(record, 1, 19, text), status::BufferTooSmall);
+    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+    EXPECT_EQ(text, nineteen);
+
+    EXPECT_EQ(engine.PutDouble(record, 3, std::nan("")), status::ArgumentOutOfRange);
+    ASSERT_EQ(engine.PutDouble(record, 3, -12.5), 0);
+    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), 0);
+    EXPECT_EQ(doubleValue, -12.5);
+    EXPECT_EQ(engine.PutDate(record, 5, -3), status::InvalidDate);
+    EXPECT_EQ(engine.PutDate(record, 5, 99'999'999), status::InvalidDate);
+    ASSERT_EQ(engine.PutShort(record, 2, -32768), 0);
+    EXPECT_EQ(engine.GetShort(record, 2, shortValue), 0);
+    EXPECT_EQ(shortValue, -32768);
+
+    // Values survive the file.
+    ASSERT_EQ(engine.PutDate(record, 5, date(2, 29, 0)), 0);
+    ASSERT_EQ(engine.RecAppend(table, record), 0);
+    ASSERT_EQ(engine.TableClose(table), 0);
+    open(name, table, record);
+    ASSERT_EQ(engine.RecGet(table, record), 0);
+    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+    EXPECT_EQ(text, nineteen);
+    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), 0);
+    EXPECT_EQ(doubleValue, -12.5);
+    EXPECT_EQ(engine.GetDate(record, 5, dateValue), 0);
+    EXPECT_EQ(dateValue, date(2, 29, 0));
+    EXPECT_EQ(engine.GetAlpha(record, 4, 20, text), 0);
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(EngineTest, HandlesAreCheckedAndBounded) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    std::int32_t count = 0;
+    std::int16_t value = 0;
+    EXPECT_EQ(engine.RecordCount(0, count), status::InvalidTableHandle);
+    EXPECT_EQ(engine.RecFirst(static_cast<TableHandle>(table + 100)), status::InvalidTableHandle);
+    EXPECT_EQ(engine.GetShort(0, 2, value), status::InvalidRecordHandle);
+
+    // A buffer serves its own file only.
+    const std::string otherName = folder / "OTHER";
+    createLottery(otherName);
+    TableHandle other = 0;
+    RecordHandle otherRecord = 0;
+    open(otherName, other, otherRecord);
+    EXPECT_EQ(engine.RecAppend(table, otherRecord), status::InvalidRecordHandle);
+
+    // Closing a table closes its buffers; its handles stay invalid.
+    ASSERT_EQ(engine.TableClose(other), 0);
+    EXPECT_EQ(engine.RecFirst(other), status::InvalidTableHandle);
+    EXPECT_EQ(engine.TableClose(other), status::InvalidTableHandle);
+    EXPECT_EQ(engine.GetShort(otherRecord, 2, value), status::InvalidRecordHandle);
+    ASSERT_EQ(engine.RecBufClose(record), 0);
+    EXPECT_EQ(engine.RecBufClose(record), status::InvalidRecordHandle);
+
+    std::vector<TableHandle> tables{table};
+    EngineStatus opened = 0;
+    while (opened == 0 && tables.size() < 1000) {
+        TableHandle more = 0;
+        opened = engine.TableOpen(name, more, 0, 0);
+        if (opened == 0)
+            tables.push_back(more);
+    }
+    EXPECT_EQ(opened, status::NoMoreTableHandles);
+    EXPECT_GE(tables.size(), 16u);
+    ASSERT_EQ(engine.TableClose(tables.back()), 0);
+    TableHandle again = 0;
+    EXPECT_EQ(engine.TableOpen(name, again, 0, 0), 0);
+
+    EngineStatus buffered = 0;
+    for (int i = 0; buffered == 0 && i < 100000; ++i)
+        buffered = engine.RecBufOpen(table, record);
+    EXPECT_EQ(buffered, status::NoMoreRecordHandles);
+}
+
+TEST_F(EngineTest, OperationsNeedAnInitialisedEngine) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    EXPECT_EQ(engine.EngineInit("DKP", 2), status::EngineAlreadyInitialized);
+    ASSERT_EQ(engine.EngineExit(), 0);
+    EXPECT_EQ(engine.EngineExit(), status::EngineNotInitialized);
+
+    int exists = 0;
+    std::int16_t value = 0;
+    EXPECT_EQ(engine.TableOpen(name, table, 0, 0), status::EngineNotInitialized);
+    EXPECT_EQ(engine.TableExists(name, exists), status::EngineNotInitialized);
+    EXPECT_EQ(engine.RecFirst(table), status::EngineNotInitialized);
+    EXPECT_EQ(engine.GetShort(record, 2, value), status::EngineNotInitialized);
+    EXPECT_EQ(engine.TableCreateMode(0), status::EngineNotInitialized);
+
+    // After a new start the old handles are gone; the file is still there.
+    ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+    EXPECT_EQ(engine.RecFirst(table), status::InvalidTableHandle);
+    TableHandle reopened = 0;
+    EXPECT_EQ(engine.TableOpen(name, reopened, 0, 0), 0);
+}
+
+TEST_F(EngineTest, TransactionsStandOrFallTogether) {
+    const std::string name = folder / "POOL";
+    createPool(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    const auto appendNamed = [&](const char* text) {
+        EXPECT_EQ(engine.PutAlpha(record, 1, text), 0);
+        EXPECT_EQ(engine.RecAppend(table, record), 0);
+    };
+    appendNamed("kept");
+
+    ASSERT_EQ(engine.TransactionBegin(table), 0);
+    EXPECT_EQ(engine.TransactionBegin(table), status::InvalidArgument);
+    appendNamed("dropped 1");
+    appendNamed("dropped 2");
+    ASSERT_EQ(engine.TransactionRollback(table), 0);
+    std::int32_t count = 0;
+    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(count, 1);
+    std::string text;
+    ASSERT_EQ(engine.RecGet(table, record), 0);
+    ASSERT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+    EXPECT_EQ(text, "kept");
+
+    ASSERT_EQ(engine.TransactionBegin(table), 0);
+    appendNamed("stored 1");
+    appendNamed("stored 2");
+    ASSERT_EQ(engine.TransactionCommit(table), 0);
+    EXPECT_EQ(engine.TransactionCommit(table), status::InvalidArgument);
+
+    // Closing in the middle of a transaction lets it fall.
+    ASSERT_EQ(engine.TransactionBegin(table), 0);
+    appendNamed("lost");
+    ASSERT_EQ(engine.TableClose(table), 0);
+    open(name, table, record);
+    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(count, 3);
+}
+
+TEST_F(EngineTest, CreateAndKeyRefuseWhatTheyMustNotTouch) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    const std::string before = enginetest::readBytes(name + ".db");
+    EXPECT_EQ(engine.TableCreate(name, 8, enginetest::lotteryNames, enginetest::lotteryTypes),
+              status::InvalidFileName);
+    EXPECT_EQ(engine.TableCreate(folder / "NOWHERE/X", 8, enginetest::lotteryNames,
+                                 enginetest::lotteryTypes),
+              status::DirectoryNotFound);
+    EXPECT_EQ(engine.TableCreate(folder / "BAD", 2, {"A", "a"}, {"S", "S"}),
+              status::InvalidFieldName);
+    EXPECT_EQ(engine.TableCreate(folder / "BAD", 1, {"A"}, {"A256"}), status::InvalidArgument);
+    EXPECT_EQ(engine.TableCreate(folder / "BAD", 1, {"A"}, {"X"}), status::InvalidArgument);
+    EXPECT_EQ(engine.TableCreate("", 1, {"A"}, {"S"}), status::InvalidTableName);
+    EXPECT_EQ(engine.TableCreateMode(3), status::InvalidArgument);
+
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    EXPECT_EQ(engine.KeyAdd(name, 1, {1}, 0), status::TableIsOpen);
+    ASSERT_EQ(engine.TableClose(table), 0);
+    EXPECT_EQ(engine.KeyAdd(name, 1, {2}, 0), status::InvalidArgument);
+    EXPECT_EQ(enginetest::readBytes(name + ".db"), before);
+
+    // A key over records that repeat it is refused and the table stays unkeyed.
+    const std::string pool = folder / "POOL";
+    createPool(pool);
+    open(pool, table, record);
+    ASSERT_EQ(engine.PutAlpha(record, 1, "same"), 0);
+    ASSERT_EQ(engine.RecAppend(table, record), 0);
+    ASSERT_EQ(engine.RecAppend(table, record), 0);
+    ASSERT_EQ(engine.TableClose(table), 0);
+    EXPECT_EQ(engine.KeyAdd(pool, 1, {1}, 0), status::KeyViolation);
+    open(pool, table, record);
+    EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::TableNotIndexed);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "lottery/LotteryLoad.h"
+#include "tests/lottery/EngineFixture.h"
+#include "tests/support/LotteryBuilder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using testsupport::LotteryBuilder;
+
+class NumberFiguresTest : public lotterytest::EngineFixture {
+protected:
+    void TearDown() override {
+        lottery::CloseLottery(m_engine, m_open);
+        EngineFixture::TearDown();
+    }
+    void open(const std::string& path) {
+        ASSERT_TRUE(lottery::LoadLottery(m_engine, m_open, path));
+    }
+
+    lottery::OpenLottery m_open;
+};
+
+TEST_F(NumberFiguresTest, TimesDrawnAndDrawingsSinceOverThreeDrawings) {
+    open(LotteryBuilder(m_engine, m_dir.file("SIX"))
+             .params(1, 10, 4)
+             // Added out of date order: the figures follow the dates, not the order stored.
+             .drawing(1, 8, 26, {2, 3, 4, 5})
+             .drawing(1, 1, 26, {1, 2, 3, 4})
+             .drawing(1, 15, 26, {4, 7, 8, 9})
+             .build());
+    ASSERT_EQ(m_open.drawingCount, 3);
+    EXPECT_EQ(m_open.lastDrawing, 3);
+
+    struct Row {
+        int number;
+        int timesDrawn;
+        int drawingsSince;
+    };
+    const Row rows[] = {
+        {1, 1, 2},  {2, 2, 1},  {3, 2, 1}, {4, 3, 0},
+        {5, 1, 1},  {7, 1, 0},  {6, 0, 3}, {10, 0, 3}, // never drawn: the whole file
+        {0, 0, 0},  {11, 0, 0},                        // outside low..high
+        {-1, 0, 0}, {99, 0, 0},                        // not on the table at all
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(m_open.timesDrawn(row.number), row.timesDrawn) << row.number;
+        EXPECT_EQ(m_open.drawingsSince(row.number), row.drawingsSince) << row.number;
+    }
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
+TEST_F(NumberFiguresTest, RepeatsCountTwiceAndNumbersBeyondNumbersDrawnDoNot) {
+    open(LotteryBuilder(m_engine, m_dir.file("PICK3"))
+             .params(0, 20, 3, lottery::repeatsAllowed)
+             // Fields beyond numbersDrawn are not part of the drawing, whatever they hold.
+             .drawing(2, 1, 26, {5, 5, 12, 9, 9, 9, 9})
+             .drawing(2, 2, 26, {7, 8, 9})
+             .build());
+    EXPECT_EQ(m_open.timesDrawn(5), 2);
+    EXPECT_EQ(m_open.timesDrawn(12), 1);
+    EXPECT_EQ(m_open.timesDrawn(9), 1);
+    EXPECT_EQ(m_open.drawingsSince(5), 1);
+    EXPECT_EQ(m_open.drawingsSince(9), 0);
+}
+
+TEST_F(NumberFiguresTest, NumbersOutsideTheTableOnFileAreLeftOut) {
+    // A damaged file: numbers no lottery can have, and a parameter record past the table.
+    open(LotteryBuilder(m_engine, m_dir.file("BAD"))
+             .params(-5, 300, 9)
+             .drawing(3, 1, 26, {-1, 99, 32767, 4, 98, -32768, 0})
+             .drawing(3, 2, 26, {4, 4, 4, 4, 4, 4, 4})
+             .build());
+    EXPECT_EQ(m_open.timesDrawn(4), 8);
+    EXPECT_EQ(m_open.timesDrawn(98), 1);
+    EXPECT_EQ(m_open.timesDrawn(0), 1);
+    EXPECT_EQ(m_open.drawingsSince(98), 1);
+    EXPECT_EQ(m_open.drawingsSince(50), 2);
+    EXPECT_EQ(m_open.drawingsSince(4), 0);
+}
+
+TEST_F(NumberFiguresTest, RecomputeClearsEveryColumnAndRaisesTheUpdateCodeForTheViews) {
+    const std::string path = LotteryBuilder(m_engine, m_dir.file("RECOMP"))
+                                 .params(1, 49, 6)
+                                 .drawing(4, 1, 26, {1, 2, 3, 4, 5, 6})
+                                 .build();
+    open(path);
+    for (auto& row : m_open.numberStats)
+        row.fill(77); // working values the statistics dialogs left behind
+
+    // Another handle on the same file adds a drawing, as a command would through the buffer.
+    engine::TableHandle table = 0;
+    engine::RecordHandle record = 0;
+    ASSERT_EQ(m_engine.TableOpen(path, table, 0, 0), engine::status::Ok);
+    ASSERT_EQ(m_engine.RecBufOpen(table, record), engine::status::Ok);
+    engine::EngineDate date = 0;
+    ASSERT_EQ(engine::TableEngine::DateEncode(4, 2, 26, date), engine::status::Ok);
+    ASSERT_EQ(m_engine.PutDate(record, lottery::dateField, date), engine::status::Ok);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_EQ(m_engine.PutShort(record, lottery::firstNumberField + i,
+                                    static_cast<std::int16_t>(10 + i)),
+                  engine::status::Ok);
+    ASSERT_EQ(m_engine.RecAppend(table, record), engine::status::Ok);
+    m_engine.RecBufClose(record);
+    m_engine.TableClose(table);
+    m_open.drawingCount += 1;
+
+    int codeSeenByViews = -1;
+    lottery::Recompute(m_engine, m_open, [&] { codeSeenByViews = m_open.updateCode; });
+    EXPECT_EQ(codeSeenByViews, lottery::drawingsChanged);
+    EXPECT_EQ(m_open.updateCode, lottery::noUpdate);
+    EXPECT_EQ(m_open.timesDrawn(1), 1);
+    EXPECT_EQ(m_open.timesDrawn(15), 1);
+    EXPECT_EQ(m_open.drawingsSince(1), 1);
+    EXPECT_EQ(m_open.drawingsSince(15), 0);
+    EXPECT_EQ(m_open.drawingsSince(49), 2);
+    for (const auto& row : m_open.numberStats)
+        for (std::size_t column : {0u, 2u, 4u, 5u})
+            EXPECT_EQ(row[column], 0);
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "platform/ComboBox.h"
+#include "platform/ControlSet.h"
+#include "platform/ListBox.h"
+#include "resources/ResourceTypes.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using resources::ControlKind;
+using resources::ControlTemplate;
+
+resources::DialogTemplate Fixture() {
+    resources::DialogTemplate page;
+    page.caption = "Fixture";
+    page.rect = {0, 0, 200, 100};
+    page.controls = {
+        {ControlKind::Label, -1, "&Name:", {4, 4, 40, 8}},
+        {ControlKind::Edit, 10, "", {48, 4, 60, 12}},
+        {ControlKind::Label, -1, "Just text && more", {4, 20, 60, 8}},
+        {ControlKind::CheckBox, 11, "&Sorted", {4, 32, 60, 10}},
+        {ControlKind::Label, 20, "&Kind:", {4, 44, 40, 8}},
+        {ControlKind::ComboBox, 12, "", {48, 44, 60, 50}, resources::Sorted},
+        {ControlKind::ListBox, 13, "", {120, 4, 70, 60}, resources::NoTabStop},
+        {ControlKind::DefaultButton, 1, "OK", {120, 80, 30, 14}},
+        {ControlKind::Button, 2, "Cancel", {160, 80, 30, 14}, resources::Disabled},
+    };
+    return page;
+}
+
+TEST(ControlSet, PlacesControlsInDialogUnitsOfTheTemplateFont) {
+    QWidget parent;
+    platform::ControlSet controls(Fixture(), &parent);
+    const platform::DialogUnits& units = controls.units();
+    ASSERT_GT(units.averageCharWidth(), 0);
+    EXPECT_EQ(controls.widget(10)->geometry(),
+              QRect(48 * units.averageCharWidth() / 4, 4 * units.charHeight() / 8,
+                    60 * units.averageCharWidth() / 4, 12 * units.charHeight() / 8));
+    EXPECT_EQ(controls.size().width(), 200 * units.averageCharWidth() / 4);
+    // The mapped font is a real sans face at a readable size, not the missing raster font.
+    EXPECT_GE(controls.font().pointSize(), 9);
+    EXPECT_NE(controls.font().family(), "MS Sans Serif");
+    EXPECT_EQ(parent.palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_EQ(parent.palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST(ControlSet, LabelsNameTheFieldAfterThemAndTabFollowsTheTemplate) {
+    QWidget parent;
+    platform::ControlSet controls(Fixture(), &parent);
+    auto* name = qobject_cast<QLabel*>(parent.findChildren<QLabel*>().value(0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->buddy(), controls.widget(10));
+    EXPECT_EQ(controls.widget(10)->accessibleName(), "Name:");
+    EXPECT_EQ(controls.widget(12)->accessibleName(), "Kind:");
+    EXPECT_EQ(controls.widget(11)->accessibleName(), "Sorted");
+    EXPECT_EQ(controls.widget(1)->accessibleName(), "OK");
+
+    // A label with no field after it shows "&&" as one ampersand.
+    const QList<QLabel*> labels = parent.findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](QLabel* l) { return l->text() == "Just text & more"; }));
+
+    // Renaming a label renames its field for screen readers too.
+    controls.setText(20, "&Type:");
+    EXPECT_EQ(controls.widget(12)->accessibleName(), "Type:");
+    EXPECT_EQ(controls.text(20), "&Type:");
+
+    // Tab order: edit, check box, combo box, list box, OK, Cancel. The chain also passes
+    // through labels and the inner parts of compound widgets, which Tab skips.
+    const std::vector<int> fields{10, 11, 12, 13, 1, 2};
+    std::vector<int> order;
+    QWidget* next = controls.widget(10);
+    for (int step = 0; step < 100 && order.size() < fields.size();
+         ++step, next = next->nextInFocusChain())
+        for (int id : fields)
+            if (controls.widget(id) == next &&
+                std::find(order.begin(), order.end(), id) == order.end())
+                order.push_back(id);
+    EXPECT_EQ(order, fields);
+    EXPECT_EQ(controls.widget(13)->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(controls.widget(11)->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST(ControlSet, AccessByIdAndStyles) {
+    QWidget parent;
+    platform::ControlSet controls(Fixture(), &parent);
+    controls.setText(10, "Pick 6");
+    EXPECT_EQ(controls.text(10), "Pick 6");
+    EXPECT_FALSE(controls.isEnabled(2));
+    controls.enable(2);
+    EXPECT_TRUE(controls.isEnabled(2));
+    controls.setCheck(11);
+    EXPECT_TRUE(controls.isChecked(11));
+    EXPECT_FALSE(controls.isChecked(10));
+    EXPECT_TRUE(qobject_cast<QPushButton*>(controls.widget(1))->isDefault());
+
+    ASSERT_NE(controls.listBox(13), nullptr);
+    ASSERT_NE(controls.comboBox(12), nullptr);
+    EXPECT_EQ(controls.listBox(12), nullptr);
+    controls.comboBox(12)->addString("Zeta");
+    controls.comboBox(12)->addString("Alpha");
+    controls.setText(12, "Ze");
+    EXPECT_EQ(controls.text(12), "Zeta");
+
+    // Unknown ids read as empty and ignore writes.
+    EXPECT_FALSE(controls.contains(99));
+    EXPECT_EQ(controls.text(99), "");
+    controls.setText(99, "x");
+    EXPECT_EQ(controls.widget(99), nullptr);
+
+    controls.focus(10);
+    EXPECT_EQ(controls.focusedId(), 10);
+}
+
+TEST(ControlSet, NotifiesButtonsAndUserSelections) {
+    QWidget parent;
+    platform::ControlSet controls(Fixture(), &parent);
+    std::vector<std::pair<int, platform::Notification>> seen;
+    controls.setNotify([&seen](int id, platform::Notification n) { seen.emplace_back(id, n); });
+    qobject_cast<QPushButton*>(controls.widget(1))->click();
+    qobject_cast<QPushButton*>(controls.widget(2))->click(); // disabled: no notification
+    qobject_cast<QCheckBox*>(controls.widget(11))->click();
+    controls.comboBox(12)->addString("A");
+    emit qobject_cast<QComboBox*>(controls.widget(12))->activated(0);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, platform::Notification>>{
+                        {1, platform::Notification::Command},
+                        {11, platform::Notification::Command},
+                        {12, platform::Notification::SelectionChange}}));
+}
+
+} // namespace
