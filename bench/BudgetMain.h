@@ -7,7 +7,9 @@
 // The shared benchmark runner. A bench/<name>_bench.cpp registers its benchmarks at static
 // initialisation and gets main() from the runner, which prints one line per benchmark:
 //   NAME: MEASURED ms (budget BUDGET ms) ok|over     or     NAME: MEASURED ms (no budget)
-// MEASURED is the mean wall-clock time of one iteration of the benchmark's loop.
+// MEASURED is the mean wall-clock time of one iteration of the benchmark's loop. Register at
+// namespace scope, chaining Google Benchmark's options where wanted:
+//   const auto registration = dkp::bench::Budget("open a lottery", 20.0, openLottery);
 namespace dkp::bench {
 
 using Body = std::function<void(benchmark::State&)>;
@@ -19,13 +21,3 @@ benchmark::internal::Benchmark* Budget(const std::string& name, double budgetMs,
 benchmark::internal::Benchmark* Measure(const std::string& name, Body body);
 
 } // namespace dkp::bench
-
-// Registers at static initialisation, e.g. DKP_BENCH_BUDGET("open a lottery", 20.0, body);
-#define DKP_BENCH_CONCAT_INNER(a, b) a##b
-#define DKP_BENCH_CONCAT(a, b) DKP_BENCH_CONCAT_INNER(a, b)
-#define DKP_BENCH_BUDGET(name, budgetMs, body)                                                     \
-    static const auto DKP_BENCH_CONCAT(dkpBenchRegistration, __LINE__) =                           \
-        ::dkp::bench::Budget(name, budgetMs, body)
-#define DKP_BENCH_MEASURE(name, body)                                                              \
-    static const auto DKP_BENCH_CONCAT(dkpBenchRegistration, __LINE__) =                           \
-        ::dkp::bench::Measure(name, body)

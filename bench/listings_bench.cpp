@@ -16,16 +16,6 @@ namespace {
 // The largest lottery the program keeps, written once for all iterations.
 constexpr int drawingCount = 32767;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "listings_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
-
 std::string WriteLottery(engine::TableEngine& engine, const std::string& folder) {
     const std::string name = folder + "/BENCH";
     lottery::CreateLotteryTable(engine, name, lottery::LotteryParams{1, 49, 6, lottery::noRepeats});
@@ -51,7 +41,13 @@ std::string WriteLottery(engine::TableEngine& engine, const std::string& folder)
 }
 
 void FillDrawingsView(benchmark::State& state) {
-    Application();
+    // Per run rather than static, so that it is gone before the program's exit handlers run.
+    int argc = 1;
+    char name[] = "listings_bench";
+    char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     char pattern[] = "/tmp/drawkeep-bench-XXXXXX";
     const std::string folder = mkdtemp(pattern);
     {

@@ -60,8 +60,11 @@ std::string typeCode(const FieldSpec& spec) {
         return "S";
     case FieldType::Number:
         return "N";
-    case FieldType::Alpha:
-        return "A" + std::to_string(spec.size);
+    case FieldType::Alpha: {
+        std::string code = "A";
+        code += std::to_string(spec.size);
+        return code;
+    }
     }
     return {};
 }

@@ -176,14 +176,19 @@ EngineStatus readDescription(sqlite3* connection, TableDescription& description)
     return status::Ok;
 }
 
+enum class Damage { Check, Skip };
+
 // Everything that tells a sound file of ours from any other, before a single record is used.
-EngineStatus verify(sqlite3* connection, TableDescription& description) {
-    std::string check;
-    if (const EngineStatus s = pragmaText(connection, "PRAGMA quick_check(1)", check);
-        s != status::Ok)
-        return s;
-    if (check != "ok")
-        return status::TableCorrupted;
+// The damage check reads the whole file, so it runs once per open.
+EngineStatus verify(sqlite3* connection, Damage damage, TableDescription& description) {
+    if (damage == Damage::Check) {
+        std::string check;
+        if (const EngineStatus s = pragmaText(connection, "PRAGMA quick_check(1)", check);
+            s != status::Ok)
+            return s;
+        if (check != "ok")
+            return status::TableCorrupted;
+    }
     std::int64_t value = 0;
     if (const EngineStatus s = pragmaInteger(connection, "PRAGMA application_id", value);
         s != status::Ok)
@@ -382,7 +387,7 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
     if (checkReadOnly) {
         result = connect(path, SQLITE_OPEN_READONLY, checker);
         if (result == status::Ok)
-            result = verify(checker, description);
+            result = verify(checker, Damage::Check, description);
     }
     if (result == status::Ok && probe.writable) {
         result = connect(path, SQLITE_OPEN_READWRITE, connection);
@@ -392,7 +397,7 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
         if (result == status::Ok)
             result = execute(connection, "PRAGMA synchronous=NORMAL");
         if (result == status::Ok)
-            result = verify(connection, description);
+            result = verify(connection, checkReadOnly ? Damage::Skip : Damage::Check, description);
     } else if (result == status::Ok) {
         connection = checker;
         checker = nullptr;

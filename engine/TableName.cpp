@@ -116,8 +116,11 @@ FileProbe probeTableFile(const std::string& path) {
     }
     probe.identity = {info.st_dev, info.st_ino};
     probe.walOnDisk = header[18] == 2 || header[19] == 2;
-    probe.writable =
-        ::access(path.c_str(), W_OK) == 0 && ::access(folderOf(path).c_str(), W_OK | X_OK) == 0;
+    // A file without write permission is treated as read-only even where the user could write
+    // it anyway (root): the mark says the user wants it kept as it is.
+    probe.writable = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+                     ::access(path.c_str(), W_OK) == 0 &&
+                     ::access(folderOf(path).c_str(), W_OK | X_OK) == 0;
     return probe;
 }
 

@@ -14,9 +14,7 @@ constexpr int printDialogMaxPage = 99;
 
 CListViewFrame::CListViewFrame(const resources::DialogTemplate& page, int listBoxId,
                                ResizeRepaint resizeRepaint)
-    : platform::FormView(page), m_listBoxId(listBoxId), m_resizeRepaint(resizeRepaint) {
-    setBackground(BackColor);
-}
+    : platform::FormView(page), m_listBoxId(listBoxId), m_resizeRepaint(resizeRepaint) {}
 
 platform::ListBox& CListViewFrame::listBox() {
     return *controls().listBox(m_listBoxId);
@@ -25,7 +23,8 @@ platform::ListBox& CListViewFrame::listBox() {
 int CListViewFrame::onCreate() {
     if (platform::FormView::onCreate() == -1)
         return -1;
-    coverClientArea(true);
+    const platform::Size size = clientSize();
+    moveControl(m_listBoxId, platform::Rect{0, 0, size.width, size.height}, true);
     return 0;
 }
 
@@ -33,11 +32,6 @@ void CListViewFrame::onSize(int width, int height) {
     platform::FormView::onSize(width, height);
     moveControl(m_listBoxId, platform::Rect{0, 0, width, height},
                 m_resizeRepaint == ResizeRepaint::Yes);
-}
-
-void CListViewFrame::coverClientArea(bool repaint) {
-    const platform::Size size = clientSize();
-    moveControl(m_listBoxId, platform::Rect{0, 0, size.width, size.height}, repaint);
 }
 
 bool CListViewFrame::onPreparePrinting(platform::PrintInfo& info) {

@@ -18,8 +18,9 @@ namespace listings {
 enum class ResizeRepaint { No, Yes };
 
 // What the list views (Drawings, Statistics, Wheeling, Pool Manager) share: one list box that
-// always covers the view, the grey background, and the printout of the listing page by page
-// under the common page header. Each view says what is printed through the print* hooks.
+// always covers the view (on the form view's grey background), and the printout of the listing
+// page by page under the common page header. Each view says what is printed through the print*
+// hooks.
 class CListViewFrame : public platform::FormView {
 public:
     CListViewFrame(const resources::DialogTemplate& page, int listBoxId,
@@ -37,8 +38,6 @@ public:
     platform::ListBox& listBox();
     int listBoxId() const { return m_listBoxId; }
 
-    static constexpr platform::Color BackColor{192, 192, 192};
-
 protected:
     // The heading printed under the title, e.g. "Drawings Listing".
     virtual std::string printHeading() const = 0;
@@ -54,8 +53,6 @@ protected:
     std::string m_lineText;
 
 private:
-    void coverClientArea(bool repaint);
-
     int m_listBoxId;
     ResizeRepaint m_resizeRepaint;
     ListPrintState m_printState;

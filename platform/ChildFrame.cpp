@@ -79,8 +79,7 @@ void ChildFrame::dismiss() {
     deleteLater();
     if (Application* application = Application::instance()) {
         if (application->mainFrame())
-            application->mainFrame()->updateTitle();
-        application->scheduleIdleUpdate();
+            application->mainFrame()->activeChildChanged();
     }
 }
 

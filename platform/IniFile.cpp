@@ -103,6 +103,10 @@ void IniFile::setValue(const std::string& section, const std::string& key,
         m_sections.push_back({});
     Section* found = find(section);
     if (!found) {
+        // A blank line keeps the new section apart from the one before it.
+        Section& last = m_sections.back();
+        if (!last.lines.empty() && !trimmed(last.lines.back().text).empty())
+            last.lines.push_back({{}, {}});
         m_sections.push_back({section, {}});
         found = &m_sections.back();
     }

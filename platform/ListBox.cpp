@@ -17,11 +17,11 @@ int ListBox::addString(const std::string& line) {
 }
 
 int ListBox::count() const {
-    return m_widget->lines().rowCount();
+    return static_cast<int>(m_widget->lines().size());
 }
 
 std::string ListBox::text(int index) const {
-    const std::vector<std::string>& lines = m_widget->lines().lines();
+    const std::vector<std::string>& lines = m_widget->lines();
     if (index < 0 || index >= static_cast<int>(lines.size()))
         return {};
     return lines[static_cast<std::size_t>(index)];
@@ -40,7 +40,7 @@ int ListBox::curSel() const {
 }
 
 int ListBox::findString(const std::string& prefix, int startAfter) const {
-    return FindPrefix(m_widget->lines().lines(), prefix, startAfter);
+    return FindPrefix(m_widget->lines(), prefix, startAfter);
 }
 
 int ListBox::selectString(const std::string& prefix, int startAfter) {

@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace platform {
@@ -55,31 +58,12 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-int ListBoxModel::add(const std::string& line, bool sorted) {
-    const auto place =
-        sorted ? std::upper_bound(m_lines.begin(), m_lines.end(), line) : m_lines.end();
-    const int row = static_cast<int>(place - m_lines.begin());
-    beginInsertRows({}, row, row);
-    m_lines.insert(place, line);
-    endInsertRows();
-    return row;
-}
-
-void ListBoxModel::clear() {
+void ListBoxModel::replace(const std::vector<std::string>& lines, int widest, int height) {
     beginResetModel();
-    m_lines.clear();
-    m_widest = 0;
-    endResetModel();
-}
-
-void ListBoxModel::setLineSize(int widest, int height) {
-    if (widest == m_widest && height == m_height)
-        return;
+    m_lines = lines;
     m_widest = widest;
     m_height = height;
-    // The view takes every line's size from the first one, so telling it about line 0 is enough.
-    if (!m_lines.empty())
-        emit dataChanged(index(0), index(0), {Qt::SizeHintRole});
+    endResetModel();
 }
 
 void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -129,7 +113,12 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
     if ((style & resources::Border) == 0)
         setFrameShape(QFrame::NoFrame);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!m_programSelects && onSelectionChange)
+        // While a batch waits, the view shows older lines whose indexes mean nothing now.
+        if (m_programSelects || m_pending)
+            return;
+        const QModelIndexList rows = selectionModel()->selectedIndexes();
+        m_selected = rows.isEmpty() ? -1 : rows.front().row();
+        if (onSelectionChange)
             onSelectionChange();
     });
     connect(this, &QListView::doubleClicked, this, [this] {
@@ -142,35 +131,67 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
 }
 
 int ListBoxWidget::add(const std::string& line) {
-    const int width = lineWidth(QString::fromStdString(line));
-    const int row = m_model->add(line, m_sorted);
-    if (width > m_model->widest())
-        m_model->setLineSize(width, QFontMetrics(font()).height());
+    const auto place =
+        m_sorted ? std::upper_bound(m_lines.begin(), m_lines.end(), line) : m_lines.end();
+    const int row = static_cast<int>(place - m_lines.begin());
+    m_lines.insert(place, line);
+    if (m_selected >= row)
+        ++m_selected;
+    m_widest = std::max(m_widest, lineWidth(line));
+    schedulePublish();
     return row;
 }
 
 void ListBoxWidget::clear() {
-    m_programSelects = true;
-    m_model->clear();
-    m_programSelects = false;
+    m_lines.clear();
+    m_selected = -1;
+    m_widest = 0;
+    schedulePublish();
 }
 
 void ListBoxWidget::select(int index) {
+    m_selected = index >= 0 && index < static_cast<int>(m_lines.size()) ? index : -1;
+    if (m_pending)
+        publish();
+    else
+        showSelection(true);
+}
+
+void ListBoxWidget::schedulePublish() {
+    if (m_pending)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] { publish(); });
+}
+
+void ListBoxWidget::publish() {
+    if (!m_pending)
+        return;
+    m_pending = false;
+    const int horizontal = horizontalScrollBar()->value();
+    const int vertical = verticalScrollBar()->value();
     m_programSelects = true;
-    if (index >= 0 && index < m_model->rowCount()) {
-        const QModelIndex line = m_model->index(index);
+    m_model->replace(m_lines, m_widest, QFontMetrics(font()).height());
+    m_programSelects = false;
+    // The reset scrolled to the top; a list that only grew stays where the user left it.
+    doItemsLayout();
+    horizontalScrollBar()->setValue(horizontal);
+    verticalScrollBar()->setValue(vertical);
+    showSelection(true);
+}
+
+void ListBoxWidget::showSelection(bool scroll) {
+    m_programSelects = true;
+    if (m_selected >= 0) {
+        const QModelIndex line = m_model->index(m_selected);
         selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
-        scrollTo(line);
+        if (scroll)
+            scrollTo(line);
     } else {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     }
     m_programSelects = false;
-}
-
-int ListBoxWidget::selected() const {
-    const QModelIndexList rows = selectionModel()->selectedIndexes();
-    return rows.isEmpty() ? -1 : rows.front().row();
 }
 
 void ListBoxWidget::setTabStops(const std::vector<int>& dialogUnits) {
@@ -182,12 +203,16 @@ void ListBoxWidget::setFixedPitch(bool on) {
     setFont(on ? FixedPitchFont(8) : QFont());
 }
 
-int ListBoxWidget::lineWidth(const QString& line) const {
+int ListBoxWidget::lineWidth(const std::string& line) const {
+    const bool plainAscii = std::all_of(line.begin(), line.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+    });
+    // The listings fill fixed-pitch lists with tens of thousands of ASCII lines: count them.
+    if (plainAscii && m_charAdvance > 0)
+        return static_cast<int>(line.size()) * m_charAdvance + 2 * LinePadding;
     const QFontMetrics metrics(font());
-    if (!line.contains(QLatin1Char('\t')))
-        return metrics.horizontalAdvance(line) + 2 * LinePadding;
     int x = 0;
-    const QStringList segments = line.split(QLatin1Char('\t'));
+    const QStringList segments = QString::fromStdString(line).split(QLatin1Char('\t'));
     for (qsizetype i = 0; i < segments.size(); ++i) {
         x += metrics.horizontalAdvance(segments[i]);
         if (i + 1 < segments.size())
@@ -203,11 +228,16 @@ void ListBoxWidget::changeEvent(QEvent* event) {
 }
 
 void ListBoxWidget::remeasure() {
+    const QFontMetrics metrics(font());
+    m_charAdvance =
+        QFontInfo(font()).fixedPitch() ? metrics.horizontalAdvance(QLatin1Char('0')) : 0;
     m_tabs.setStops(m_tabStopUnits, DialogUnits(font()).averageCharWidth());
-    int widest = 0;
-    for (const std::string& line : m_model->lines())
-        widest = std::max(widest, lineWidth(QString::fromStdString(line)));
-    m_model->setLineSize(widest, QFontMetrics(font()).height());
+    m_widest = 0;
+    for (const std::string& line : m_lines)
+        m_widest = std::max(m_widest, lineWidth(line));
+    // Every line's size changed: show that at once.
+    m_pending = true;
+    publish();
 }
 
 } // namespace platform

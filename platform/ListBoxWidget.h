@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,7 +22,9 @@ private:
     int m_interval = 1;
 };
 
-// The lines of a list box. Kept as UTF-8, because the sort order is the bytes' order.
+// What the view shows: a copy of the list box's lines, replaced in one go after a batch of
+// changes. Telling the view about every one of 32,767 added lines costs seconds; one reset
+// costs a millisecond, and the view never sees a half-changed list.
 class ListBoxModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -29,13 +32,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    int add(const std::string& line, bool sorted);
-    void clear();
-    const std::vector<std::string>& lines() const { return m_lines; }
-
-    // Width and height that the view gives every line: the widest line sets the scroll range.
-    void setLineSize(int widest, int height);
-    int widest() const { return m_widest; }
+    // widest and height: the size the view gives every line, so that the widest line sets the
+    // horizontal scroll range.
+    void replace(const std::vector<std::string>& lines, int widest, int height);
 
 private:
     std::vector<std::string> m_lines;
@@ -61,18 +60,20 @@ class ListBoxWidget : public QListView {
 public:
     ListBoxWidget(QWidget* parent, unsigned style);
 
-    ListBoxModel& lines() { return *m_model; }
-    const ListBoxModel& lines() const { return *m_model; }
-    bool sorted() const { return m_sorted; }
+    const std::vector<std::string>& lines() const { return m_lines; }
+    int widest() const { return m_widest; }
 
     int add(const std::string& line);
     void clear();
     void select(int index);
-    int selected() const;
+    int selected() const { return m_selected; }
 
     void setTabStops(const std::vector<int>& dialogUnits);
     void setFixedPitch(bool on);
-    int lineWidth(const QString& line) const;
+    int lineWidth(const std::string& line) const;
+    // Shows the changes made since the last time; runs by itself once control returns to the
+    // event loop.
+    void publish();
 
     std::function<void()> onSelectionChange;
     std::function<void()> onDoubleClick;
@@ -82,10 +83,17 @@ protected:
 
 private:
     void remeasure();
+    void schedulePublish();
+    void showSelection(bool scroll);
 
     ListBoxModel* m_model;
+    std::vector<std::string> m_lines;
+    int m_selected = -1;
+    int m_widest = 0;
+    bool m_pending = false;
     TabLayout m_tabs;
     std::vector<int> m_tabStopUnits;
+    int m_charAdvance = 0; // of a fixed-pitch font; 0 when the font is proportional
     bool m_sorted;
     bool m_programSelects = false;
 };

@@ -56,7 +56,7 @@ MainFrame::MainFrame()
     : m_mdiArea(new QMdiArea(this)), m_menus(std::make_unique<MenuBuilder>(this)) {
     setCentralWidget(m_mdiArea);
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { childActivated(); });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { activeChildChanged(); });
     resize(900, 650);
     addFrameworkCommands();
 }
@@ -346,7 +346,7 @@ void MainFrame::showMenuOf(ChildFrame* child) {
         bar->addMenu(menu);
 }
 
-void MainFrame::childActivated() {
+void MainFrame::activeChildChanged() {
     showMenuOf(activeChildFrame());
     updateTitle();
     if (Application* application = Application::instance())

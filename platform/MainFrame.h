@@ -70,6 +70,8 @@ public:
     void dragAcceptFiles(bool accept = true);
 
     void updateTitle();
+    // Shows the menu bar and title of the child frame now active (or of none).
+    void activeChildChanged();
     // Runs the enabling rules of the toolbar; called at idle.
     void updateToolbar();
     // Comes to the front: restored when minimised, with an open dialog raised above it.
@@ -91,7 +93,6 @@ private:
     };
 
     void showMenuOf(ChildFrame* child);
-    void childActivated();
     void addFrameworkCommands();
     void installAccelerators(int resourceId);
     void tileChildren(Qt::Orientation orientation);

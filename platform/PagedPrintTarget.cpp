@@ -2,6 +2,7 @@
 
 #include "platform/PrinterSettings.h"
 
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -37,7 +38,14 @@ bool PagedPrintTarget::endJob() {
 PdfPrintTarget::PdfPrintTarget(const std::string& path)
     : m_writer(std::make_unique<QPdfWriter>(QString::fromStdString(path))) {
     m_writer->setResolution(600);
-    m_writer->setPageLayout(ApplicationPrinter().pageLayout());
+    QPageLayout layout = ApplicationPrinter().pageLayout();
+    // A file has no unprintable border; keep the one a printer would, so that pages look alike.
+    const QMarginsF printerBorder(6.35, 6.35, 6.35, 6.35);
+    if (layout.margins(QPageLayout::Millimeter).isNull()) {
+        layout.setUnits(QPageLayout::Millimeter);
+        layout.setMargins(printerBorder);
+    }
+    m_writer->setPageLayout(layout);
     m_writer->setCreator(QStringLiteral("Drawkeep 3.0"));
     m_target = std::make_unique<PagedPrintTarget>(*m_writer);
 }

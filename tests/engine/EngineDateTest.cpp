@@ -10,7 +10,7 @@ namespace {
 TEST(EngineDate, RoundTripsYearsAsTyped) {
     const struct {
         int month, day, year;
-    } dates[] = {{1, 1, 0},     {2, 29, 0},    {12, 31, 0},  {1, 1, 93},  {2, 29, 96},
+    } dates[] = {{1, 1, 0},     {2, 29, 0},    {12, 31, 0},  {1, 1, 93},    {2, 29, 96},
                  {6, 15, 1993}, {2, 29, 2000}, {3, 1, 1900}, {12, 31, 9999}};
     for (const auto& d : dates) {
         EngineDate date = 0;
@@ -61,8 +61,8 @@ TEST(EngineDate, ConsecutiveDayNumbersAreConsecutiveCalendarDays) {
 TEST(EngineDate, RefusesDatesThatDoNotExist) {
     const struct {
         int month, day, year;
-    } dates[] = {{2, 30, 93}, {13, 1, 93}, {0, 10, 93}, {1, 0, 93},  {2, 29, 93},
-                 {2, 29, 1900}, {4, 31, 93}, {1, 1, -1}, {1, 1, 10000}};
+    } dates[] = {{2, 30, 93},   {13, 1, 93}, {0, 10, 93}, {1, 0, 93},   {2, 29, 93},
+                 {2, 29, 1900}, {4, 31, 93}, {1, 1, -1},  {1, 1, 10000}};
     for (const auto& d : dates) {
         EngineDate date = 12345;
         EXPECT_EQ(TableEngine::DateEncode(d.month, d.day, d.year, date), 73)

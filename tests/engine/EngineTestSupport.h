@@ -2,11 +2,10 @@
 
 #include "TableEngine.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,7 +16,8 @@ namespace enginetest {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dkp-engine-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dkp-engine-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
             m_path = pattern;
     }

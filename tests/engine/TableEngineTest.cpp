@@ -1,6 +1,7 @@
 #include "EngineTestSupport.h"
-
 #include "EngineTypes.h"
+
+#include <cmath>
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -201,9 +202,9 @@ TEST_F(EngineTest, EveryHandleKeepsItsCurrentRecordThroughAnotherHandlesChanges)
     open(name, writer, writerRecord);
     open(name, reader, readerRecord);
     for (int day : {2, 4, 6})
-        ASSERT_EQ(appendDrawing(writer, writerRecord, date(5, day, 93),
-                                static_cast<std::int16_t>(day)),
-                  0);
+        ASSERT_EQ(
+            appendDrawing(writer, writerRecord, date(5, day, 93), static_cast<std::int16_t>(day)),
+            0);
     ASSERT_EQ(engine.RecFirst(reader), 0);
     ASSERT_EQ(engine.RecNext(reader), 0); // on 4
 

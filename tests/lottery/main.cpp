@@ -1,5 +1,4 @@
 #include <QApplication>
-
 #include <gtest/gtest.h>
 
 // The dialog tests need one QApplication for the whole run, on the offscreen platform.

@@ -4,6 +4,7 @@
 #include "resources/ResourceTypes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,10 +3,11 @@
 #include "platform/ListBoxWidget.h"
 #include "resources/ResourceTypes.h"
 
-#include <QFontMetrics>
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct SortCase {
     std::vector<std::string> added;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SortCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
 
 class ListBoxSorting : public ::testing::TestWithParam<SortCase> {};
 
@@ -50,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"   93/05/12", " 2001/01/01", "   93/05/11", " 1999/12/31"},
                                {"   93/05/11", "   93/05/12", " 1999/12/31", " 2001/01/01"}},
                       SortCase{"EqualLinesKept", {"x", "x"}, {"x", "x"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ListBox, UnsortedKeepsOrderAndAddStringGivesTheIndex) {
     QWidget parent;
@@ -109,9 +114,23 @@ TEST(ListBox, ReportsOnlyTheUsersSelectionChanges) {
     EXPECT_EQ(changes, 0);
 
     list.addString("one");
+    QCoreApplication::processEvents(); // the view shows added lines once back in the loop
     auto* view = static_cast<QListView*>(list.widget());
     view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.curSel(), 0);
+}
+
+TEST(ListBox, SelectionStaysOnItsLineWhenLinesGoAboveIt) {
+    QWidget parent;
+    ListBox list(&parent, resources::Sorted);
+    list.addString("m");
+    list.setCurSel(0);
+    list.addString("a");
+    EXPECT_EQ(list.text(list.curSel()), "m");
+    QCoreApplication::processEvents();
+    const auto* view = static_cast<QListView*>(list.widget());
+    EXPECT_EQ(view->currentIndex().row(), 1) << "the view shows the same line selected";
 }
 
 TEST(TabLayout, StopsInDialogUnits) {
@@ -150,19 +169,19 @@ TEST(ListBox, HorizontalScrollReachesTheWidestLine) {
     widget->setGeometry(0, 0, 80, 120);
     parent.show();
     const auto scrollReach = [widget] {
-        widget->doItemsLayout();
+        QCoreApplication::processEvents();
         return widget->horizontalScrollBar()->maximum() + widget->viewport()->width();
     };
     list.addString("narrow");
     const std::string wide(60, 'W');
     list.addString(wide);
-    EXPECT_GE(scrollReach(), widget->lineWidth(QString::fromStdString(wide)));
+    EXPECT_GE(scrollReach(), widget->lineWidth(wide));
     // A wider line added later, at the top of the sorted list, widens the reach.
     const std::string wider = " " + std::string(90, 'W');
     list.addString(wider);
-    EXPECT_GE(scrollReach(), widget->lineWidth(QString::fromStdString(wider)));
+    EXPECT_GE(scrollReach(), widget->lineWidth(wider));
     list.resetContent();
-    EXPECT_EQ(widget->lines().widest(), 0);
+    EXPECT_EQ(widget->widest(), 0);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -65,6 +66,10 @@ struct ExchangeCase {
     const char* message; // empty: accepted
 };
 
+void PrintTo(const ExchangeCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class DialogExchange : public ::testing::TestWithParam<ExchangeCase> {};
 
 TEST_P(DialogExchange, ChecksOnOkAndStaysOpenOnFailure) {
@@ -116,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExchangeCase{"Number", Amount, "1e3", ""},
         ExchangeCase{"NotANumber", Amount, "1,5", "Please enter a number."},
         ExchangeCase{"Infinity", Amount, "inf", "Please enter a number."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DialogExchange, FirstFailureWinsAndLaterFieldsAreLeftAlone) {
     testsupport::ScriptedMessageBoxes boxes;

@@ -1,3 +1,4 @@
+#include "platform/DataExchange.h"
 #include "platform/Dialog.h"
 #include "platform/ModalRunner.h"
 #include "resources/ResourceTypes.h"

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -45,6 +46,10 @@ struct BoxCase {
     MessageAnswer expectedAnswer;
 };
 
+void PrintTo(const BoxCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class QtMessageBoxesTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(QtMessageBoxesTest, ShowsIconButtonsAndTheProgramTitle) {
@@ -69,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                 QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, MessageAnswer::Ok},
         BoxCase{"OkCancelEscape", MessageIcon::None, MessageButtons::OkCancel, Qt::Key_Escape,
                 QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, MessageAnswer::Cancel}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(QtMessageBoxes, TitleCanBeSet) {
     platform::QtMessageBoxes boxes("Other title");

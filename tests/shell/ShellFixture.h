@@ -11,9 +11,8 @@
 #include "tests/support/ScriptedModalRunner.h"
 #include "tests/support/TempDir.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

@@ -1,8 +1,7 @@
 #include <QApplication>
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 // One QApplication for the whole run, on the offscreen platform, with the user's folders (the
@@ -14,8 +13,8 @@ int main(int argc, char** argv) {
     std::string home = (std::filesystem::temp_directory_path() / "drawkeep-shell-XXXXXX").string();
     if (!mkdtemp(home.data()))
         return 2;
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                                 "XDG_RUNTIME_DIR"})
+    for (const char* variable :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         setenv(variable, home.c_str(), 1);
 
     // The program reads its command line from the QApplication: it gets none of the test's.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,56 @@ private:
     lottery::LotteryParams m_params{1, 49, 6, lottery::noRepeats};
     std::vector<TestDrawing> m_drawings;
 };
+
+// Every drawing of a lottery file, oldest first, with all seven numbers, read on a handle of
+// its own. Any engine failure fails the test.
+inline std::vector<TestDrawing> ReadDrawings(engine::TableEngine& engine, const std::string& path) {
+    std::vector<TestDrawing> result;
+    engine::TableHandle table = 0;
+    engine::RecordHandle record = 0;
+    if (engine.TableOpen(path, table, 0, 0) != engine::status::Ok) {
+        ADD_FAILURE() << "cannot open " << path;
+        return result;
+    }
+    EXPECT_EQ(engine.RecBufOpen(table, record), engine::status::Ok);
+    EXPECT_EQ(engine.RecFirst(table), engine::status::Ok);
+    while (engine.RecNext(table) == engine::status::Ok) {
+        EXPECT_EQ(engine.RecGet(table, record), engine::status::Ok);
+        engine::EngineDate date = 0;
+        EXPECT_EQ(engine.GetDate(record, lottery::dateField, date), engine::status::Ok);
+        TestDrawing drawing;
+        EXPECT_EQ(engine::TableEngine::DateDecode(date, drawing.month, drawing.day, drawing.year),
+                  engine::status::Ok);
+        for (int i = 0; i < lottery::numbersPerRecord; ++i) {
+            std::int16_t number = 0;
+            EXPECT_EQ(engine.GetShort(record, lottery::firstNumberField + i, number),
+                      engine::status::Ok);
+            drawing.numbers.push_back(number);
+        }
+        result.push_back(drawing);
+    }
+    EXPECT_EQ(engine.RecBufClose(record), engine::status::Ok);
+    EXPECT_EQ(engine.TableClose(table), engine::status::Ok);
+    return result;
+}
+
+// Numbers left out count as 0, as they are stored.
+inline bool operator==(const TestDrawing& a, const TestDrawing& b) {
+    const auto number = [](const TestDrawing& drawing, std::size_t i) {
+        return i < drawing.numbers.size() ? drawing.numbers[i] : std::int16_t{0};
+    };
+    for (std::size_t i = 0; i < static_cast<std::size_t>(lottery::numbersPerRecord); ++i)
+        if (number(a, i) != number(b, i))
+            return false;
+    return a.month == b.month && a.day == b.day && a.year == b.year;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const TestDrawing& drawing) {
+    out << drawing.month << '/' << drawing.day << '/' << drawing.year << ':';
+    for (std::int16_t number : drawing.numbers)
+        out << ' ' << number;
+    return out;
+}
 
 // n drawings on consecutive days from 1/1/2000 on, each drawing the numbers first..first+5
 // shifted by its index, so that no two share a date and every date is valid.

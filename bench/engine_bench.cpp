@@ -1,0 +1,155 @@
+#include "BudgetMain.h"
+#include "TableEngine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using engine::RecordHandle;
+using engine::TableEngine;
+using engine::TableHandle;
+
+namespace {
+
+constexpr int largestLottery = 32767;
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dkp-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+
+private:
+    std::filesystem::path m_path;
+};
+
+const std::vector<std::string> fieldNames = {"Drawdate", "N1", "N2", "N3", "N4", "N5", "N6", "N7"};
+const std::vector<std::string> fieldTypes = {"D", "S", "S", "S", "S", "S", "S", "S"};
+
+bool createLottery(TableEngine& engine, const std::string& name) {
+    return engine.TableCreate(name, 8, fieldNames, fieldTypes) == 0 &&
+           engine.KeyAdd(name, 1, {1}, 0) == 0;
+}
+
+bool appendDrawing(TableEngine& engine, TableHandle table, RecordHandle record, int number) {
+    bool ok = engine.PutDate(record, 1, 700000 + number) == 0;
+    for (int field = 2; field <= 8; ++field)
+        ok = ok && engine.PutShort(record, field,
+                                   static_cast<std::int16_t>((number * field) % 49 + 1)) == 0;
+    return ok && engine.RecAppend(table, record) == 0;
+}
+
+// The worst-case lottery, made once per run in one transaction.
+const std::string& largeLottery() {
+    static ScratchFolder folder;
+    static const std::string name = [] {
+        const std::string path = folder / "LARGE";
+        TableEngine engine;
+        TableHandle table = 0;
+        RecordHandle record = 0;
+        if (engine.EngineInit("DKP", 2) != 0 || !createLottery(engine, path) ||
+            engine.TableOpen(path, table, 0, 0) != 0 || engine.RecBufOpen(table, record) != 0 ||
+            engine.TransactionBegin(table) != 0)
+            return std::string();
+        for (int number = 1; number <= largestLottery; ++number) {
+            if (!appendDrawing(engine, table, record, number))
+                return std::string();
+        }
+        return engine.TransactionCommit(table) == 0 ? path : std::string();
+    }();
+    return name;
+}
+
+void appendOneByOne(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScratchFolder folder;
+        const std::string name = folder / "APPEND";
+        TableEngine engine;
+        TableHandle table = 0;
+        RecordHandle record = 0;
+        if (engine.EngineInit("DKP", 2) != 0 || !createLottery(engine, name) ||
+            engine.TableOpen(name, table, 0, 0) != 0 || engine.RecBufOpen(table, record) != 0) {
+            state.SkipWithError("cannot make the table");
+            return;
+        }
+        state.ResumeTiming();
+        for (int number = 1; number <= 10000; ++number) {
+            if (!appendDrawing(engine, table, record, number)) {
+                state.SkipWithError("append failed");
+                return;
+            }
+        }
+        state.PauseTiming();
+        engine.EngineExit();
+        state.ResumeTiming();
+    }
+}
+
+// Reads every field of every record, as the per-number figures do.
+long walk(TableEngine& engine, TableHandle table, RecordHandle record) {
+    long sum = 0;
+    for (engine::EngineStatus s = engine.RecFirst(table); s == 0; s = engine.RecNext(table)) {
+        engine.RecGet(table, record);
+        for (int field = 2; field <= 8; ++field) {
+            std::int16_t value = 0;
+            engine.GetShort(record, field, value);
+            sum += value;
+        }
+    }
+    return sum;
+}
+
+void walkLargeTable(benchmark::State& state) {
+    TableEngine engine;
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    if (largeLottery().empty() || engine.EngineInit("DKP", 2) != 0 ||
+        engine.TableOpen(largeLottery(), table, 0, 0) != 0 ||
+        engine.RecBufOpen(table, record) != 0) {
+        state.SkipWithError("cannot open the table");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(walk(engine, table, record));
+}
+
+void openAndWalkLargeTable(benchmark::State& state) {
+    if (largeLottery().empty()) {
+        state.SkipWithError("cannot make the table");
+        return;
+    }
+    TableEngine engine;
+    engine.EngineInit("DKP", 2);
+    for (auto _ : state) {
+        TableHandle table = 0;
+        RecordHandle record = 0;
+        if (engine.TableOpen(largeLottery(), table, 0, 0) != 0 ||
+            engine.RecBufOpen(table, record) != 0) {
+            state.SkipWithError("cannot open the table");
+            return;
+        }
+        benchmark::DoNotOptimize(walk(engine, table, record));
+        engine.TableClose(table);
+    }
+}
+
+[[maybe_unused]] const auto appendRegistration =
+    dkp::bench::Budget("10,000 drawings appended one by one", 2000.0, appendOneByOne)
+        -> Iterations(3);
+[[maybe_unused]] const auto walkRegistration =
+    dkp::bench::Measure("walk all records of a 32,767-drawing table", walkLargeTable);
+[[maybe_unused]] const auto openRegistration =
+    dkp::bench::Measure("open and walk a 32,767-drawing table", openAndWalkLargeTable);
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "lottery/MergeDrawings.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lottery {
+
+using engine::EngineCheck;
+
+namespace {
+
+bool SameLottery(engine::TableEngine& engine, engine::RecordHandle source,
+                 const OpenLottery& openLottery) {
+    std::int16_t duplicates = 0;
+    std::int16_t low = 0;
+    std::int16_t high = 0;
+    std::int16_t drawn = 0;
+    EngineCheck(engine.GetShort(source, duplicatesAllowedField, duplicates));
+    EngineCheck(engine.GetShort(source, lowNumberField, low));
+    EngineCheck(engine.GetShort(source, highNumberField, high));
+    EngineCheck(engine.GetShort(source, numbersDrawnField, drawn));
+    return duplicates != 0 && low == openLottery.lowNumber && high == openLottery.highNumber &&
+           drawn == openLottery.numbersDrawn;
+}
+
+// Whether the drawing in the open lottery's buffer has a date on file. Moves the current
+// record, which nothing in a merge relies on.
+bool DateOnFile(engine::TableEngine& engine, const OpenLottery& openLottery) {
+    return engine.SearchKey(openLottery.tableHandle, openLottery.recordHandle, 1, 0) ==
+           engine::status::Ok;
+}
+
+} // namespace
+
+MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
+                          const std::string& sourceName, const MergeProgress& progress) {
+    MergeReport report;
+    engine::TableHandle source = 0;
+    if (engine.TableOpen(sourceName, source, 0, 0) != engine::status::Ok) {
+        report.status = MergeStatus::NotLottery;
+        return report;
+    }
+    engine::RecordHandle sourceRecord = 0;
+    EngineCheck(engine.RecBufOpen(source, sourceRecord));
+    EngineCheck(engine.RecBufEmpty(sourceRecord));
+    EngineCheck(engine.RecFirst(source));
+    EngineCheck(engine.RecGet(source, sourceRecord));
+    const auto closeSource = [&] {
+        EngineCheck(engine.RecBufClose(sourceRecord));
+        EngineCheck(engine.TableClose(source));
+    };
+    if (!SameLottery(engine, sourceRecord, openLottery)) {
+        closeSource();
+        report.status = MergeStatus::NotLottery;
+        return report;
+    }
+
+    std::int32_t sourceRecordCount = 0;
+    EngineCheck(engine.RecordCount(source, sourceRecordCount));
+    report.sourceDrawings = std::max(sourceRecordCount - 1, 0);
+    if (progress)
+        progress(0, report.sourceDrawings);
+
+    EngineCheck(engine.RecFirst(source));
+    std::array<std::int16_t, numbersPerRecord> numbers{};
+    for (std::int32_t i = 1; i < sourceRecordCount; ++i) {
+        // A source that ends early would fail every further read as well.
+        if (EngineCheck(engine.RecNext(source)) != engine::status::Ok)
+            break;
+        EngineCheck(engine.RecGet(source, sourceRecord));
+        engine::EngineDate date = 0;
+        EngineCheck(engine.GetDate(sourceRecord, dateField, date));
+        for (int field = 0; field < numbersPerRecord; ++field) {
+            std::int16_t& number = numbers[static_cast<std::size_t>(field)];
+            number = 0;
+            EngineCheck(engine.GetShort(sourceRecord, firstNumberField + field, number));
+        }
+        EngineCheck(engine.PutDate(openLottery.recordHandle, dateField, date));
+        for (int field = 0; field < numbersPerRecord; ++field)
+            EngineCheck(engine.PutShort(openLottery.recordHandle, firstNumberField + field,
+                                        numbers[static_cast<std::size_t>(field)]));
+        if (progress)
+            progress(i, report.sourceDrawings);
+
+        if (openLottery.drawingCount >= maxDrawings) {
+            if (DateOnFile(engine, openLottery))
+                continue;
+            report.status = MergeStatus::LotteryFull;
+            break;
+        }
+        const engine::EngineStatus stored =
+            engine.RecAppend(openLottery.tableHandle, openLottery.recordHandle);
+        if (stored == engine::status::Ok) {
+            ++openLottery.drawingCount;
+            ++openLottery.lastDrawing;
+            openLottery.updateCode = drawingsChanged;
+            ++report.stored;
+        } else if (stored != engine::status::KeyViolation) {
+            // A read-only or full disk fails every drawing alike: say so once and stop,
+            // rather than skip them all in silence.
+            EngineCheck(stored);
+            report.status = MergeStatus::StoreFailed;
+            break;
+        }
+    }
+    closeSource();
+    return report;
+}
+
+} // namespace lottery

@@ -1,0 +1,180 @@
+#include "EngineTestSupport.h"
+#include "EngineTypes.h"
+
+#include <functional>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+using namespace engine;
+using enginetest::EngineTest;
+using enginetest::readBytes;
+using enginetest::TempFolder;
+using enginetest::writeBytes;
+
+namespace {
+
+void runSql(const std::string& path, const char* sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+// A closed lottery of ours with some drawings, made through the engine.
+void makeLottery(const std::string& path, int drawings) {
+    TableEngine maker;
+    ASSERT_EQ(maker.EngineInit("DKP", 2), 0);
+    ASSERT_EQ(maker.TableCreate(path, 8, enginetest::lotteryNames, enginetest::lotteryTypes), 0);
+    ASSERT_EQ(maker.KeyAdd(path, 1, {1}, 0), 0);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), 0);
+    ASSERT_EQ(maker.RecBufOpen(table, record), 0);
+    for (int i = 1; i <= drawings; ++i) {
+        ASSERT_EQ(maker.PutDate(record, 1, 700000 + i), 0);
+        for (int field = 2; field <= 8; ++field)
+            ASSERT_EQ(maker.PutShort(record, field, static_cast<std::int16_t>(i % 49)), 0);
+        ASSERT_EQ(maker.RecAppend(table, record), 0);
+    }
+}
+
+struct BadFile {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    EngineStatus expected;
+};
+
+TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
+    const BadFile cases[] = {
+        {"missing", [](const std::string&) {}, status::TableNotFound},
+        {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); },
+         status::InvalidFileName},
+        {"a pipe, which must not block", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
+         status::InvalidFileName},
+        {"a text file", [](const std::string& p) { writeBytes(p, "Drawdate,N1\n1/5/93,7\n"); },
+         status::TableCorrupted},
+        {"an empty file", [](const std::string& p) { writeBytes(p, ""); }, status::TableCorrupted},
+        {"a bare header",
+         [](const std::string& p) { writeBytes(p, std::string("SQLite format 3\0", 16)); },
+         status::TableCorrupted},
+        {"another program's database",
+         [](const std::string& p) { runSql(p, "CREATE TABLE t(x); INSERT INTO t VALUES(1);"); },
+         status::TableStructuresDifferent},
+        {"another program's database in WAL mode",
+         [](const std::string& p) {
+             runSql(p, "PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES(1);");
+         },
+         status::TableStructuresDifferent},
+        {"one of ours, truncated",
+         [](const std::string& p) {
+             makeLottery(p, 3000);
+             std::filesystem::resize_file(p, std::filesystem::file_size(p) / 2);
+         },
+         status::TableCorrupted},
+        {"one of ours, a page overwritten",
+         [](const std::string& p) {
+             makeLottery(p, 3000);
+             std::string bytes = readBytes(p);
+             std::fill(bytes.end() - 4096, bytes.end(), '\x5A');
+             writeBytes(p, bytes);
+         },
+         status::TableCorrupted},
+        {"one of ours from a newer version",
+         [](const std::string& p) {
+             makeLottery(p, 3);
+             runSql(p, "PRAGMA user_version=2;");
+         },
+         status::UnknownVersion},
+        {"one of ours with a trigger planted",
+         [](const std::string& p) {
+             makeLottery(p, 3);
+             runSql(p, "CREATE TRIGGER t AFTER INSERT ON dkp_records BEGIN DELETE FROM "
+                       "dkp_fields; END;");
+         },
+         status::TableStructuresDifferent},
+        {"one of ours with a key twice",
+         [](const std::string& p) {
+             makeLottery(p, 3);
+             runSql(p, "INSERT INTO dkp_records SELECT * FROM dkp_records LIMIT 1;");
+         },
+         status::PrimaryIndexCorrupted},
+        {"one of ours with a number too big for its field",
+         [](const std::string& p) {
+             makeLottery(p, 3);
+             runSql(p, "UPDATE dkp_records SET f2 = 70000;");
+         },
+         status::TableCorrupted},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder place;
+        const std::string path = place / "BAD.db";
+        c.make(path);
+        const std::vector<std::string> entries = place.entries();
+        const bool regular = std::filesystem::is_regular_file(path);
+        const std::string before = regular ? readBytes(path) : std::string();
+
+        TableHandle table = 0;
+        EXPECT_EQ(engine.TableOpen(place / "BAD", table, 0, 0), c.expected);
+        int exists = 0;
+        EXPECT_EQ(engine.TableExists(path, exists), 0);
+
+        EXPECT_EQ(place.entries(), entries);
+        if (regular) {
+            EXPECT_TRUE(readBytes(path) == before);
+        }
+    }
+    TableHandle table = 0;
+    EXPECT_EQ(engine.TableOpen(folder / "NO/SUCH", table, 0, 0), status::DirectoryNotFound);
+}
+
+TEST_F(EngineTest, FileLockedByAnotherConnectionIsRefusedUntouched) {
+    const std::string path = folder / "LOCKED.db";
+    makeLottery(path, 10);
+    const std::string before = readBytes(path);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    TableHandle table = 0;
+    EXPECT_EQ(engine.TableOpen(path, table, 0, 0), status::TableLocked);
+
+    ASSERT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(holder);
+    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOCKED.db"});
+    EXPECT_EQ(engine.TableOpen(path, table, 0, 0), 0);
+}
+
+TEST_F(EngineTest, ReadOnlyFileOpensForReadingAndRefusesEveryWrite) {
+    const std::string path = folder / "READONLY.db";
+    makeLottery(path, 10);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const std::string before = readBytes(path);
+
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(path, table, record);
+    std::int32_t count = 0;
+    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(count, 10);
+    ASSERT_EQ(engine.RecFirst(table), 0);
+    ASSERT_EQ(engine.RecGet(table, record), 0);
+    ASSERT_EQ(engine.PutDate(record, 1, 800000), 0);
+    EXPECT_EQ(engine.RecAppend(table, record), status::TableWriteProtected);
+    EXPECT_EQ(engine.RecUpdate(table, record), status::TableWriteProtected);
+    EXPECT_EQ(engine.RecDelete(table), status::TableWriteProtected);
+    EXPECT_EQ(engine.TransactionBegin(table), status::TableWriteProtected);
+    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(count, 10);
+    EXPECT_EQ(engine.KeyAdd(path, 1, {1}, 0), status::TableIsOpen);
+    ASSERT_EQ(engine.TableClose(table), 0);
+
+    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"READONLY.db"});
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+#include "CoreFixture.h"
+#include "platform/ComboBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+using CoreFrame = coretest::FrameworkTest;
+
+std::vector<std::string> menuTitles(const platform::MainFrame& frame) {
+    std::vector<std::string> titles;
+    for (const QAction* action : frame.menuBar()->actions())
+        titles.push_back(action->text().toStdString());
+    return titles;
+}
+
+QAction* item(const platform::MainFrame& frame, const std::string& menu, const std::string& text) {
+    for (QAction* top : frame.menuBar()->actions()) {
+        if (top->text().toStdString() != menu || !top->menu())
+            continue;
+        for (QAction* action : top->menu()->actions()) {
+            if (action->text().toStdString() == text)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+void openMenu(const platform::MainFrame& frame, const std::string& menu) {
+    for (QAction* top : frame.menuBar()->actions()) {
+        if (top->text().toStdString() == menu)
+            emit top->menu()->aboutToShow();
+    }
+}
+
+TEST_F(CoreFrame, ChildMenuIsShownWhileItsFrameIsActive) {
+    EXPECT_EQ(menuTitles(*mainFrame), (std::vector<std::string>{"&File", "&Help"}));
+    platform::Document* document = open("one.tst");
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(menuTitles(*mainFrame), (std::vector<std::string>{"&File", "&Drawing", "&Window"}));
+    ASSERT_NE(item(*mainFrame, "&Drawing", "&Add new drawing"), nullptr);
+
+    mainFrame->activeChildFrame()->close();
+    EXPECT_EQ(menuTitles(*mainFrame), (std::vector<std::string>{"&File", "&Help"}));
+}
+
+TEST_F(CoreFrame, MenuItemsFollowTheRulesWhenTheMenuOpens) {
+    ASSERT_NE(open("one.tst"), nullptr);
+    QAction* add = item(*mainFrame, "&Drawing", "&Add new drawing");
+    ASSERT_NE(add, nullptr);
+    EXPECT_FALSE(add->isEnabled()) << "the template greys it";
+
+    platform::Document* document = mainFrame->activeDocument();
+    bool allowed = true;
+    document->onCommand(ids::AddDrawing, [] {});
+    document->onUpdateCommand(ids::AddDrawing,
+                              [&](platform::CommandUi& ui) { ui.enable(allowed); });
+    openMenu(*mainFrame, "&Drawing");
+    EXPECT_TRUE(add->isEnabled());
+    allowed = false;
+    openMenu(*mainFrame, "&Drawing");
+    EXPECT_FALSE(add->isEnabled());
+}
+
+TEST_F(CoreFrame, RecentFilesFillTheirMenuItems) {
+    openMenu(*mainFrame, "&File");
+    QAction* firstRecent = item(*mainFrame, "&File", "Recent File");
+    ASSERT_NE(firstRecent, nullptr);
+    EXPECT_FALSE(firstRecent->isEnabled());
+
+    application().addToRecentFileList("/data/A&B.tst");
+    openMenu(*mainFrame, "&File");
+    EXPECT_EQ(firstRecent->text().toStdString(), "&1 /data/A&&B.tst");
+    EXPECT_TRUE(firstRecent->isEnabled());
+}
+
+TEST_F(CoreFrame, StatusBarShowsPromptOfHighlightedItemThenReady) {
+    ASSERT_TRUE(mainFrame->createStatusBar(
+        {platform::StatusPane::Message, platform::StatusPane::CapsLock,
+         platform::StatusPane::NumLock, platform::StatusPane::ScrollLock}));
+    EXPECT_EQ(mainFrame->messageText(), "Ready");
+    ASSERT_NE(open("one.tst"), nullptr);
+
+    QAction* add = item(*mainFrame, "&Drawing", "&Add new drawing");
+    ASSERT_NE(add, nullptr);
+    add->showStatusText(mainFrame);
+    EXPECT_EQ(mainFrame->messageText(), "Add drawings to the database");
+    // Standard commands keep the framework's prompts.
+    item(*mainFrame, "&File", "&Close")->showStatusText(mainFrame);
+    EXPECT_EQ(mainFrame->messageText(), "Close the active document");
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(mainFrame, &leave);
+    EXPECT_EQ(mainFrame->messageText(), "Ready");
+}
+
+TEST_F(CoreFrame, ToolbarFollowsTheRulesAtIdleAndSendsCommands) {
+    ASSERT_TRUE(mainFrame->createToolbar(coretest::MainMenu));
+    platform::ComboBox* combo =
+        mainFrame->createToolbarComboBox(ids::ChartCombo, 4, 120, 100, true);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(mainFrame->createToolbarComboBox(ids::WheelCombo, 2, 120, 100, true), nullptr)
+        << "entry 2 is a button";
+    combo->addString("Frequency");
+
+    const QList<QAction*> actions = mainFrame->toolbar()->actions();
+    std::vector<QAction*> buttons;
+    for (QAction* action : actions) {
+        if (!action->isSeparator() && !action->text().isEmpty())
+            buttons.push_back(action);
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+
+    int added = 0;
+    int chartChosen = 0;
+    bool chartRuleSawCombo = false;
+    application().onCommand(ids::AddDrawing, [&] { ++added; });
+    application().onUpdateCommand(ids::ChartCombo, [&](platform::CommandUi& ui) {
+        chartRuleSawCombo = ui.control() == combo;
+    });
+    application().onNotification(ids::ChartCombo, platform::Notification::SelectionChange,
+                                 [&] { ++chartChosen; });
+    application().scheduleIdleUpdate();
+    QApplication::processEvents();
+    EXPECT_FALSE(buttons[0]->isEnabled()) << "nobody handles File New";
+    EXPECT_TRUE(buttons[1]->isEnabled());
+    EXPECT_TRUE(chartRuleSawCombo);
+
+    buttons[1]->trigger();
+    emit combo->widget()->activated(0);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(chartChosen, 1);
+}
+
+TEST_F(CoreFrame, ToolbarRefusesAStripWithTooFewImages) {
+    struct ShortStrip : coretest::FixtureResources {
+        using FixtureResources::FixtureResources;
+        std::optional<resources::ToolbarTemplate> toolbar(int id) const override {
+            return resources::ToolbarTemplate{id, {ids::FileNew, ids::FileOpen, ids::FileClose}};
+        }
+    };
+    const ShortStrip resources(application().resources().toolbarImagePath(coretest::MainMenu));
+    application().setResources(&resources);
+    EXPECT_FALSE(mainFrame->createToolbar(coretest::MainMenu));
+}
+
+TEST_F(CoreFrame, AcceleratorRunsOnlyAnEnabledCommand) {
+    int added = 0;
+    bool allowed = false;
+    application().onCommand(ids::AddDrawing, [&] { ++added; });
+    application().onUpdateCommand(ids::AddDrawing,
+                                  [&](platform::CommandUi& ui) { ui.enable(allowed); });
+    QAction* shortcut = nullptr;
+    for (QAction* action : mainFrame->actions()) {
+        if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+D")))
+            shortcut = action;
+    }
+    ASSERT_NE(shortcut, nullptr);
+    shortcut->trigger();
+    allowed = true;
+    shortcut->trigger();
+    EXPECT_EQ(added, 1);
+}
+
+TEST_F(CoreFrame, TitleNamesTheActiveDocumentAndChildrenKeepTheirOwn) {
+    EXPECT_EQ(mainFrame->windowTitle().toStdString(), "Drawkeep 3.0");
+    struct PlainFrame : platform::ChildFrame {
+        bool preCreateWindow(CreateOptions& options) override {
+            options.addDocumentTitle = false;
+            return true;
+        }
+    };
+    platform::DocTemplate* plain =
+        application().addDocTemplate(std::make_unique<platform::DocTemplate>(
+            coretest::ChildMenu, "Drawings\nLumbra\n\nFiles (*.db)\n.db",
+            [] { return std::make_unique<coretest::TestDocument>(); },
+            [] { return std::make_unique<PlainFrame>(); },
+            [] { return std::make_unique<coretest::TestView>("plain"); }));
+    platform::Document* document = plain->openDocumentFile(folder() + "/PICK6.db");
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(mainFrame->windowTitle().toStdString(), "Drawkeep 3.0 - PICK6.db");
+    EXPECT_EQ(mainFrame->activeChildFrame()->windowTitle().toStdString(), "Drawings");
+
+    ASSERT_NE(open("two.tst"), nullptr);
+    EXPECT_EQ(mainFrame->activeChildFrame()->windowTitle().toStdString(), "two.tst")
+        << "a frame that keeps the document title shows it";
+}
+
+TEST_F(CoreFrame, ExitClosesEveryDocumentAndTheMainWindow) {
+    ASSERT_NE(open("one.tst"), nullptr);
+    application().sendCommand(ids::AppExit);
+    EXPECT_FALSE(mainFrame->isVisible());
+    EXPECT_EQ(coretest::Log().back(), "close one.tst");
+    EXPECT_TRUE(first->documents().empty());
+}
+
+} // namespace

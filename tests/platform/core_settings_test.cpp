@@ -1,0 +1,100 @@
+#include "CoreFixture.h"
+#include "platform/IniFile.h"
+#include "platform/Printing.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<none>");
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+// Settings go to $XDG_CONFIG_HOME/<folder>/DKP.ini, here a temporary folder.
+class CoreSettings : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_config.isValid());
+        m_previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    }
+    void TearDown() override {
+        qputenv("XDG_CONFIG_HOME", m_previousConfig);
+        platform::SetPreviewPageCount(2);
+    }
+    std::string iniPath() const { return m_config.path().toStdString() + "/drawkeep-test/DKP.ini"; }
+
+private:
+    QTemporaryDir m_config;
+    QByteArray m_previousConfig;
+};
+
+TEST_F(CoreSettings, WritesSectionsExactlyAsNamed) {
+    coretest::TestApplication application;
+    EXPECT_EQ(application.settingsFilePath(), iniPath());
+    application.loadStdProfileSettings();
+    for (const char* file : {"/l/A.db", "/l/B.db", "/l/C.db", "/l/D.db", "/l/E.db", "/l/C.db"})
+        application.addToRecentFileList(file);
+    platform::SetPreviewPageCount(1);
+    EXPECT_EQ(application.exitInstance(), 0);
+
+    EXPECT_EQ(readFile(iniPath()), "[Recent File List]\n"
+                                   "File1=/l/C.db\n"
+                                   "File2=/l/E.db\n"
+                                   "File3=/l/D.db\n"
+                                   "File4=/l/B.db\n"
+                                   "\n"
+                                   "[Settings]\n"
+                                   "PreviewPages=1\n");
+}
+
+TEST_F(CoreSettings, ReadsBackAndKeepsWhatItDoesNotOwn) {
+    const std::string path = iniPath();
+    {
+        coretest::TestApplication application;
+        application.addToRecentFileList("/l/A.db");
+        application.saveStdProfileSettings();
+    }
+    writeFile(path, "; kept\n[Recent File List]\nFile1=/l/A.db\nFile2=/l/B.db\n\n"
+                    "[Settings]\nPreviewPages=1\nOther=yes\n");
+    coretest::TestApplication application;
+    application.loadStdProfileSettings();
+    EXPECT_EQ(application.recentFiles(), (std::vector<std::string>{"/l/A.db", "/l/B.db"}));
+    EXPECT_EQ(platform::PreviewPageCount(), 1);
+
+    application.removeFromRecentFileList("/l/A.db");
+    application.saveStdProfileSettings();
+    EXPECT_EQ(readFile(path), "; kept\n[Recent File List]\nFile1=/l/B.db\n\n"
+                              "[Settings]\nPreviewPages=1\nOther=yes\n");
+}
+
+TEST(CoreIniFile, OddLinesAndValues) {
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/new/odd.ini";
+    writeFile(folder.path().toStdString() + "/odd.ini",
+              "top=1\r\n[ Recent File List ]\r\nfile1 = /a b/c=d.db\r\n=nothing\r\n[Empty]\r\n");
+    platform::IniFile ini;
+    ASSERT_TRUE(ini.load(folder.path().toStdString() + "/odd.ini"));
+    EXPECT_EQ(ini.value("Recent File List", "File1"), "/a b/c=d.db") << "keys ignore case";
+    EXPECT_EQ(ini.value("Empty", "File1"), std::nullopt);
+    EXPECT_EQ(ini.value("Missing", "top"), std::nullopt);
+    ini.setValue("Empty", "Key", "v");
+    ASSERT_TRUE(ini.save(path)) << "the folder is created";
+    EXPECT_EQ(readFile(path),
+              "top=1\n[Recent File List]\nfile1 = /a b/c=d.db\n=nothing\n[Empty]\nKey=v\n");
+
+    platform::IniFile missing;
+    EXPECT_TRUE(missing.load(folder.path().toStdString() + "/none.ini"));
+    EXPECT_EQ(missing.value("Settings", "PreviewPages"), std::nullopt);
+}
+
+} // namespace

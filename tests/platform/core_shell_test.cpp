@@ -1,0 +1,142 @@
+#include "CoreFixture.h"
+#include "platform/OpenRequests.h"
+#include "tests/support/ScriptedMessageBoxes.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+using platform::OpenRequestServer;
+
+TEST(CoreOpenRequest, FormatAndParse) {
+    EXPECT_EQ(OpenRequestServer::FormatRequest("/l/PICK6.db"), "[open(\"/l/PICK6.db\")]");
+    struct Case {
+        const char* request;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {"[open(\"/l/PICK6.db\")]", "/l/PICK6.db"},
+        {"[open(\"/l/say \"hi\".db\")]", "/l/say \"hi\".db"},
+        {"[open(\"\")]", ""},
+        {"[open(\"/l/PICK6.db\")", std::nullopt},
+        {"[close(\"/l/PICK6.db\")]", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OpenRequestServer::ParseRequest(c.request), c.path) << c.request;
+}
+
+constexpr const char* SecondCopyRole = "DKP_CORE_SECOND_COPY";
+
+// Run twice: by the test suite as the first copy, and by that first copy, in a process of its
+// own, as the second copy.
+TEST(CoreSingleCopy, SecondCopyHandsOverItsFileAndEnds) {
+    if (const QByteArray role = qgetenv(SecondCopyRole); !role.isEmpty()) {
+        const QList<QByteArray> parts = role.split('\n');
+        ASSERT_EQ(parts.size(), 2);
+        coretest::TestApplication copy;
+        EXPECT_TRUE(copy.activateRunningCopy(parts[0].toStdString(), parts[1].toStdString()));
+        EXPECT_EQ(copy.mainFrame(), nullptr);
+        EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+        return;
+    }
+    QTemporaryDir folder;
+    const std::string className = "DKPTest" + std::to_string(getpid());
+    coretest::TestApplication running;
+    auto frame = std::make_unique<platform::MainFrame>();
+    frame->setWindowClassName(className);
+    running.setMainFrame(std::move(frame));
+    ASSERT_TRUE(running.enableShellOpen());
+    running.mainFrame()->showMinimized();
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A relative name: the running copy has another working folder.
+    environment.insert(SecondCopyRole, QString::fromStdString(className) + "\nPICK 6.db");
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(folder.path());
+    second.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=CoreSingleCopy.SecondCopyHandsOverItsFileAndEnds")});
+    ASSERT_TRUE(second.waitForStarted());
+    QDeadlineTimer deadline(20000);
+    while ((second.state() != QProcess::NotRunning || running.opened.empty()) &&
+           !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardOutput().toStdString();
+    EXPECT_EQ(running.opened,
+              (std::vector<std::string>{folder.path().toStdString() + "/PICK 6.db"}));
+    EXPECT_FALSE(running.mainFrame()->isMinimized()) << "the running copy is restored";
+}
+
+TEST(CoreSingleCopy, NoRunningCopyMeansThisOneRuns) {
+    coretest::TestApplication alone;
+    EXPECT_FALSE(alone.activateRunningCopy("DKPNobody" + std::to_string(getpid()), "x.db"));
+}
+
+using CoreShell = coretest::FrameworkTest;
+
+TEST_F(CoreShell, DroppedFilesGoToOpenDocumentFile) {
+    mainFrame->dragAcceptFiles();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(folder() + "/one.tst")),
+                  QUrl(QStringLiteral("https://example.org/two.tst")),
+                  QUrl::fromLocalFile(QString::fromStdString(folder() + "/three.tst"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mainFrame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mainFrame, &drop);
+
+    EXPECT_EQ(application().opened,
+              (std::vector<std::string>{folder() + "/one.tst", folder() + "/three.tst"}));
+    EXPECT_EQ(first->documents().size(), 2u);
+}
+
+TEST_F(CoreShell, HelpCommandsOpenTheHelpFileInTheBrowser) {
+    const std::string help = folder() + "/index.html";
+    QFile file(QString::fromStdString(help));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    std::vector<std::string> urls;
+    application().setUrlOpener([&](const std::string& url) {
+        urls.push_back(url);
+        return true;
+    });
+    application().setHelpFile(help);
+    for (const int id : {ids::HelpIndex, ids::HelpUsing, ids::Help, ids::ContextHelp})
+        EXPECT_TRUE(application().sendCommand(id));
+    const std::string url =
+        QUrl::fromLocalFile(QString::fromStdString(help)).toString().toStdString();
+    EXPECT_EQ(urls, std::vector<std::string>(4, url));
+
+    testsupport::ScriptedMessageBoxes boxes;
+    application().setHelpFile(folder() + "/missing.html");
+    application().sendCommand(ids::HelpIndex);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"The help could not be opened."});
+    EXPECT_EQ(urls.size(), 4u);
+}
+
+TEST(CoreNoWindowsLeft, FailsWhenATestLeavesAWindowOpen) {
+    testsupport::NoWindowsLeft guard;
+    QWidget forgotten;
+    forgotten.setWindowTitle(QStringLiteral("Forgotten"));
+    forgotten.show();
+    EXPECT_NONFATAL_FAILURE(guard.OnTestEnd(*testing::UnitTest::GetInstance()->current_test_info()),
+                            "left top-level windows open: \"Forgotten\"");
+    EXPECT_FALSE(forgotten.isVisible());
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+#include "ShellFixture.h"
+#include "platform/ComboBox.h"
+#include "platform/Document.h"
+#include "resources/Ids.h"
+
+#include <QMainWindow>
+#include <vector>
+
+namespace shelltest {
+namespace {
+
+TEST_F(ShellTest, MainWindowCarriesTheNameASecondCopyLooksFor) {
+    EXPECT_EQ(frame().windowClassName(), "DKP");
+    EXPECT_TRUE(frame().isVisible());
+}
+
+TEST_F(ShellTest, ComboBoxesListSortedAndCarryTheirChoiceAsItemData) {
+    struct Case {
+        platform::ComboBox* combo;
+        std::vector<std::string> lines;
+        std::vector<std::int64_t> data;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {frame().chartCombo(),
+         {"Cold Numbers", "Forecast", "Frequency", "Hot Numbers"},
+         {3, 2, 0, 1},
+         "Frequency"},
+        {frame().wheelCombo(),
+         {"Best Bets", "Full Method", "One Ticket", "Short Method"},
+         {3, 2, 0, 1},
+         "One Ticket"},
+    };
+    for (const Case& test : cases) {
+        ASSERT_NE(test.combo, nullptr);
+        ASSERT_EQ(test.combo->count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            EXPECT_EQ(test.combo->text(i), test.lines[index]);
+            EXPECT_EQ(test.combo->itemData(i), test.data[index]) << test.lines[index];
+        }
+        EXPECT_EQ(test.combo->text(test.combo->curSel()), test.shown);
+    }
+}
+
+TEST_F(ShellTest, SwitchingToAViewTwiceShowsOneWindow) {
+    ASSERT_NE(app().openDocumentFile(makeLottery("SWITCH", 2)), nullptr);
+    platform::ChildFrame* drawings = frame().childFrames().front();
+    drawings->showMinimized();
+
+    EXPECT_TRUE(app().sendCommand(ids::ViewDrawings));
+    EXPECT_TRUE(app().sendCommand(ids::ViewDrawings));
+    ASSERT_EQ(frame().childFrames().size(), 1u);
+    EXPECT_EQ(frame().childFrames().front(), drawings);
+    EXPECT_FALSE(drawings->isMinimized());
+    EXPECT_EQ(frame().activeChildFrame(), drawings);
+    EXPECT_EQ(frame().activeDocument()->views().size(), 1u);
+}
+
+} // namespace
+} // namespace shelltest
