@@ -56,8 +56,8 @@ void encodeRecord(const Record& values, std::string& bytes) {
     }
 }
 
-bool decodeRecord(const unsigned char* bytes, std::size_t size,
-                  const TableDescription& description, Record& values) {
+bool decodeRecord(const unsigned char* bytes, std::size_t size, const TableDescription& description,
+                  Record& values) {
     values.clear();
     values.reserve(description.fields.size());
     std::size_t at = 0;
@@ -75,7 +75,8 @@ bool decodeRecord(const unsigned char* bytes, std::size_t size,
         if (tag == Integer) {
             if (size - at < 4)
                 return false;
-            value = static_cast<std::int32_t>(static_cast<std::uint32_t>(getUnsigned(bytes + at, 4)));
+            value =
+                static_cast<std::int32_t>(static_cast<std::uint32_t>(getUnsigned(bytes + at, 4)));
             at += 4;
         } else if (tag == Number) {
             if (size - at < 8)

@@ -16,7 +16,7 @@ namespace engine::detail {
 void encodeRecord(const Record& values, std::string& bytes);
 
 // False when the bytes do not hold exactly one fitting value for every field.
-bool decodeRecord(const unsigned char* bytes, std::size_t size,
-                  const TableDescription& description, Record& values);
+bool decodeRecord(const unsigned char* bytes, std::size_t size, const TableDescription& description,
+                  Record& values);
 
 } // namespace engine::detail

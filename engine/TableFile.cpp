@@ -1,5 +1,7 @@
 #include "TableFile.h"
 
+#include "RecordCodec.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -99,17 +101,12 @@ EngineStatus pragmaInteger(sqlite3* connection, const char* sql, std::int64_t& v
     return status::Ok;
 }
 
-std::string columnList(int fieldCount) {
-    std::string list;
-    for (int i = 1; i <= fieldCount; ++i)
-        list += (i > 1 ? ", f" : "f") + std::to_string(i);
-    return list;
-}
-
 EngineStatus connect(const std::string& path, int flags, sqlite3*& connection) {
     connection = nullptr;
     const int rc =
-        sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+        // One thread uses a connection, so SQLite's per-call mutex would only cost time.
+        sqlite3_open_v2(path.c_str(), &connection,
+                        flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(connection);
         connection = nullptr;
@@ -170,8 +167,7 @@ EngineStatus readDescription(sqlite3* connection, TableDescription& description)
         return status::TableCorrupted;
     description.keyFieldCount = static_cast<int>(keyFieldCount);
     Statement records(connection, "SELECT * FROM dkp_records LIMIT 0");
-    if (records.status() != status::Ok ||
-        sqlite3_column_count(records.get()) != static_cast<int>(description.fields.size()))
+    if (records.status() != status::Ok || sqlite3_column_count(records.get()) != 1)
         return status::TableCorrupted;
     return status::Ok;
 }
@@ -205,50 +201,22 @@ EngineStatus verify(sqlite3* connection, Damage damage, TableDescription& descri
     return readDescription(connection, description);
 }
 
-FieldValue readValue(sqlite3_stmt* statement, int column, const FieldSpec& spec) {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-        return std::monostate{};
-    case SQLITE_INTEGER: {
-        const std::int64_t value = sqlite3_column_int64(statement, column);
-        if (spec.type == FieldType::Number)
-            return static_cast<double>(value);
-        if (value < INT32_MIN || value > INT32_MAX)
-            return std::string(); // fails valueFits: out of range for every integer field
-        return static_cast<std::int32_t>(value);
-    }
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT: {
-        const unsigned char* text = sqlite3_column_text(statement, column);
-        return std::string(reinterpret_cast<const char*>(text),
-                           static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-    }
-    default:
-        return std::string(); // a blob fits no field
-    }
-}
-
 EngineStatus loadRecords(sqlite3* connection, const TableDescription& description,
                          std::vector<StoredRecord>& records) {
     records.clear();
-    const int fieldCount = static_cast<int>(description.fields.size());
-    Statement statement(connection, "SELECT rowid, " + columnList(fieldCount) +
-                                        " FROM dkp_records ORDER BY rowid");
+    Statement statement(connection, "SELECT rowid, record FROM dkp_records ORDER BY rowid");
     if (statement.status() != status::Ok)
         return status::TableCorrupted;
     int rc;
     while ((rc = statement.step()) == SQLITE_ROW) {
         StoredRecord record;
         record.rowId = sqlite3_column_int64(statement.get(), 0);
-        record.values.reserve(static_cast<std::size_t>(fieldCount));
-        for (int i = 0; i < fieldCount; ++i) {
-            const FieldSpec& spec = description.fields[static_cast<std::size_t>(i)];
-            FieldValue value = readValue(statement.get(), i + 1, spec);
-            if (!valueFits(spec, value))
-                return status::TableCorrupted;
-            record.values.push_back(std::move(value));
-        }
+        const auto* bytes =
+            static_cast<const unsigned char*>(sqlite3_column_blob(statement.get(), 1));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement.get(), 1));
+        if (sqlite3_column_type(statement.get(), 1) != SQLITE_BLOB ||
+            !decodeRecord(bytes, size, description, record.values))
+            return status::TableCorrupted;
         records.push_back(std::move(record));
     }
     if (rc != SQLITE_DONE)
@@ -256,37 +224,31 @@ EngineStatus loadRecords(sqlite3* connection, const TableDescription& descriptio
     const int keyFields = description.keyFieldCount;
     if (keyFields == 0)
         return status::Ok;
-    const auto keyLess = [keyFields](const StoredRecord& left, const StoredRecord& right) {
-        return compareKeys(left.values, right.values, keyFields) < 0;
+    // Records appended in key order come back in it: one pass proves the order and the
+    // uniqueness of the keys, and only a file changed out of order needs the sort.
+    const auto compare = [keyFields](const StoredRecord& left, const StoredRecord& right) {
+        return compareKeys(left.values, right.values, keyFields);
     };
-    if (!std::is_sorted(records.begin(), records.end(), keyLess))
-        std::stable_sort(records.begin(), records.end(), keyLess);
+    bool increasing = true;
+    for (std::size_t i = 1; increasing && i < records.size(); ++i)
+        increasing = compare(records[i - 1], records[i]) < 0;
+    if (increasing)
+        return status::Ok;
+    std::stable_sort(records.begin(), records.end(),
+                     [&](const auto& left, const auto& right) { return compare(left, right) < 0; });
     const auto duplicate = std::adjacent_find(
-        records.begin(), records.end(), [keyFields](const auto& left, const auto& right) {
-            return compareKeys(left.values, right.values, keyFields) == 0;
-        });
+        records.begin(), records.end(),
+        [&](const auto& left, const auto& right) { return compare(left, right) == 0; });
     return duplicate == records.end() ? status::Ok : status::PrimaryIndexCorrupted;
 }
 
-int bindValue(sqlite3_stmt* statement, int index, const FieldValue& value) {
-    if (const auto* integer = std::get_if<std::int32_t>(&value))
-        return sqlite3_bind_int(statement, index, *integer);
-    if (const auto* number = std::get_if<double>(&value))
-        return sqlite3_bind_double(statement, index, *number);
-    if (const auto* text = std::get_if<std::string>(&value))
-        return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()),
-                                 SQLITE_TRANSIENT);
-    return sqlite3_bind_null(statement, index);
-}
-
-// Binds, runs and resets one prepared write.
-EngineStatus runWrite(sqlite3_stmt* statement, const Record* values, std::int64_t rowId,
+// Binds, runs and resets one prepared write; the record, if any, is parameter 1.
+EngineStatus runWrite(sqlite3_stmt* statement, const std::string* record, std::int64_t rowId,
                       int rowIdIndex) {
     int rc = SQLITE_OK;
-    if (values) {
-        for (std::size_t i = 0; i < values->size() && rc == SQLITE_OK; ++i)
-            rc = bindValue(statement, static_cast<int>(i) + 1, (*values)[i]);
-    }
+    if (record)
+        rc = sqlite3_bind_blob(statement, 1, record->data(), static_cast<int>(record->size()),
+                               SQLITE_STATIC);
     if (rc == SQLITE_OK && rowIdIndex > 0)
         rc = sqlite3_bind_int64(statement, rowIdIndex, rowId);
     if (rc == SQLITE_OK)
@@ -298,8 +260,8 @@ EngineStatus runWrite(sqlite3_stmt* statement, const Record* values, std::int64_
 
 } // namespace
 
-TableFile::TableFile(sqlite3* connection, bool readOnly, int fieldCount)
-    : m_connection(connection), m_readOnly(readOnly), m_fieldCount(fieldCount) {}
+TableFile::TableFile(sqlite3* connection, bool readOnly)
+    : m_connection(connection), m_readOnly(readOnly) {}
 
 TableFile::~TableFile() {
     sqlite3_finalize(m_insert);
@@ -352,8 +314,7 @@ EngineStatus TableFile::create(const std::string& path, const TableDescription& 
                           " type TEXT NOT NULL);"
                           "CREATE TABLE dkp_table(key_field_count INTEGER NOT NULL);"
                           "INSERT INTO dkp_table VALUES(0);"
-                          "CREATE TABLE dkp_records(" +
-                          columnList(static_cast<int>(description.fields.size())) + ");";
+                          "CREATE TABLE dkp_records(record BLOB NOT NULL);";
         result = execute(connection, sql.c_str());
         Statement field(connection, "INSERT INTO dkp_fields VALUES(?, ?, ?)");
         for (std::size_t i = 0; result == status::Ok && i < description.fields.size(); ++i) {
@@ -409,8 +370,7 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
         sqlite3_close_v2(connection);
         return result;
     }
-    file.reset(
-        new TableFile(connection, !probe.writable, static_cast<int>(description.fields.size())));
+    file.reset(new TableFile(connection, !probe.writable));
     return status::Ok;
 }
 
@@ -438,20 +398,11 @@ EngineStatus TableFile::prepareWrites() {
         return s;
     if (m_insert)
         return status::Ok;
-    std::string placeholders;
-    std::string assignments;
-    for (int i = 1; i <= m_fieldCount; ++i) {
-        placeholders += i > 1 ? ", ?" : "?";
-        assignments += (i > 1 ? ", f" : "f") + std::to_string(i) + " = ?" + std::to_string(i);
-    }
-    const std::string columns = columnList(m_fieldCount);
-    const std::string insert =
-        "INSERT INTO dkp_records(" + columns + ") VALUES(" + placeholders + ")";
-    const std::string update = "UPDATE dkp_records SET " + assignments + " WHERE rowid = ?" +
-                               std::to_string(m_fieldCount + 1);
-    int rc = sqlite3_prepare_v2(m_connection, insert.c_str(), -1, &m_insert, nullptr);
+    const char* insert = "INSERT INTO dkp_records(record) VALUES(?1)";
+    const char* update = "UPDATE dkp_records SET record = ?1 WHERE rowid = ?2";
+    int rc = sqlite3_prepare_v2(m_connection, insert, -1, &m_insert, nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(m_connection, update.c_str(), -1, &m_update, nullptr);
+        rc = sqlite3_prepare_v2(m_connection, update, -1, &m_update, nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v2(m_connection, "DELETE FROM dkp_records WHERE rowid = ?1", -1,
                                 &m_remove, nullptr);
@@ -467,7 +418,8 @@ EngineStatus TableFile::prepareWrites() {
 EngineStatus TableFile::insert(const Record& values, std::int64_t& rowId) {
     if (const EngineStatus s = prepareWrites(); s != status::Ok)
         return s;
-    const EngineStatus result = runWrite(m_insert, &values, 0, 0);
+    encodeRecord(values, m_encoded);
+    const EngineStatus result = runWrite(m_insert, &m_encoded, 0, 0);
     if (result == status::Ok)
         rowId = sqlite3_last_insert_rowid(m_connection);
     return result;
@@ -476,7 +428,8 @@ EngineStatus TableFile::insert(const Record& values, std::int64_t& rowId) {
 EngineStatus TableFile::update(std::int64_t rowId, const Record& values) {
     if (const EngineStatus s = prepareWrites(); s != status::Ok)
         return s;
-    return runWrite(m_update, &values, rowId, m_fieldCount + 1);
+    encodeRecord(values, m_encoded);
+    return runWrite(m_update, &m_encoded, rowId, 2);
 }
 
 EngineStatus TableFile::remove(std::int64_t rowId) {

@@ -49,14 +49,14 @@ public:
     EngineStatus querySettings(StorageSettings& settings);
 
 private:
-    TableFile(sqlite3* connection, bool readOnly, int fieldCount);
+    TableFile(sqlite3* connection, bool readOnly);
     EngineStatus prepareWrites();
     EngineStatus ensureWriteAhead();
 
     sqlite3* m_connection;
     bool m_readOnly;
     bool m_writeAhead = false;
-    int m_fieldCount;
+    std::string m_encoded; // reused, so an append allocates nothing
     sqlite3_stmt* m_insert = nullptr;
     sqlite3_stmt* m_update = nullptr;
     sqlite3_stmt* m_remove = nullptr;

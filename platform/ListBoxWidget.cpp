@@ -131,8 +131,10 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
 }
 
 int ListBoxWidget::add(const std::string& line) {
+    // Listings mostly add their lines in order, so look at the end first.
+    const bool atEnd = !m_sorted || m_lines.empty() || !(line < m_lines.back());
     const auto place =
-        m_sorted ? std::upper_bound(m_lines.begin(), m_lines.end(), line) : m_lines.end();
+        atEnd ? m_lines.end() : std::upper_bound(m_lines.begin(), m_lines.end(), line);
     const int row = static_cast<int>(place - m_lines.begin());
     m_lines.insert(place, line);
     if (m_selected >= row)

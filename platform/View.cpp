@@ -77,7 +77,8 @@ Size View::clientSize() const {
 }
 
 bool View::hasFocus() const {
-    return m_widget && (m_widget->hasFocus() || m_widget->isAncestorOf(QApplication::focusWidget()));
+    return m_widget &&
+           (m_widget->hasFocus() || m_widget->isAncestorOf(QApplication::focusWidget()));
 }
 
 QWidget* View::widget() const {

@@ -1,5 +1,8 @@
 #include "shell/CDKPDoc.h"
 
+#include "lottery/DrawingCommands.h"
+#include "lottery/DrawingDate.h"
+#include "lottery/LotteryContext.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/OpenLottery.h"
 #include "resources/Ids.h"
@@ -43,7 +46,18 @@ void CDKPDoc::closeLottery() {
     lottery::CloseLottery(m_engine, m_openLottery);
 }
 
+void CDKPDoc::runLotteryCommand(void (*command)(lottery::LotteryContext&)) {
+    lottery::LotteryContext context{m_engine, m_openLottery, lottery::TodayDateText(),
+                                    [this] { Recompute(nullptr, lottery::drawingsChanged); }};
+    command(context);
+}
+
 void CDKPDoc::addCommands() {
+    onCommand(ids::AddDrawing, [this] { runLotteryCommand(&lottery::OnAddDrawing); });
+    onCommand(ids::EditDrawing, [this] { runLotteryCommand(&lottery::OnEditDrawing); });
+    onCommand(ids::DeleteDrawing, [this] { runLotteryCommand(&lottery::OnDeleteDrawing); });
+    onCommand(ids::FileMaintenance, [this] { runLotteryCommand(&lottery::OnFileMaintenance); });
+    onCommand(ids::MergeData, [this] { runLotteryCommand(&lottery::OnMergeData); });
     // Every change is in the table the moment it is made; Save must never touch the file.
     onCommand(ids::FileSave, [] {});
 }

@@ -6,6 +6,7 @@ namespace engine {
 class TableEngine;
 }
 namespace lottery {
+struct LotteryContext;
 struct OpenLottery;
 } // namespace lottery
 
@@ -32,6 +33,7 @@ public:
 private:
     void addCommands();
     void addEnablingRules();
+    void runLotteryCommand(void (*command)(lottery::LotteryContext&));
     void closeLottery();
 
     engine::TableEngine& m_engine;

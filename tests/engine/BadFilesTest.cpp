@@ -93,6 +93,12 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
                        "dkp_fields; END;");
          },
          status::TableStructuresDifferent},
+        {"one of ours with a record cut short",
+         [](const std::string& p) {
+             makeLottery(p, 3);
+             runSql(p, "UPDATE dkp_records SET record = substr(record, 1, 7) WHERE rowid = 2;");
+         },
+         status::TableCorrupted},
         {"one of ours with a key twice",
          [](const std::string& p) {
              makeLottery(p, 3);
@@ -102,7 +108,9 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
         {"one of ours with a number too big for its field",
          [](const std::string& p) {
              makeLottery(p, 3);
-             runSql(p, "UPDATE dkp_records SET f2 = 70000;");
+             // The first number, a 16-bit field, holds 70000.
+             runSql(p, "UPDATE dkp_records SET record = "
+                       "X'0161AE0A000170110100000000000000' WHERE rowid = 1;");
          },
          status::TableCorrupted},
     };

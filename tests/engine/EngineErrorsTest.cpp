@@ -15,7 +15,7 @@ TEST(EngineErrorText, GivesTheTableTextOrTheFallbacks) {
         {10, "Sharing violation"},
         {11, "Sharing violation"},
         {97, "Key violation"},
-        {134, "Can't share Paradox net file -- is SHARE.EXE loaded?"},
+        {136, "Can't modify table opened on non-maintained secondary index"},
         {137, "Timed out trying to get a lock"},
         {17, "Undefined errorcode"},
         {199, "Undefined errorcode"},

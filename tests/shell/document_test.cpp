@@ -85,9 +85,13 @@ TEST_F(ShellTest, OpenLotteryDisablesNewAndOpenAndEnablesItsOwnCommands) {
     ASSERT_NE(app().openDocumentFile(makeLottery("EMPTY", 0)), nullptr);
     for (const int id : {ids::FileNew, ids::FileOpen})
         EXPECT_FALSE(enabled(id)) << "command " << id;
-    for (const int id :
-         {ids::FileClose, ids::ViewDrawings, ids::FilePrint, ids::FilePrintPreview, ids::FileSave})
+    for (const int id : {ids::FileClose, ids::ViewDrawings, ids::FilePrint, ids::FilePrintPreview,
+                         ids::FileSave, ids::AddDrawing, ids::MergeData})
         EXPECT_TRUE(enabled(id)) << "command " << id;
+    for (const int id :
+         {ids::FileMaintenance, ids::DeleteDrawing, ids::EditDrawing, ids::CompareDrawings,
+          ids::ViewGraphics, ids::ViewStatistics, ids::ViewWheeling})
+        EXPECT_FALSE(enabled(id)) << "command " << id;
     EXPECT_EQ(openLottery().drawingCount, 0);
 }
 
@@ -143,6 +147,34 @@ TEST_F(ShellTest, RecomputeRebuildsTheFiguresAndEveryView) {
     EXPECT_EQ(open.timesDrawn(49), 1);
     EXPECT_EQ(open.drawingsSince(49), 0);
     EXPECT_TRUE(m_messages.shown().empty());
+}
+
+// The whole road of one command: menu id, document, dialog, table, figures, views, rules.
+TEST_F(ShellTest, AddingTheTenthDrawingEnablesWheeling) {
+    ASSERT_NE(app().openDocumentFile(makeLottery("NINE", 9)), nullptr);
+    platform::Document* document = frame().activeDocument();
+    auto* drawings = dynamic_cast<listings::CDraws*>(frame().activeView());
+    ASSERT_NE(drawings, nullptr);
+    platform::CommandUi before(ids::ViewWheeling);
+    document->update(before);
+    EXPECT_FALSE(before.isEnabled());
+
+    m_dialogs.queue([](testsupport::DialogDriver& dialog) {
+        dialog.setText(ids::DrawingDate, "06/01/2026");
+        for (int i = 0; i < 6; ++i)
+            dialog.setText(ids::DrawingNumber1 + i, std::to_string(10 + i));
+        dialog.press(ids::Ok);
+    });
+    EXPECT_TRUE(app().sendCommand(ids::AddDrawing));
+
+    EXPECT_TRUE(m_messages.shown().empty());
+    EXPECT_EQ(openLottery().drawingCount, 10);
+    EXPECT_EQ(openLottery().updateCode, 0);
+    EXPECT_EQ(drawings->listBox().count(), 10);
+    EXPECT_EQ(drawings->listBox().curSel(), 9);
+    platform::CommandUi after(ids::ViewWheeling);
+    document->update(after);
+    EXPECT_TRUE(after.isEnabled());
 }
 
 TEST_F(ShellTest, ClosingTheLastWindowClosesTheLottery) {

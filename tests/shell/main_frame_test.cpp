@@ -2,6 +2,9 @@
 #include "platform/ComboBox.h"
 #include "platform/Document.h"
 #include "resources/Ids.h"
+#include "resources/Menus.h"
+#include "resources/Strings.h"
+#include "resources/Toolbar.h"
 
 #include <QMainWindow>
 #include <vector>
@@ -55,6 +58,37 @@ TEST_F(ShellTest, SwitchingToAViewTwiceShowsOneWindow) {
     EXPECT_FALSE(drawings->isMinimized());
     EXPECT_EQ(frame().activeChildFrame(), drawings);
     EXPECT_EQ(frame().activeDocument()->views().size(), 1u);
+}
+
+} // namespace
+} // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+void CollectCommands(const std::vector<resources::MenuItem>& items, std::vector<int>& commands) {
+    for (const resources::MenuItem& item : items) {
+        if (item.command != 0)
+            commands.push_back(item.command);
+        CollectCommands(item.popup, commands);
+    }
+}
+
+// The status bar shows a prompt for every program command a menu or the toolbar offers.
+TEST(ProgramResources, EveryProgramCommandOnAMenuOrTheToolbarHasAPrompt) {
+    std::vector<int> commands = resources::ToolbarResource(ids::MainFrameResource)->entries;
+    for (const int menu : {2, 3, 4, 5, 7, 8}) {
+        const std::optional<resources::MenuTemplate> found = resources::MenuResource(menu);
+        ASSERT_TRUE(found) << "menu " << menu;
+        CollectCommands(found->items, commands);
+    }
+    for (const int id : commands) {
+        const bool programCommand = (id >= 32768 && id < 57344) || id == ids::ViewDrawings ||
+                                    id == ids::ViewGraphics || id == ids::ViewStatistics;
+        if (!programCommand)
+            continue;
+        EXPECT_FALSE(resources::StringResource(id).empty()) << "command " << id;
+    }
 }
 
 } // namespace

@@ -4,9 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
-
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace testsupport {
