@@ -74,4 +74,5 @@ void FillDrawingsView(benchmark::State& state) {
 
 } // namespace
 
-DKP_BENCH_BUDGET("fill the Drawings view from a 32,767-drawing lottery", 50.0, FillDrawingsView);
+const auto registration = dkp::bench::Budget("fill the Drawings view from a 32,767-drawing lottery",
+                                             50.0, FillDrawingsView);

@@ -119,7 +119,9 @@ void ControlSet::create(const resources::ControlTemplate& control, QWidget* pare
         auto* label = new QLabel(WithoutMnemonic(control.text), parent);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(LabelAlignment(control.kind));
-        label->setWordWrap(true);
+        // Wrap only where the template left room for a second line; a one-line label that
+        // wrapped would lose its second line below its own bottom edge.
+        label->setWordWrap(rect.height() >= 2 * m_units.charHeight());
         widget = label;
         break;
     }

@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <QStyledItemDelegate>
-
 #include <functional>
 #include <string>
 #include <vector>

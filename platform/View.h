@@ -35,6 +35,8 @@ public:
     virtual void onSize(int width, int height);
     // Paints the view; the default paints nothing.
     virtual void onDraw(DrawingContext& context);
+    // A page is the view's own drawing unless the view prints something else.
+    void onPrint(DrawingContext& context, PrintInfo&) override { onDraw(context); }
 
     void invalidate();
     Size clientSize() const;

@@ -35,8 +35,17 @@ public:
     int focusedId() const { return m_dialog.isOpen() ? m_dialog.controls().focusedId() : -1; }
     // Presses the button and runs its handler before returning.
     void press(int id) {
-        if (usable(id, "press"))
-            m_dialog.press(id);
+        if (!usable(id, "press"))
+            return;
+        const resources::ControlKind kind = m_dialog.controls().kind(id);
+        if (kind != resources::ControlKind::Button &&
+            kind != resources::ControlKind::DefaultButton &&
+            kind != resources::ControlKind::CheckBox) {
+            ADD_FAILURE() << "control " << id << " of \"" << m_dialog.caption()
+                          << "\" is not a button";
+            return;
+        }
+        m_dialog.press(id);
     }
     platform::ListBox* listBox(int id) const {
         return has(id) ? m_dialog.controls().listBox(id) : nullptr;
