@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
@@ -166,6 +167,15 @@ void Application::setTitle(const std::string& title) {
     QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
     if (m_mainFrame)
         m_mainFrame->updateTitle();
+}
+
+void Application::setIcon(const std::vector<std::string>& imagePaths,
+                          const std::string& desktopFileName) {
+    QIcon icon;
+    for (const std::string& path : imagePaths)
+        icon.addFile(QString::fromStdString(path));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName));
 }
 
 std::string Application::commandLine() const {

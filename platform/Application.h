@@ -47,6 +47,9 @@ public:
     std::string commandPrompt(int id) const;
     void setTitle(const std::string& title);
     const std::string& title() const { return m_title; }
+    // The icon of every window, from image files of several sizes, and the desktop entry that
+    // lets the desktop match the windows to the program's menu entry.
+    void setIcon(const std::vector<std::string>& imagePaths, const std::string& desktopFileName);
     // The arguments after the program name, joined with blanks.
     std::string commandLine() const;
 

@@ -113,22 +113,7 @@ TEST_F(LotteryFileTest, AcceptShowsTheRefusalWithTheStopIcon) {
     EXPECT_EQ(m_messages.shown()[0].icon, platform::MessageIcon::Stop);
 }
 
-TEST_F(LotteryFileTest, ALotteryAboveTheSupportedSizeIsRefusedAtOpen) {
-    const std::string path =
-        LotteryBuilder(m_engine, m_dir.file("HUGE"))
-            .drawings(testsupport::ConsecutiveDrawings(lottery::maxDrawings + 1))
-            .build();
-    EXPECT_EQ(lottery::CheckLotteryFile(m_engine, path), LotteryCheck::TooManyDrawings);
-    EXPECT_FALSE(lottery::AcceptLotteryFile(m_engine, path));
-    ASSERT_EQ(m_messages.texts(), std::vector<std::string>{lottery::tooManyDrawingsMessage});
-
-    lottery::OpenLottery open;
-    EXPECT_FALSE(lottery::LoadLottery(m_engine, open, path));
-    EXPECT_FALSE(open.isOpen());
-    EXPECT_EQ(open.drawingCount, 0);
-}
-
-TEST_F(LotteryFileTest, TheLargestSupportedLotteryOpens) {
+TEST_F(LotteryFileTest, TheLargestSupportedLotteryOpensAndOneDrawingMoreIsRefused) {
     const std::string path = LotteryBuilder(m_engine, m_dir.file("FULL"))
                                  .drawings(testsupport::ConsecutiveDrawings(lottery::maxDrawings))
                                  .build();
@@ -137,8 +122,23 @@ TEST_F(LotteryFileTest, TheLargestSupportedLotteryOpens) {
     ASSERT_TRUE(lottery::LoadLottery(m_engine, open, path));
     EXPECT_EQ(open.drawingCount, lottery::maxDrawings);
     EXPECT_EQ(open.lastDrawing, lottery::maxDrawings);
+    EXPECT_EQ(open.drawingsSince(49), 0);
+
+    // One more, written past the program by another handle.
+    engine::EngineDate date = 0;
+    ASSERT_EQ(engine::TableEngine::DateEncode(1, 1, 26, date), engine::status::Ok);
+    ASSERT_EQ(m_engine.PutDate(open.recordHandle, lottery::dateField, date), engine::status::Ok);
+    ASSERT_EQ(m_engine.RecAppend(open.tableHandle, open.recordHandle), engine::status::Ok);
     lottery::CloseLottery(m_engine, open);
     EXPECT_TRUE(m_messages.shown().empty());
+
+    EXPECT_EQ(lottery::CheckLotteryFile(m_engine, path), LotteryCheck::TooManyDrawings);
+    EXPECT_FALSE(lottery::AcceptLotteryFile(m_engine, path));
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{lottery::tooManyDrawingsMessage});
+    EXPECT_EQ(m_messages.shown()[0].icon, platform::MessageIcon::Stop);
+    EXPECT_FALSE(lottery::LoadLottery(m_engine, open, path));
+    EXPECT_FALSE(open.isOpen());
+    EXPECT_EQ(open.drawingCount, 0);
 }
 
 } // namespace
