@@ -163,8 +163,8 @@ std::string Application::commandPrompt(int id) const {
 }
 
 void Application::setTitle(const std::string& title) {
+    // Not the display name: the desktop would append it to every window's own caption.
     m_title = title;
-    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
     if (m_mainFrame)
         m_mainFrame->updateTitle();
 }
