@@ -129,9 +129,10 @@ void openAndWalkLargeTable(benchmark::State& state) {
         state.SkipWithError("cannot make the table");
         return;
     }
-    TableEngine engine;
-    engine.EngineInit("DKP", 2);
     for (auto _ : state) {
+        // A fresh engine each time: it has never seen the file, as at the program's start.
+        TableEngine engine;
+        engine.EngineInit("DKP", 2);
         TableHandle table = 0;
         RecordHandle record = 0;
         if (engine.TableOpen(largeLottery(), table, 0, 0) != 0 ||

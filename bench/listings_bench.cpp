@@ -1,3 +1,4 @@
+#include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "engine/TableEngine.h"
 #include "listings/CDraws.h"
@@ -6,73 +7,97 @@
 #include "platform/ListBox.h"
 
 #include <QApplication>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-// The largest lottery the program keeps, written once for all iterations.
-constexpr int drawingCount = 32767;
+using dkp::bench::FirstOfJanuary;
+using dkp::bench::TempFolder;
+using dkp::bench::WriteLottery;
 
-std::string WriteLottery(engine::TableEngine& engine, const std::string& folder) {
-    const std::string name = folder + "/BENCH";
-    lottery::CreateLotteryTable(engine, name, lottery::LotteryParams{1, 49, 6, lottery::noRepeats});
-    engine::TableHandle table = 0;
-    engine::RecordHandle record = 0;
-    engine.TableOpen(name, table, 0, 0);
-    engine.RecBufOpen(table, record);
-    engine.TransactionBegin(table);
-    engine::EngineDate first = 0;
-    engine::TableEngine::DateEncode(1, 1, 1900, first);
-    for (int i = 0; i < drawingCount; ++i) {
-        engine.RecBufEmpty(record);
-        engine.PutDate(record, lottery::dateField, first + i);
-        for (int k = 0; k < 6; ++k)
-            engine.PutShort(record, lottery::firstNumberField + k,
-                            static_cast<std::int16_t>(1 + (i + k * 7) % 49));
-        engine.RecAppend(table, record);
+// A Drawings view on a lottery of `drawings` drawings, with the application it needs; made per
+// run rather than static, so that it is gone before the program's exit handlers run.
+class DrawingsViewFixture {
+public:
+    explicit DrawingsViewFixture(int drawings) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
+        m_engine.EngineInit("DKP", 2);
+        lottery::LoadLottery(
+            m_engine, m_openLottery,
+            WriteLottery(m_engine, m_folder.file("BENCH"), drawings, FirstOfJanuary(1900)));
+        m_view = std::make_unique<listings::CDraws>(m_engine, m_openLottery);
+        m_view->onInitialUpdate();
     }
-    engine.TransactionCommit(table);
-    engine.RecBufClose(record);
-    engine.TableClose(table);
-    return name + ".db";
-}
+    ~DrawingsViewFixture() {
+        m_view.reset();
+        lottery::CloseLottery(m_engine, m_openLottery);
+        m_engine.EngineExit();
+    }
+    DrawingsViewFixture(const DrawingsViewFixture&) = delete;
+    DrawingsViewFixture& operator=(const DrawingsViewFixture&) = delete;
+
+    engine::TableEngine& engine() { return m_engine; }
+    lottery::OpenLottery& openLottery() { return m_openLottery; }
+    listings::CDraws& view() { return *m_view; }
+
+private:
+    int m_argc = 1;
+    char m_name[15] = "listings_bench";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_application;
+    TempFolder m_folder;
+    engine::TableEngine m_engine;
+    lottery::OpenLottery m_openLottery;
+    std::unique_ptr<listings::CDraws> m_view;
+};
 
 void FillDrawingsView(benchmark::State& state) {
-    // Per run rather than static, so that it is gone before the program's exit handlers run.
-    int argc = 1;
-    char name[] = "listings_bench";
-    char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    char pattern[] = "/tmp/drawkeep-bench-XXXXXX";
-    const std::string folder = mkdtemp(pattern);
-    {
-        engine::TableEngine engine;
-        engine.EngineInit("listings bench", 0);
-        lottery::OpenLottery openLottery;
-        lottery::LoadLottery(engine, openLottery, WriteLottery(engine, folder));
-        auto view = std::make_unique<listings::CDraws>(engine, openLottery);
-        view->onInitialUpdate();
-
-        for (auto _ : state) {
-            // As after a change: the document raises the code and updates its views.
-            openLottery.updateCode = lottery::drawingsChanged;
-            view->onUpdate(nullptr, 1, nullptr);
-        }
-        if (view->listBox().count() != drawingCount)
-            state.SkipWithError("the view did not list every drawing");
-        view.reset();
-        lottery::CloseLottery(engine, openLottery);
-        engine.EngineExit();
+    DrawingsViewFixture fixture(lottery::maxDrawings);
+    for (auto _ : state) {
+        // As after a change: the document raises the code and updates its views.
+        fixture.openLottery().updateCode = lottery::drawingsChanged;
+        fixture.view().onUpdate(nullptr, 1, nullptr);
     }
-    std::filesystem::remove_all(folder);
+    if (fixture.view().listBox().count() != lottery::maxDrawings)
+        state.SkipWithError("the view did not list every drawing");
 }
 
-} // namespace
+// What Add new drawing does once its dialog has closed: store, count, recompute, update.
+void AddOneDrawing(benchmark::State& state) {
+    DrawingsViewFixture fixture(lottery::maxDrawings - 1);
+    engine::TableEngine& engine = fixture.engine();
+    lottery::OpenLottery& open = fixture.openLottery();
+    const engine::EngineDate newest = FirstOfJanuary(2100);
+    for (auto _ : state) {
+        engine.PutDate(open.recordHandle, lottery::dateField, newest);
+        for (int k = 0; k < lottery::numbersPerRecord; ++k)
+            engine.PutShort(open.recordHandle, lottery::firstNumberField + k,
+                            static_cast<std::int16_t>(k < 6 ? 3 + k : 0));
+        engine.RecAppend(open.tableHandle, open.recordHandle);
+        ++open.drawingCount;
+        ++open.lastDrawing;
+        lottery::Recompute(engine, open, [&] { fixture.view().onUpdate(nullptr, 1, nullptr); });
+        QCoreApplication::processEvents();
 
-const auto registration = dkp::bench::Budget("fill the Drawings view from a 32,767-drawing lottery",
-                                             50.0, FillDrawingsView);
+        state.PauseTiming();
+        if (fixture.view().listBox().count() != lottery::maxDrawings)
+            state.SkipWithError("the view did not show the new drawing");
+        engine.PutDate(open.recordHandle, lottery::dateField, newest);
+        engine.SearchKey(open.tableHandle, open.recordHandle, 1, 0);
+        engine.RecDelete(open.tableHandle);
+        --open.drawingCount;
+        --open.lastDrawing;
+        state.ResumeTiming();
+    }
+}
+
+[[maybe_unused]] const auto fillRegistration = dkp::bench::Budget(
+    "fill the Drawings view from a 32,767-drawing lottery", 50.0, FillDrawingsView);
+[[maybe_unused]] const auto addRegistration = dkp::bench::Budget(
+    "add one drawing to a lottery of 32,766 with the Drawings view open, until it shows", 100.0,
+    AddOneDrawing);
+
+} // namespace

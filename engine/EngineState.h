@@ -17,6 +17,7 @@ namespace engine::detail {
 // visiting order: key order for a keyed table, order of appending (row id) otherwise. Every
 // change goes to the file first and reaches the image only when the file took it.
 struct TableImage {
+    std::string path;
     FileIdentity identity;
     TableDescription description;
     std::vector<StoredRecord> records;
@@ -40,8 +41,17 @@ struct RecordSlot {
 inline constexpr std::size_t maxOpenTables = 64;
 inline constexpr std::size_t maxRecordBuffers = 512;
 
+// The records of the table closed last. A file is first recognised and then opened for good, a
+// moment later: unchanged since, it needs neither a second damage check nor a second read.
+struct ClosedImage {
+    FileIdentity identity;
+    FileStamp stamp;
+    std::vector<StoredRecord> records;
+};
+
 struct EngineState {
     bool initialized = false;
+    std::optional<ClosedImage> lastClosed;
     std::map<TableHandle, TableSlot> tables;
     std::map<RecordHandle, RecordSlot> records;
     TableHandle nextTable = 1;

@@ -46,6 +46,7 @@ EngineStatus TableEngine::EngineExit() {
     // Dropping the last handle on an image closes its file: an unfinished transaction falls.
     m_state->records.clear();
     m_state->tables.clear();
+    m_state->lastClosed.reset();
     m_state->initialized = false;
     return status::Ok;
 }
@@ -111,7 +112,8 @@ EngineStatus TableEngine::KeyAdd(const std::string& name, int fieldCount,
     std::unique_ptr<detail::TableFile> file;
     detail::TableDescription description;
     std::vector<StoredRecord> records;
-    if (const EngineStatus s = detail::TableFile::open(path, probe, file, description, records);
+    if (const EngineStatus s =
+            detail::TableFile::open(path, probe, nullptr, file, description, records);
         s != status::Ok)
         return s;
     if (fieldCount > static_cast<int>(description.fields.size()))
@@ -164,10 +166,16 @@ EngineStatus TableEngine::TableOpen(const std::string& name, TableHandle& table,
     }
     if (!image) {
         image = std::make_shared<TableImage>();
+        image->path = path;
         image->identity = probe.identity;
-        if (const EngineStatus s = detail::TableFile::open(path, probe, image->file,
-                                                           image->description, image->records);
-            s != status::Ok)
+        std::optional<detail::ClosedImage>& closed = m_state->lastClosed;
+        const bool known =
+            closed && closed->identity == probe.identity && closed->stamp == probe.stamp;
+        const EngineStatus s =
+            detail::TableFile::open(path, probe, known ? &closed->records : nullptr, image->file,
+                                    image->description, image->records);
+        closed.reset();
+        if (s != status::Ok)
             return s;
     }
     table = allocateHandle(m_state->tables, m_state->nextTable);
@@ -181,10 +189,26 @@ EngineStatus TableEngine::TableClose(TableHandle table) {
     const auto found = m_state->tables.find(table);
     if (found == m_state->tables.end())
         return status::InvalidTableHandle;
+    std::shared_ptr<TableImage> image = found->second.image;
     std::erase_if(m_state->records,
                   [table](const auto& entry) { return entry.second.table == table; });
     m_state->tables.erase(found);
+    if (image.use_count() == 1)
+        rememberClosed(std::move(image));
     return status::Ok;
+}
+
+void TableEngine::rememberClosed(std::shared_ptr<detail::TableImage> image) {
+    // Records of a transaction that never committed are not what the file holds.
+    const bool committed = !image->transactionStart;
+    detail::ClosedImage closed{image->identity, {}, std::move(image->records)};
+    const std::string path = image->path;
+    // Closing the file checkpoints its log, which changes it: the stamp comes after.
+    image.reset();
+    if (committed && detail::stampFile(path, closed.stamp))
+        m_state->lastClosed = std::move(closed);
+    else
+        m_state->lastClosed.reset();
 }
 
 EngineStatus TableEngine::RecordCount(TableHandle table, std::int32_t& count) {

@@ -11,7 +11,8 @@ namespace engine {
 
 namespace detail {
 struct EngineAccess;
-}
+struct TableImage;
+} // namespace detail
 
 // The record-oriented table engine the program stores its lotteries and its pool in.
 // One table is one file; a table name may carry a directory and ".db" or not (both name the
@@ -73,6 +74,7 @@ public:
 
 private:
     friend struct detail::EngineAccess;
+    void rememberClosed(std::shared_ptr<detail::TableImage> image);
     struct State;
     std::unique_ptr<State> m_state;
 };

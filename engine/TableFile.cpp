@@ -337,8 +337,9 @@ EngineStatus TableFile::create(const std::string& path, const TableDescription& 
 }
 
 EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
-                             std::unique_ptr<TableFile>& file, TableDescription& description,
-                             std::vector<StoredRecord>& records) {
+                             std::vector<StoredRecord>* known, std::unique_ptr<TableFile>& file,
+                             TableDescription& description, std::vector<StoredRecord>& records) {
+    const Damage damage = known ? Damage::Skip : Damage::Check;
     sqlite3* checker = nullptr;
     sqlite3* connection = nullptr;
     EngineStatus result = status::Ok;
@@ -348,7 +349,7 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
     if (checkReadOnly) {
         result = connect(path, SQLITE_OPEN_READONLY, checker);
         if (result == status::Ok)
-            result = verify(checker, Damage::Check, description);
+            result = verify(checker, damage, description);
     }
     if (result == status::Ok && probe.writable) {
         result = connect(path, SQLITE_OPEN_READWRITE, connection);
@@ -358,13 +359,17 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
         if (result == status::Ok)
             result = execute(connection, "PRAGMA synchronous=NORMAL");
         if (result == status::Ok)
-            result = verify(connection, checkReadOnly ? Damage::Skip : Damage::Check, description);
+            result = verify(connection, checkReadOnly ? Damage::Skip : damage, description);
     } else if (result == status::Ok) {
         connection = checker;
         checker = nullptr;
     }
-    if (result == status::Ok)
-        result = loadRecords(connection, description, records);
+    if (result == status::Ok) {
+        if (known)
+            records = std::move(*known);
+        else
+            result = loadRecords(connection, description, records);
+    }
     sqlite3_close_v2(checker);
     if (result != status::Ok) {
         sqlite3_close_v2(connection);

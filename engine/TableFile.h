@@ -28,10 +28,12 @@ public:
     static EngineStatus create(const std::string& path, const TableDescription& description);
 
     // Checks a file that the probe found to be ours and reads it whole. Checking happens on a
-    // read-only connection, so a file that fails is left as it was.
+    // read-only connection, so a file that fails is left as it was. `known` are the file's
+    // records as they were closed a moment ago, the file unchanged since: they are taken over
+    // instead of checking and reading the file once more.
     static EngineStatus open(const std::string& path, const FileProbe& probe,
-                             std::unique_ptr<TableFile>& file, TableDescription& description,
-                             std::vector<StoredRecord>& records);
+                             std::vector<StoredRecord>* known, std::unique_ptr<TableFile>& file,
+                             TableDescription& description, std::vector<StoredRecord>& records);
 
     bool readOnly() const { return m_readOnly; }
     // False after SQLite rolled an open transaction back on its own (disk full, I/O error).

@@ -66,6 +66,24 @@ EngineStatus checkTableName(const std::string& name) {
     return status::Ok;
 }
 
+namespace {
+
+FileStamp stampOf(const struct stat& info) {
+    constexpr std::int64_t nsPerSecond = 1'000'000'000;
+    return {info.st_size, info.st_mtim.tv_sec * nsPerSecond + info.st_mtim.tv_nsec,
+            info.st_ctim.tv_sec * nsPerSecond + info.st_ctim.tv_nsec};
+}
+
+} // namespace
+
+bool stampFile(const std::string& path, FileStamp& stamp) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    stamp = stampOf(info);
+    return true;
+}
+
 FileProbe probeTableFile(const std::string& path) {
     FileProbe probe;
     struct stat info {};
@@ -115,6 +133,7 @@ FileProbe probeTableFile(const std::string& path) {
         return probe;
     }
     probe.identity = {info.st_dev, info.st_ino};
+    probe.stamp = stampOf(info);
     probe.walOnDisk = header[18] == 2 || header[19] == 2;
     // A file without write permission is treated as read-only even where the user could write
     // it anyway (root): the mark says the user wants it kept as it is.

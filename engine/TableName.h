@@ -2,6 +2,7 @@
 
 #include "EngineTypes.h"
 
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 
@@ -18,10 +19,22 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+// Size and change times: any write to the file, by anyone, changes the stamp.
+struct FileStamp {
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// False when the file cannot be looked at.
+bool stampFile(const std::string& path, FileStamp& stamp);
+
 // What a look at the file, without SQLite, tells about it. Never writes, never blocks.
 struct FileProbe {
     EngineStatus status = status::Ok;
     FileIdentity identity;
+    FileStamp stamp;
     bool writable = false;  // the file and its folder (for the journal) can be written
     bool walOnDisk = false; // left in write-ahead mode, i.e. not closed cleanly
 };

@@ -23,6 +23,21 @@ void Changed(LotteryContext& context) {
         context.recompute();
 }
 
+// Makes the drawing of the date typed current and reads it into the record buffer.
+bool MakeDrawingCurrent(LotteryContext& context, const std::string& dateText) {
+    engine::TableEngine& engine = context.engine;
+    const OpenLottery& open = context.openLottery;
+    engine::EngineDate date = 0;
+    if (!ParseDrawingDate(dateText, date))
+        return false;
+    EngineCheck(engine.PutDate(open.recordHandle, dateField, date));
+    if (EngineCheck(engine.SearchKey(open.tableHandle, open.recordHandle, 1, 0)) !=
+        engine::status::Ok)
+        return false;
+    EngineCheck(engine.RecGet(open.tableHandle, open.recordHandle));
+    return true;
+}
+
 void RemovedOne(OpenLottery& openLottery) {
     --openLottery.drawingCount;
     openLottery.lastDrawing = std::max(openLottery.lastDrawing - 1, 0);
@@ -77,15 +92,9 @@ void OnEditDrawing(LotteryContext& context) {
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_date.empty())
         return;
 
-    engine::EngineDate date = 0;
-    if (!ParseDrawingDate(dialog.m_date, date))
+    // The drawing found stays current until the update replaces it.
+    if (!MakeDrawingCurrent(context, dialog.m_date))
         return;
-    EngineCheck(engine.PutDate(open.recordHandle, dateField, date));
-    // The drawing found becomes current and stays so until the update replaces it.
-    if (EngineCheck(engine.SearchKey(open.tableHandle, open.recordHandle, 1, 0)) !=
-        engine::status::Ok)
-        return;
-    EngineCheck(engine.RecGet(open.tableHandle, open.recordHandle));
     for (int i = 0; i < numbersPerRecord; ++i)
         EngineCheck(engine.GetShort(open.recordHandle, firstNumberField + i,
                                     open.editNumbers[static_cast<std::size_t>(i)]));
@@ -107,15 +116,9 @@ void OnDeleteDrawing(LotteryContext& context) {
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_date.empty())
         return;
 
-    engine::EngineDate date = 0;
-    if (!ParseDrawingDate(dialog.m_date, date))
-        return;
-    EngineCheck(engine.PutDate(open.recordHandle, dateField, date));
     // Without the drawing current, a delete would remove whatever record happened to be.
-    if (EngineCheck(engine.SearchKey(open.tableHandle, open.recordHandle, 1, 0)) !=
-        engine::status::Ok)
+    if (!MakeDrawingCurrent(context, dialog.m_date))
         return;
-    EngineCheck(engine.RecGet(open.tableHandle, open.recordHandle));
     if (EngineCheck(engine.RecDelete(open.tableHandle)) == engine::status::Ok)
         RemovedOne(open);
     Changed(context);

@@ -453,3 +453,37 @@ TEST_F(EngineTest, CreateAndKeyRefuseWhatTheyMustNotTouch) {
 }
 
 } // namespace
+
+// A table closed and opened again at once is not read twice; what it must never do is show
+// records the file no longer holds.
+TEST_F(EngineTest, ReopeningATableShowsWhatTheFileHoldsNow) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(name, table, record);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 5, 93), 1), 0);
+    ASSERT_EQ(engine.TableClose(table), 0);
+
+    // Another program's engine changes the file in between.
+    TableEngine other;
+    ASSERT_EQ(other.EngineInit("OTHER", 2), 0);
+    TableHandle otherTable = 0;
+    RecordHandle otherRecord = 0;
+    ASSERT_EQ(other.TableOpen(name, otherTable, 0, 0), 0);
+    ASSERT_EQ(other.RecBufOpen(otherTable, otherRecord), 0);
+    ASSERT_EQ(other.PutDate(otherRecord, 1, date(1, 6, 93)), 0);
+    ASSERT_EQ(other.PutShort(otherRecord, 2, 2), 0);
+    ASSERT_EQ(other.RecAppend(otherTable, otherRecord), 0);
+    ASSERT_EQ(other.EngineExit(), 0);
+
+    open(name, table, record);
+    EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{1, 2}));
+
+    // A transaction still open when the table closes falls, and its records with it.
+    ASSERT_EQ(engine.TransactionBegin(table), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 7, 93), 3), 0);
+    ASSERT_EQ(engine.TableClose(table), 0);
+    open(name, table, record);
+    EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{1, 2}));
+}
