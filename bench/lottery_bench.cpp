@@ -31,7 +31,8 @@ void OpenLargestLottery(benchmark::State& state) {
         engine->EngineInit("DKP", 2);
         lottery::OpenLottery openLottery;
         state.ResumeTiming();
-        const bool recognised = lottery::IsLotteryFile(*engine, path);
+        const bool recognised =
+            lottery::CheckLotteryFile(*engine, path) == lottery::LotteryCheck::Lottery;
         lottery::LoadLottery(*engine, openLottery, path);
         state.PauseTiming();
         const bool complete = recognised && openLottery.drawingCount == lottery::maxDrawings;

@@ -16,7 +16,8 @@ namespace listings {
 using engine::EngineCheck;
 
 CDraws::CDraws(engine::TableEngine& engine, lottery::OpenLottery& openLottery)
-    : CListViewFrame(resources::DrawingsViewTemplate(), ids::DrawingsList, ResizeRepaint::No),
+    : CListViewFrame(resources::DrawingsViewTemplate(), ids::DrawingsList, ResizeRepaint::No,
+                     "Drawings"),
       m_engine(engine), m_openLottery(openLottery) {}
 
 void CDraws::doDataExchange(platform::DataExchange& exchange) {

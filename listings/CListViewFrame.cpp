@@ -1,9 +1,11 @@
 #include "listings/CListViewFrame.h"
 
 #include "listings/PageHeader.h"
-#include "platform/Clock.h"
 #include "platform/ControlSet.h"
 #include "platform/ListBox.h"
+
+#include <QString>
+#include <QWidget>
 
 namespace listings {
 
@@ -13,8 +15,10 @@ constexpr int printDialogMaxPage = 99;
 } // namespace
 
 CListViewFrame::CListViewFrame(const resources::DialogTemplate& page, int listBoxId,
-                               ResizeRepaint resizeRepaint)
-    : platform::FormView(page), m_listBoxId(listBoxId), m_resizeRepaint(resizeRepaint) {}
+                               ResizeRepaint resizeRepaint, const std::string& listName)
+    : platform::FormView(page), m_listBoxId(listBoxId), m_resizeRepaint(resizeRepaint) {
+    listBox().widget()->setAccessibleName(QString::fromStdString(listName));
+}
 
 platform::ListBox& CListViewFrame::listBox() {
     return *controls().listBox(m_listBoxId);
@@ -63,9 +67,7 @@ void CListViewFrame::onPrepareDC(platform::DrawingContext& context, platform::Pr
 
 void CListViewFrame::onPrint(platform::DrawingContext& context, platform::PrintInfo& info) {
     const int lineHeight = context.textMetrics().height;
-    const platform::CalendarDate today = platform::Today();
-    PrintPageHeader(context, info.drawRect, printHeading(), printLotteryPath(),
-                    HeaderDateText(today.year, today.month, today.day));
+    PrintPageHeader(context, info.drawRect, printHeading(), printLotteryPath());
 
     const platform::DeviceCaps caps = context.deviceCaps();
     int y = caps.pixelsPerInchY + lineHeight;

@@ -23,8 +23,9 @@ enum class ResizeRepaint { No, Yes };
 // hooks.
 class CListViewFrame : public platform::FormView {
 public:
+    // listName is what a screen reader calls the list box, which has no label of its own.
     CListViewFrame(const resources::DialogTemplate& page, int listBoxId,
-                   ResizeRepaint resizeRepaint);
+                   ResizeRepaint resizeRepaint, const std::string& listName);
 
     int onCreate() override;
     void onSize(int width, int height) override;

@@ -1,8 +1,43 @@
 #include "listings/PageHeader.h"
 
+#include "platform/Clock.h"
+
 #include <cstdio>
+#include <vector>
 
 namespace listings {
+
+namespace {
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// A path too wide for the room it has loses its beginning rather than running off the paper:
+// the file name at its end is what tells one printout from another.
+std::string FitKeepingTheEnd(const platform::DrawingContext& context, const std::string& text,
+                             int width) {
+    if (context.textExtent(text).width <= width)
+        return text;
+    const std::string ellipsis = "...";
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (StartsCharacter(text[i]))
+            starts.push_back(i);
+    // The shorter the tail, the narrower: find the longest tail that still fits.
+    std::size_t low = 0;
+    std::size_t high = starts.size();
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (context.textExtent(ellipsis + text.substr(starts[middle])).width <= width)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low < starts.size() ? ellipsis + text.substr(starts[low]) : ellipsis;
+}
+
+} // namespace
 
 std::string HeaderDateText(int year, int month, int day) {
     char text[32];
@@ -11,14 +46,16 @@ std::string HeaderDateText(int year, int month, int day) {
 }
 
 void PrintPageHeader(platform::DrawingContext& context, const platform::Rect& drawRect,
-                     const std::string& heading, const std::string& lotteryPath,
-                     const std::string& dateText) {
+                     const std::string& heading, const std::string& lotteryPath) {
     const platform::DeviceCaps caps = context.deviceCaps();
     const int dpiX = caps.pixelsPerInchX;
     const int dpiY = caps.pixelsPerInchY;
     const int pageWidth = drawRect.right;
+    const platform::CalendarDate today = platform::Today();
 
     context.setWindowOrigin(drawRect.left, -drawRect.top);
+    // The places below are top-left corners, whatever alignment the view last drew with.
+    const platform::TextAlign viewAlign = context.setTextAlign(platform::TextAlign::Left);
 
     const platform::FontDescription bodyFont = context.font();
     platform::FontDescription description;
@@ -26,7 +63,7 @@ void PrintPageHeader(platform::DrawingContext& context, const platform::Rect& dr
     description.family = platform::FontFamily::Swiss;
     // A height that rounds to nothing on a coarse device cannot make a font; such text goes out
     // in the body font rather than not at all.
-    auto drawText = [&](int height, int weight, int x, int y, const std::string& text) {
+    auto selectHeaderFont = [&](int height, int weight) {
         if (height > 0) {
             description.height = height;
             description.weight = weight;
@@ -34,19 +71,24 @@ void PrintPageHeader(platform::DrawingContext& context, const platform::Rect& dr
         } else {
             context.selectFont(bodyFont);
         }
-        context.textOut(x, y, text);
     };
 
-    drawText(dpiY / 4, 700, dpiX / 2, dpiY / 4, ProductTitle);
-    drawText(dpiY / 10, 400, dpiX / 2, dpiY / 2, NoticeLine);
-    drawText(dpiY / 6, 700, pageWidth / 2, dpiY / 3, heading);
-    drawText(dpiY / 6, 700, pageWidth / 2, dpiY - dpiY / 5, lotteryPath);
-    drawText(dpiY / 6, 700, dpiX / 2, dpiY - dpiY / 5, dateText);
+    selectHeaderFont(dpiY / 4, 700);
+    context.textOut(dpiX / 2, dpiY / 4, ProductTitle);
+    selectHeaderFont(dpiY / 10, 400);
+    context.textOut(dpiX / 2, dpiY / 2, NoticeLine);
+    selectHeaderFont(dpiY / 6, 700);
+    context.textOut(pageWidth / 2, dpiY / 3, heading);
+    const int ruleEnd = pageWidth - dpiX / 2;
+    context.textOut(pageWidth / 2, dpiY - dpiY / 5,
+                    FitKeepingTheEnd(context, lotteryPath, ruleEnd - pageWidth / 2));
+    context.textOut(dpiX / 2, dpiY - dpiY / 5, HeaderDateText(today.year, today.month, today.day));
 
     context.moveTo(dpiX / 2, dpiY);
-    context.lineTo(pageWidth - dpiX / 2, dpiY);
+    context.lineTo(ruleEnd, dpiY);
 
     context.selectFont(bodyFont);
+    context.setTextAlign(viewAlign);
 }
 
 } // namespace listings

@@ -36,19 +36,27 @@ void CAddDrawingDlg::onInitDialog() {
 
 void CAddDrawingDlg::doDataExchange(platform::DataExchange& exchange) {
     exchange.text(ids::DrawingDate, m_date, 10);
-    for (int i = 0; i < numbersPerRecord; ++i)
-        exchange.integer(ids::DrawingNumber1 + i, m_numbers[static_cast<std::size_t>(i)], 0, 99);
+    // The fields beyond the numbers drawn are disabled: whatever an edited drawing holds there
+    // (a merge stores any value) passes through, as nobody could correct it.
+    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
+    for (int i = 0; i < numbersPerRecord; ++i) {
+        std::int16_t& number = m_numbers[static_cast<std::size_t>(i)];
+        if (i < counted)
+            exchange.integer(ids::DrawingNumber1 + i, number, 0, 99);
+        else
+            exchange.integer(ids::DrawingNumber1 + i, number);
+    }
 }
 
 bool CAddDrawingDlg::numbersInRange() const {
-    const int counted = std::clamp<int>(m_openLottery.numbersDrawn, 3, numbersPerRecord);
+    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
     return std::all_of(m_numbers.begin(), m_numbers.begin() + counted, [this](std::int16_t n) {
         return n >= m_openLottery.lowNumber && n <= m_openLottery.highNumber;
     });
 }
 
 bool CAddDrawingDlg::hasRepeats() const {
-    const int counted = std::clamp<int>(m_openLottery.numbersDrawn, 3, numbersPerRecord);
+    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
     for (int i = 0; i < counted; ++i)
         for (int j = i + 1; j < counted; ++j)
             if (m_numbers[static_cast<std::size_t>(i)] == m_numbers[static_cast<std::size_t>(j)])

@@ -63,8 +63,7 @@ void OnAddDrawing(LotteryContext& context) {
 
     auto numbers = dialog.m_numbers;
     if (open.duplicatesAllowed == noRepeats) {
-        const int counted = std::clamp<int>(open.numbersDrawn, 3, numbersPerRecord);
-        std::sort(numbers.begin(), numbers.begin() + counted);
+        std::sort(numbers.begin(), numbers.begin() + CountedNumbers(open.numbersDrawn));
     }
     // The dialog only closes with OK on a date that reads.
     engine::EngineDate date = 0;

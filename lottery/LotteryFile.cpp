@@ -49,6 +49,16 @@ bool LotteryTableExists(engine::TableEngine& engine, const std::string& name) {
     return engine.TableExists(name, exists) == engine::status::Ok && exists != 0;
 }
 
+LotteryParams ReadParameters(engine::TableEngine& engine, engine::RecordHandle record) {
+    const auto read = [&](int field) {
+        std::int16_t value = 0;
+        return engine.GetShort(record, field, value) == engine::status::Ok ? value
+                                                                           : std::int16_t{0};
+    };
+    return {read(lowNumberField), read(highNumberField), read(numbersDrawnField),
+            read(duplicatesAllowedField)};
+}
+
 namespace {
 
 struct FirstRecord {
@@ -66,11 +76,8 @@ FirstRecord ReadFirstRecord(engine::TableEngine& engine, const std::string& path
     EngineCheck(engine.RecBufEmpty(record));
     EngineCheck(engine.RecFirst(table));
     EngineCheck(engine.RecGet(table, record));
-    // Another program's table may have no short field 5: that reads as 0, not a lottery.
-    std::int16_t value = 0;
-    if (engine.GetShort(record, duplicatesAllowedField, value) == engine::status::Ok)
-        result.duplicatesAllowed = value;
-    if (value != 0)
+    result.duplicatesAllowed = ReadParameters(engine, record).duplicatesAllowed;
+    if (result.duplicatesAllowed != 0)
         EngineCheck(engine.RecordCount(table, result.recordCount));
     EngineCheck(engine.RecBufClose(record));
     EngineCheck(engine.TableClose(table));

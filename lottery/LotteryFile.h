@@ -2,6 +2,7 @@
 
 #include "engine/EngineTypes.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,6 +43,12 @@ struct DrawRecord {
     std::array<std::int16_t, numbersPerRecord> numbers{};
 };
 
+// How many of a drawing's seven numbers belong to it: the first three always, the fourth to
+// seventh while numbersDrawn is above 3 to 6. A damaged parameter record still gives 3 to 7.
+constexpr int CountedNumbers(int numbersDrawn) {
+    return std::clamp(numbersDrawn, 3, numbersPerRecord);
+}
+
 // repeatsAllowed only for the answer "Y" exactly and at most five numbers drawn; a six- or
 // seven-number lottery with repeats would make the repeat check meaningless for wheeling.
 std::int16_t DuplicatesAllowedFor(const std::string& answer, int numbersDrawn);
@@ -51,6 +58,11 @@ std::int16_t DuplicatesAllowedFor(const std::string& answer, int numbersDrawn);
 // the results; true when all of them succeeded.
 bool CreateLotteryTable(engine::TableEngine& engine, const std::string& name,
                         const LotteryParams& params);
+
+// The parameters kept in the record in `record`. A field that does not read as a 16-bit
+// number (a table of another layout) reads as 0 and shows nothing: such a table is simply not
+// a lottery.
+LotteryParams ReadParameters(engine::TableEngine& engine, engine::RecordHandle record);
 
 // Whether a table of that name exists; the status is the caller's test and shows nothing.
 bool LotteryTableExists(engine::TableEngine& engine, const std::string& name);

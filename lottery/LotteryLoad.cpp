@@ -11,12 +11,6 @@ using engine::EngineCheck;
 
 namespace {
 
-// How many of a drawing's seven numbers count: the first three always, the fourth to seventh
-// while numbersDrawn is above 3 to 6.
-int CountedNumbers(int numbersDrawn) {
-    return std::clamp(numbersDrawn, 3, numbersPerRecord);
-}
-
 bool OnTheTable(int number) {
     return number >= 0 && number < numberRows;
 }

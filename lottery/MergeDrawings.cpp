@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/LotteryFile.h"
 
 #include <algorithm>
 #include <array>
@@ -12,18 +13,25 @@ using engine::EngineCheck;
 
 namespace {
 
-bool SameLottery(engine::TableEngine& engine, engine::RecordHandle source,
-                 const OpenLottery& openLottery) {
-    std::int16_t duplicates = 0;
-    std::int16_t low = 0;
-    std::int16_t high = 0;
-    std::int16_t drawn = 0;
-    EngineCheck(engine.GetShort(source, duplicatesAllowedField, duplicates));
-    EngineCheck(engine.GetShort(source, lowNumberField, low));
-    EngineCheck(engine.GetShort(source, highNumberField, high));
-    EngineCheck(engine.GetShort(source, numbersDrawnField, drawn));
-    return duplicates != 0 && low == openLottery.lowNumber && high == openLottery.highNumber &&
-           drawn == openLottery.numbersDrawn;
+// Field 5 need not match: a source that allows repeats still holds drawings of this lottery.
+bool SameLottery(const LotteryParams& source, const OpenLottery& openLottery) {
+    return source.duplicatesAllowed != 0 && source.lowNumber == openLottery.lowNumber &&
+           source.highNumber == openLottery.highNumber &&
+           source.numbersDrawn == openLottery.numbersDrawn;
+}
+
+// Whether every field a drawing is copied from has the lottery's type. A table of another
+// layout would otherwise fail the same reads for every one of its records, one message each.
+bool HasLotteryLayout(engine::TableEngine& engine, engine::RecordHandle source) {
+    engine::EngineDate date = 0;
+    if (engine.GetDate(source, dateField, date) != engine::status::Ok)
+        return false;
+    for (int field = 0; field < numbersPerRecord; ++field) {
+        std::int16_t number = 0;
+        if (engine.GetShort(source, firstNumberField + field, number) != engine::status::Ok)
+            return false;
+    }
+    return true;
 }
 
 // Whether the drawing in the open lottery's buffer has a date on file. Moves the current
@@ -52,7 +60,8 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
         EngineCheck(engine.RecBufClose(sourceRecord));
         EngineCheck(engine.TableClose(source));
     };
-    if (!SameLottery(engine, sourceRecord, openLottery)) {
+    if (!HasLotteryLayout(engine, sourceRecord) ||
+        !SameLottery(ReadParameters(engine, sourceRecord), openLottery)) {
         closeSource();
         report.status = MergeStatus::NotLottery;
         return report;

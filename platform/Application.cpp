@@ -3,6 +3,7 @@
 #include "platform/ChildFrame.h"
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
+#include "platform/HelpWindow.h"
 #include "platform/IniFile.h"
 #include "platform/MainFrame.h"
 #include "platform/MessageBox.h"
@@ -280,6 +281,9 @@ void Application::saveStdProfileSettings() const {
 }
 
 void Application::addToRecentFileList(const std::string& path) {
+    // One line per entry in the settings file: a name with a line break cannot be kept there.
+    if (path.find_first_of("\r\n") != std::string::npos)
+        return;
     const std::string full = absolutePath(path);
     std::erase(m_recentFiles, full);
     m_recentFiles.insert(m_recentFiles.begin(), full);
@@ -358,9 +362,13 @@ void Application::showHelp() {
         }
         file = copied ? target + QLatin1Char('/') + source.fileName() : QString();
     }
-    const bool shown = !file.isEmpty() && QFileInfo::exists(file) &&
-                       m_urlOpener(QUrl::fromLocalFile(file).toString().toStdString());
-    if (!shown)
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        MessageBox("The help could not be opened.", MessageIcon::Stop);
+        return;
+    }
+    // A desktop without a browser still gets the help, in a window of the program's own.
+    if (!m_urlOpener(QUrl::fromLocalFile(file).toString().toStdString()) &&
+        !ShowHelpWindow(file.toStdString(), m_mainFrame.get()))
         MessageBox("The help could not be opened.", MessageIcon::Stop);
 }
 

@@ -88,8 +88,9 @@ public:
     // folder to the user's cache folder first, since a browser cannot read the program's
     // resources.
     void setHelpFile(const std::string& path);
+    // In the desktop's browser, else in a help window of the program's own.
     void showHelp();
-    // Seam for tests: how a URL reaches the desktop's browser.
+    // Seam for tests: how a URL reaches the desktop's browser; false when none took it.
     void setUrlOpener(std::function<bool(const std::string& url)> opener);
 
     CommandRoute commandRoute() const;

@@ -55,10 +55,6 @@ void ChildFrame::activate() {
         m_view->widget()->setFocus();
 }
 
-void ChildFrame::restore() {
-    showNormal();
-}
-
 void ChildFrame::updateTitle() {
     const Document* owner = document();
     if (m_options.addDocumentTitle && owner && !owner->title().empty())

@@ -31,8 +31,6 @@ public:
     int menuResourceId() const { return m_menuResourceId; }
 
     void activate();
-    // Back to normal size from minimised or maximised.
-    void restore();
     void updateTitle();
 
 protected:

@@ -50,10 +50,6 @@ bool CommandTarget::handles(int id, Notification notification) const {
     return findHandler(id, notification) != nullptr;
 }
 
-bool CommandTarget::hasUpdateRule(int id) const {
-    return findRule(id) != nullptr;
-}
-
 bool CommandTarget::execute(int id, Notification notification) {
     const HandlerEntry* entry = findHandler(id, notification);
     if (!entry)

@@ -56,7 +56,6 @@ public:
     void onUpdateCommand(int id, UpdateRule rule);
 
     bool handles(int id, Notification notification = Notification::Command) const;
-    bool hasUpdateRule(int id) const;
     // Runs the first handler for the id; false when there is none. The handler may destroy
     // this target (File Close does), so nothing of it is touched afterwards.
     bool execute(int id, Notification notification = Notification::Command);

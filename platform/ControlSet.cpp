@@ -91,6 +91,9 @@ ControlSet::ControlSet(const resources::DialogTemplate& dialogTemplate, QWidget*
     }
     m_size = QSize(width, height);
     linkBuddies();
+    for (const auto& [id, name] : dialogTemplate.accessibleNames)
+        if (const Control* control = find(id))
+            control->widget->setAccessibleName(QString::fromStdString(name));
 
     QWidget* previous = nullptr;
     for (const std::unique_ptr<Control>& control : m_controls) {

@@ -5,6 +5,7 @@
 #include "platform/DocTemplate.h"
 #include "platform/MainFrame.h"
 #include "platform/View.h"
+#include "resources/Ids.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,7 @@
 namespace platform {
 
 Document::Document() {
-    onFrameworkCommand(57602, [this] { onCloseDocument(); });
+    onFrameworkCommand(ids::FileClose, [this] { onCloseDocument(); });
 }
 
 Document::~Document() {

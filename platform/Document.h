@@ -44,7 +44,6 @@ public:
     void updateAllViews(View* sender, long hint = 0, UpdateHint* hintObject = nullptr);
 
     DocTemplate* docTemplate() const { return m_template; }
-    bool isClosing() const { return m_closing; }
 
 private:
     friend class ChildFrame;

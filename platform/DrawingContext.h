@@ -53,9 +53,10 @@ struct Rect {
 // The generic kind of type face, used when the named face is not installed.
 enum class FontFamily { DontCare, Roman, Swiss, Modern, Script, Decorative };
 
-// A font by description. height is the character cell height in device units (0: the
-// device's default size); weight runs 100..900 with 400 normal and 700 bold (0: normal).
-// Faces of the old desktop ("MS Sans Serif", "Courier", ...) map to faces installed here.
+// A font by description. height is the character cell height in device units, or when
+// negative the character height without its leading (0: the device's default size); weight runs
+// 100..900 with 400 normal and 700 bold (0: normal). Faces of the old desktop ("MS Sans Serif",
+// "Courier", ...) map to faces installed here.
 struct FontDescription {
     int height = 0;
     int weight = 0;

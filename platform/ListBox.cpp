@@ -54,10 +54,6 @@ void ListBox::setTabStops(const std::vector<int>& dialogUnits) {
     m_widget->setTabStops(dialogUnits);
 }
 
-void ListBox::setFixedPitch(bool on) {
-    m_widget->setFixedPitch(on);
-}
-
 void ListBox::setOnSelectionChange(std::function<void()> handler) {
     m_widget->onSelectionChange = std::move(handler);
 }

@@ -50,7 +50,6 @@ public:
 
     // Tab stops in dialog units, ascending. One stop means a stop every that many units.
     void setTabStops(const std::vector<int>& dialogUnits);
-    void setFixedPitch(bool on);
 
     // Called when the user changes the selection (not when the program does).
     void setOnSelectionChange(std::function<void()> handler);

@@ -201,10 +201,6 @@ void ListBoxWidget::setTabStops(const std::vector<int>& dialogUnits) {
     remeasure();
 }
 
-void ListBoxWidget::setFixedPitch(bool on) {
-    setFont(on ? FixedPitchFont(8) : QFont());
-}
-
 int ListBoxWidget::lineWidth(const std::string& line) const {
     const bool plainAscii = std::all_of(line.begin(), line.end(), [](char c) {
         return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;

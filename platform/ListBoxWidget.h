@@ -68,7 +68,6 @@ public:
     int selected() const { return m_selected; }
 
     void setTabStops(const std::vector<int>& dialogUnits);
-    void setFixedPitch(bool on);
     int lineWidth(const std::string& line) const;
     // Shows the changes made since the last time; runs by itself once control returns to the
     // event loop.

@@ -138,6 +138,7 @@ void MenuBuilder::updateWindowList(QMenu* menu) {
         action->setProperty(WindowListProperty, true);
         action->setCheckable(true);
         action->setChecked(child == active);
+        action->setStatusTip(QStringLiteral("Activate this window"));
         QObject::connect(action, &QAction::triggered, child, [child] { child->activate(); });
         ++number;
     }

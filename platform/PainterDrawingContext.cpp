@@ -260,7 +260,10 @@ QFont PainterDrawingContext::MakeFont(const FontDescription& description) {
         qtFont.setWeight(static_cast<QFont::Weight>(std::clamp(description.weight, 100, 900)));
     qtFont.setItalic(description.italic);
     qtFont.setUnderline(description.underline);
-    if (description.height > 0) {
+    if (description.height < 0) {
+        // A negative height asks for the character height without the leading above it: the em.
+        qtFont.setPixelSize(-description.height);
+    } else if (description.height > 0) {
         // The height asked for is the whole character cell; Qt's pixel size is the em, which
         // is smaller, so scale the em until the cell fits.
         qtFont.setPixelSize(description.height);

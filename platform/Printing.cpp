@@ -108,10 +108,6 @@ PrintTarget* InstallTestPrinter(PrintTarget* printer) {
     return previous;
 }
 
-PrintTarget* InstalledTestPrinter() {
-    return g_testPrinter;
-}
-
 bool DoPreparePrinting(PrintInfo& info) {
     info.fromPage = info.minPage;
     info.toPage = PrintInfo::UnknownPage;

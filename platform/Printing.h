@@ -24,7 +24,6 @@ public:
 // While a test printer is installed, Print sends its pages there without any dialog. Returns
 // the previous one so a scope can put it back.
 PrintTarget* InstallTestPrinter(PrintTarget* printer);
-PrintTarget* InstalledTestPrinter();
 
 // Runs a prepared job: onBeginPrinting, then for every page from fromPage to toPage, clipped to
 // minPage..maxPage, onPrepareDC and onPrint, stopping when continuePrinting is cleared; then

@@ -8,7 +8,6 @@
 #include "platform/ViewWidget.h"
 #include "resources/Ids.h"
 
-#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -74,11 +73,6 @@ Size View::clientSize() const {
     if (!m_widget)
         return {};
     return Size{m_widget->width(), m_widget->height()};
-}
-
-bool View::hasFocus() const {
-    return m_widget &&
-           (m_widget->hasFocus() || m_widget->isAncestorOf(QApplication::focusWidget()));
 }
 
 QWidget* View::widget() const {

@@ -40,7 +40,6 @@ public:
 
     void invalidate();
     Size clientSize() const;
-    bool hasFocus() const;
 
     // The view's window, for the framework and the platform tests.
     QWidget* widget() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The shapes of the program's resources. The resources themselves are plain data in this
@@ -34,12 +35,12 @@ enum class ControlKind {
 enum ControlStyle : unsigned {
     NoStyle = 0,
     Disabled = 1u << 0,
-    Sorted = 1u << 1,        // list and combo boxes keep their lines in text order
-    NoTabStop = 1u << 2,     // tab stops are on by default for controls that take focus
+    Sorted = 1u << 1,    // list and combo boxes keep their lines in text order
+    NoTabStop = 1u << 2, // tab stops are on by default for controls that take focus
     HorizontalScroll = 1u << 3,
     VerticalScroll = 1u << 4,
     Border = 1u << 5,
-    UseTabStops = 1u << 6,   // list box expands tabs to its tab stops
+    UseTabStops = 1u << 6, // list box expands tabs to its tab stops
     ReadOnly = 1u << 7,
     Notify = 1u << 8,
     NoIntegralHeight = 1u << 9,
@@ -64,11 +65,14 @@ struct DialogTemplate {
     bool childWindow = false;
     // In tab order; a label directly before a field names it for keyboard and screen reader.
     std::vector<ControlTemplate> controls;
+    // Screen-reader names, by control id, for fields that no label right before them names
+    // (fields in a row under a group box, counts in the middle of a sentence).
+    std::vector<std::pair<int, std::string>> accessibleNames;
 };
 
 struct MenuItem {
-    std::string text;  // "&Add new drawing", "&Print...\tCtrl+P"; empty with command 0: separator
-    int command = 0;   // 0 for separators and popups
+    std::string text; // "&Add new drawing", "&Print...\tCtrl+P"; empty with command 0: separator
+    int command = 0;  // 0 for separators and popups
     std::vector<MenuItem> popup;
     bool grayed = false;
 

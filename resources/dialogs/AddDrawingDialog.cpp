@@ -1,6 +1,8 @@
 #include "resources/Ids.h"
 #include "resources/LotteryDialogs.h"
 
+#include <string>
+
 namespace resources {
 
 DialogTemplate AddDrawingDialogTemplate() {
@@ -21,6 +23,9 @@ DialogTemplate AddDrawingDialogTemplate() {
     for (int i = 0; i < 7; ++i)
         dialog.controls.push_back(
             {ControlKind::Edit, ids::DrawingNumber1 + i, "", {12 + i * 27, 48, 22, 12}, Border});
+    for (int i = 0; i < 7; ++i)
+        dialog.accessibleNames.emplace_back(ids::DrawingNumber1 + i,
+                                            "Number " + std::to_string(i + 1));
     dialog.controls.push_back(
         {ControlKind::DefaultButton, ids::Ok, "OK", {46, 68, 50, 14}, NoStyle});
     dialog.controls.push_back(

@@ -23,6 +23,8 @@ DialogTemplate FileMaintenanceDialogTemplate() {
         {ControlKind::DefaultButton, ids::Ok, "OK", {42, 38, 50, 14}, NoStyle},
         {ControlKind::Button, ids::Cancel, "Cancel", {106, 38, 50, 14}, NoStyle},
     };
+    dialog.accessibleNames = {{ids::DeleteCount, "Drawings to delete"},
+                              {ids::TotalCount, "Drawings on file"}};
     return dialog;
 }
 

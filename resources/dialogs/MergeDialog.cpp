@@ -26,6 +26,8 @@ DialogTemplate MergeDialogTemplate() {
         {ControlKind::DefaultButton, ids::Ok, "OK", {46, 56, 50, 14}, NoStyle},
         {ControlKind::Button, ids::Cancel, "Cancel", {114, 56, 50, 14}, NoStyle},
     };
+    dialog.accessibleNames = {{ids::MergeCurrentRecord, "Merging record"},
+                              {ids::MergeTotalCount, "Records to merge"}};
     return dialog;
 }
 

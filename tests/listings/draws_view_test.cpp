@@ -117,11 +117,12 @@ TEST_F(DrawsView, RebuildsOnlyWhileTheUpdateCodeIsRaised) {
     EXPECT_EQ(m_lottery.updateCode, 0);
 }
 
-TEST_F(DrawsView, ListBoxCoversTheViewOnCreateAndResize) {
+TEST_F(DrawsView, ListBoxIsNamedAndCoversTheViewOnCreateAndResize) {
     auto lottery = builder().drawings(testsupport::ConsecutiveDrawings(2));
     listings::CDraws& view = open(lottery);
     QWidget* list = view.controls().widget(ids::DrawingsList);
     ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->accessibleName(), "Drawings");
 
     view.widget()->resize(333, 222);
     EXPECT_EQ(view.onCreate(), 0);

@@ -19,7 +19,7 @@ class NumberedListView : public listings::CListViewFrame {
 public:
     NumberedListView(int base, int totalLines)
         : CListViewFrame(resources::StatisticsViewTemplate(), ids::StatisticsList,
-                         listings::ResizeRepaint::Yes),
+                         listings::ResizeRepaint::Yes, "Numbered"),
           m_base(base), m_totalLines(totalLines) {}
 
 protected:

@@ -73,8 +73,7 @@ TEST(DrawingLineFormat, AgreesWithPrintfForAnyValue) {
         EXPECT_EQ(listings::FormatDrawingLine(value, value, value, numbers, 3, 49), expected);
         std::snprintf(expected, sizeof expected, " %4d/%02d/%02d   %02d   %02d   %02d   %02d ",
                       value, value, value, value, value, value, 0);
-        const std::array<std::int16_t, 7> four{n, n, n, 0, 0, 0, 0};
-        EXPECT_EQ(listings::FormatDrawingLine(value, value, value, four, 4, 49), expected);
+        EXPECT_EQ(listings::FormatDrawingLine(value, value, value, numbers, 4, 49), expected);
     }
 }
 

@@ -190,6 +190,38 @@ TEST_F(DrawingEntryTest, EditToANewDateMovesTheDrawingIntoDateOrder) {
     EXPECT_EQ(m_open.drawingsSince(1), 0);
 }
 
+TEST_F(DrawingEntryTest, EditToADateOnFileIsAKeyViolationAndChangesNothing) {
+    openSixOfFortyNine();
+    const auto before = drawingsOnFile();
+    m_dialogs.queue([](DialogDriver& dialog) { type(dialog, {{ids::LookupDate, "1/3/26"}}); });
+    m_dialogs.queue([](DialogDriver& dialog) {
+        typeDrawing(dialog, "1/7/26", {"1", "2", "3", "4", "5", "6"});
+    });
+    lottery::OnEditDrawing(m_context);
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{" Drawkeep: Key violation"});
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(drawingsOnFile(), before);
+    EXPECT_EQ(m_open.drawingCount, 2);
+    EXPECT_EQ(m_open.editMode, 0);
+}
+
+// A merged drawing may carry anything in the fields its lottery does not draw; they are not
+// open to typing, so they must not hold the edit up either.
+TEST_F(DrawingEntryTest, EditKeepsWhatFieldsBeyondTheNumbersDrawnHold) {
+    open(LotteryBuilder(m_engine, m_dir.file("PICK3"))
+             .params(0, 9, 3)
+             .drawing(5, 1, 26, {1, 2, 3, 150, -7, 0, 0})
+             .build());
+    m_dialogs.queue([](DialogDriver& dialog) { type(dialog, {{ids::LookupDate, "5/1/26"}}); });
+    m_dialogs.queue([](DialogDriver& dialog) {
+        typeDrawing(dialog, "5/1/26", {"9", "2", "3"});
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    lottery::OnEditDrawing(m_context);
+    EXPECT_TRUE(m_messages.shown().empty());
+    EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{5, 1, 26, {2, 3, 9, 150, -7, 0, 0}}}));
+}
+
 TEST_F(DrawingEntryTest, EditAndDeleteKeepTheirDialogOpenForADateNotOnFile) {
     openSixOfFortyNine();
     for (auto command : {lottery::OnEditDrawing, lottery::OnDeleteDrawing}) {

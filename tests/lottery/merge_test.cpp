@@ -61,6 +61,32 @@ protected:
         lottery::OnMergeData(m_context);
     }
 
+    // A table of our engine in another layout; each record gives a value for every field, of
+    // which those of the 16-bit fields are stored.
+    std::string foreignTable(const std::string& name, const std::vector<std::string>& types,
+                             const std::vector<std::vector<std::int16_t>>& records) {
+        const std::string path = m_dir.file(name);
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < types.size(); ++i)
+            names.push_back("F" + std::to_string(i + 1));
+        EXPECT_EQ(m_engine.TableCreate(path, static_cast<int>(types.size()), names, types), 0);
+        engine::TableHandle table = 0;
+        engine::RecordHandle record = 0;
+        EXPECT_EQ(m_engine.TableOpen(path, table, 0, 0), 0);
+        EXPECT_EQ(m_engine.RecBufOpen(table, record), 0);
+        for (const auto& values : records) {
+            m_engine.RecBufEmpty(record);
+            for (std::size_t i = 0; i < types.size(); ++i) {
+                if (types[i] == "S") {
+                    EXPECT_EQ(m_engine.PutShort(record, static_cast<int>(i) + 1, values[i]), 0);
+                }
+            }
+            EXPECT_EQ(m_engine.RecAppend(table, record), 0);
+        }
+        EXPECT_EQ(m_engine.TableClose(table), 0);
+        return path;
+    }
+
     bool m_stayedOpen = false;
     std::string m_shownTotal;
 };
@@ -136,8 +162,14 @@ TEST_F(MergeTest, AnotherLotteryOrNoLotteryKeepsTheDialogOpen) {
                                      .build();
     const std::string notLottery = m_dir.file("ZERO");
     ASSERT_TRUE(lottery::CreateLotteryTable(m_engine, notLottery, {1, 49, 6, 0}));
-    for (const std::string& source :
-         {fortyEight, otherLow, notLottery, m_dir.file("missing.db"), std::string()}) {
+    // Tables of another layout typed by mistake: the pool, and one whose parameters would
+    // match but whose drawings carry no date.
+    const std::string pool =
+        foreignTable("POOL", {"A19", "S", "N", "A9", "D", "A19"}, {{0, 1, 0, 0, 0, 0}});
+    const std::string noDates = foreignTable("NODATES", std::vector<std::string>(8, "S"),
+                                             {{0, 1, 49, 6, 1, 0, 0, 0}, {5, 1, 2, 3, 4, 5, 6, 0}});
+    for (const std::string& source : {fortyEight, otherLow, notLottery, pool, noDates,
+                                      m_dir.file("missing.db"), std::string()}) {
         SCOPED_TRACE(source);
         m_messages.clear();
         merge(source);

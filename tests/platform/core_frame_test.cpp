@@ -98,6 +98,15 @@ TEST_F(CoreFrame, StatusBarShowsPromptOfHighlightedItemThenReady) {
     QStatusTipEvent leave{QString()};
     QApplication::sendEvent(mainFrame, &leave);
     EXPECT_EQ(mainFrame->messageText(), "Ready");
+
+    using platform::StatusPane;
+    mainFrame->showLockState(true, false, true);
+    EXPECT_EQ(mainFrame->paneText(StatusPane::CapsLock), "CAP");
+    EXPECT_EQ(mainFrame->paneText(StatusPane::NumLock), "");
+    EXPECT_EQ(mainFrame->paneText(StatusPane::ScrollLock), "SCRL");
+    mainFrame->showLockState(false, true, false);
+    EXPECT_EQ(mainFrame->paneText(StatusPane::CapsLock), "");
+    EXPECT_EQ(mainFrame->paneText(StatusPane::NumLock), "NUM");
 }
 
 TEST_F(CoreFrame, ToolbarFollowsTheRulesAtIdleAndSendsCommands) {

@@ -42,7 +42,9 @@ TEST_F(CoreSettings, WritesSectionsExactlyAsNamed) {
     coretest::TestApplication application;
     EXPECT_EQ(application.settingsFilePath(), iniPath());
     application.loadStdProfileSettings();
-    for (const char* file : {"/l/A.db", "/l/B.db", "/l/C.db", "/l/D.db", "/l/E.db", "/l/C.db"})
+    // A name with a line break would write a line of its own into the file: it is not kept.
+    for (const char* file : {"/l/A.db", "/l/B.db", "/l/C.db", "/l/D.db", "/l/E.db", "/l/C.db",
+                             "/l/F.db\n[Settings]\nPreviewPages=9.db"})
         application.addToRecentFileList(file);
     platform::SetPreviewPageCount(1);
     EXPECT_EQ(application.exitInstance(), 0);

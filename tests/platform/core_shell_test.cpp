@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QProcess>
+#include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -127,6 +128,31 @@ TEST_F(CoreShell, HelpCommandsOpenTheHelpFileInTheBrowser) {
     application().sendCommand(ids::HelpIndex);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"The help could not be opened."});
     EXPECT_EQ(urls.size(), 4u);
+}
+
+TEST_F(CoreShell, WithoutABrowserTheHelpOpensInAWindowOfItsOwn) {
+    const std::string help = folder() + "/index.html";
+    QFile file(QString::fromStdString(help));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><title>Program Help</title></head><body>Hello</body></html>");
+    file.close();
+    application().setUrlOpener([](const std::string&) { return false; });
+    application().setHelpFile(help);
+    testsupport::ScriptedMessageBoxes boxes;
+
+    application().sendCommand(ids::HelpIndex);
+    application().sendCommand(ids::Help);
+
+    std::vector<QTextBrowser*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible())
+            shown.push_back(browser);
+    ASSERT_EQ(shown.size(), 1u) << "every help command reuses the one window";
+    EXPECT_EQ(shown.front()->windowTitle(), QStringLiteral("Program Help"));
+    EXPECT_TRUE(shown.front()->toPlainText().contains(QStringLiteral("Hello")));
+    EXPECT_EQ(shown.front()->parentWidget(), mainFrame) << "it closes with the main window";
+    EXPECT_TRUE(boxes.texts().empty());
+    shown.front()->close();
 }
 
 TEST(CoreNoWindowsLeft, FailsWhenATestLeavesAWindowOpen) {

@@ -208,6 +208,16 @@ TEST(PaintContext, HeaderFontsMapToInstalledFacesAndFitTheirCellHeight) {
     }
 }
 
+// The toolbar's combo boxes ask for -13: thirteen pixels of character, not of cell.
+TEST(PaintContext, NegativeHeightIsTheCharacterHeightWithoutLeading) {
+    platform::FontDescription description;
+    description.height = -13;
+    description.face = "MS Sans Serif";
+    const QFont font = platform::PainterDrawingContext::MakeFont(description);
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 13);
+    EXPECT_GE(QFontMetrics(font).height(), 13);
+}
+
 TEST(PaintContext, SelectingThePreviousFontBackRestoresTheDeviceFont) {
     Canvas canvas(10, 10);
     const platform::TextMetrics deviceMetrics = canvas.context->textMetrics();

@@ -80,6 +80,10 @@ TEST_F(ShellTest, NewLotteryChecksItsEntries) {
         if (test.message) {
             EXPECT_TRUE(stayedOpen);
             ASSERT_EQ(m_messages.texts(), std::vector<std::string>{*test.message});
+            // Only the refusal of a name already taken carries the stop icon.
+            EXPECT_EQ(m_messages.shown().front().icon, *test.message == existsMessage
+                                                           ? platform::MessageIcon::Stop
+                                                           : platform::MessageIcon::None);
             EXPECT_FALSE(openLottery().isOpen());
             if (test.entry.fileName != "TAKEN") {
                 EXPECT_FALSE(std::filesystem::exists(created));

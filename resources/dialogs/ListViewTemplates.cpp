@@ -1,5 +1,6 @@
-#include "resources/Ids.h"
 #include "resources/ListViewTemplates.h"
+
+#include "resources/Ids.h"
 
 namespace resources {
 
@@ -12,6 +13,8 @@ DialogTemplate ListViewTemplate(int templateId, int listBoxId, unsigned extraLis
     list.kind = ControlKind::ListBox;
     list.id = listBoxId;
     list.rect = {0, 0, 50, 30};
+    // The listings line up their columns with spaces (" %4d"), which only a fixed-pitch font
+    // keeps straight: in a proportional face a space is narrower than a digit.
     list.style = Border | VerticalScroll | HorizontalScroll | Notify | Sorted | NoIntegralHeight |
                  FixedPitch | extraListStyle;
     page.controls.push_back(list);

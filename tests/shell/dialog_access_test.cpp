@@ -1,0 +1,44 @@
+#include "platform/ControlSet.h"
+#include "resources/ListViewTemplates.h"
+#include "resources/LotteryDialogs.h"
+#include "resources/ShellDialogs.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NamedTemplate {
+    const char* name;
+    resources::DialogTemplate (*make)();
+};
+
+// Every dialog and view page of the program: whatever takes the keyboard focus must carry a
+// name a screen reader can say, its own text or the label's beside it.
+const NamedTemplate programTemplates[] = {
+    {"About", resources::AboutDialogTemplate},
+    {"NewLottery", resources::NewLotteryDialogTemplate},
+    {"AddDrawing", resources::AddDrawingDialogTemplate},
+    {"EditDrawing", resources::EditDrawingDialogTemplate},
+    {"DeleteDrawing", resources::DeleteDrawingDialogTemplate},
+    {"Merge", resources::MergeDialogTemplate},
+    {"FileMaintenance", resources::FileMaintenanceDialogTemplate},
+};
+
+TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {
+    for (const NamedTemplate& entry : programTemplates) {
+        const resources::DialogTemplate dialog = entry.make();
+        QWidget page;
+        platform::ControlSet controls(dialog, &page);
+        for (const resources::ControlTemplate& control : dialog.controls) {
+            QWidget* widget = control.id >= 0 ? controls.widget(control.id) : nullptr;
+            if (!widget)
+                continue;
+            SCOPED_TRACE(std::string(entry.name) + " control " + std::to_string(control.id));
+            EXPECT_FALSE(widget->accessibleName().trimmed().isEmpty());
+            EXPECT_NE(widget->accessibleName(), "of");
+        }
+    }
+}
+
+} // namespace
