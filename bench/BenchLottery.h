@@ -1,30 +1,14 @@
 #pragma once
 
+#include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
 #include "lottery/LotteryFile.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-// What several benchmarks stand on: a folder that is gone afterwards, and big lotteries.
+// The lotteries several benchmarks stand on.
 namespace dkp::bench {
-
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/drawkeep-bench-XXXXXX";
-        m_path = mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(m_path); }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
 
 inline engine::EngineDate FirstOfJanuary(int year) {
     engine::EngineDate date = 0;

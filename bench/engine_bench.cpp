@@ -1,8 +1,7 @@
 #include "BudgetMain.h"
 #include "TableEngine.h"
+#include "TempFolder.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 using engine::RecordHandle;
@@ -12,26 +11,6 @@ using engine::TableHandle;
 namespace {
 
 constexpr int largestLottery = 32767;
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dkp-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            m_path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
-
-private:
-    std::filesystem::path m_path;
-};
 
 const std::vector<std::string> fieldNames = {"Drawdate", "N1", "N2", "N3", "N4", "N5", "N6", "N7"};
 const std::vector<std::string> fieldTypes = {"D", "S", "S", "S", "S", "S", "S", "S"};
@@ -51,9 +30,9 @@ bool appendDrawing(TableEngine& engine, TableHandle table, RecordHandle record, 
 
 // The worst-case lottery, made once per run in one transaction.
 const std::string& largeLottery() {
-    static ScratchFolder folder;
+    static dkp::bench::TempFolder folder;
     static const std::string name = [] {
-        const std::string path = folder / "LARGE";
+        const std::string path = folder.file("LARGE");
         TableEngine engine;
         TableHandle table = 0;
         RecordHandle record = 0;
@@ -73,8 +52,8 @@ const std::string& largeLottery() {
 void appendOneByOne(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        ScratchFolder folder;
-        const std::string name = folder / "APPEND";
+        dkp::bench::TempFolder folder;
+        const std::string name = folder.file("APPEND");
         TableEngine engine;
         TableHandle table = 0;
         RecordHandle record = 0;

@@ -1,6 +1,7 @@
 #include "listings/DrawingLine.h"
 
-#include <algorithm>
+#include "lottery/LotteryFile.h"
+
 #include <charconv>
 
 namespace listings {
@@ -28,7 +29,7 @@ void appendTwoDigits(std::string& line, int value) {
 std::string FormatDrawingLine(int year, int month, int day,
                               const std::array<std::int16_t, 7>& numbers, int numbersDrawn,
                               int highNumber) {
-    const int count = std::clamp(numbersDrawn, 3, 7);
+    const int count = lottery::CountedNumbers(numbersDrawn);
     const bool rightAligned = count == 3 || (count == 4 && highNumber < 10);
 
     std::string line;
