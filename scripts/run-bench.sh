@@ -26,6 +26,8 @@ fi
 result=0
 for executable in "$bench_dir"/bench/*_bench; do
   [ -x "$executable" ] || continue
-  "$executable" || result=1
+  # Qt's offscreen platform says so for every window it sizes; it is no news here.
+  "$executable" 2>&1 | grep -v "does not support propagateSizeHints"
+  [ "${PIPESTATUS[0]}" -eq 0 ] || result=1
 done
 exit $result
