@@ -23,17 +23,17 @@ int typeRank(const FieldValue& value) {
 
 } // namespace
 
-EngineStatus parseTypeCode(const std::string& code, FieldSpec& spec) {
+EngineStatus parseTypeCode(const std::string& code, FieldSpec& fieldSpec) {
     if (code.size() == 1) {
         switch (std::toupper(static_cast<unsigned char>(code[0]))) {
         case 'D':
-            spec.type = FieldType::Date;
+            fieldSpec.type = FieldType::Date;
             return status::Ok;
         case 'S':
-            spec.type = FieldType::Short;
+            fieldSpec.type = FieldType::Short;
             return status::Ok;
         case 'N':
-            spec.type = FieldType::Number;
+            fieldSpec.type = FieldType::Number;
             return status::Ok;
         default:
             return status::InvalidArgument;
@@ -47,13 +47,13 @@ EngineStatus parseTypeCode(const std::string& code, FieldSpec& spec) {
     const auto [end, error] = std::from_chars(first, last, size);
     if (error != std::errc() || end != last || size < 1 || size > maxAlphaSize)
         return status::InvalidArgument;
-    spec.type = FieldType::Alpha;
-    spec.size = size;
+    fieldSpec.type = FieldType::Alpha;
+    fieldSpec.size = size;
     return status::Ok;
 }
 
-std::string typeCode(const FieldSpec& spec) {
-    switch (spec.type) {
+std::string typeCode(const FieldSpec& fieldSpec) {
+    switch (fieldSpec.type) {
     case FieldType::Date:
         return "D";
     case FieldType::Short:
@@ -62,7 +62,7 @@ std::string typeCode(const FieldSpec& spec) {
         return "N";
     case FieldType::Alpha: {
         std::string code = "A";
-        code += std::to_string(spec.size);
+        code += std::to_string(fieldSpec.size);
         return code;
     }
     }
@@ -88,11 +88,11 @@ EngineStatus makeDescription(int fieldCount, const std::vector<std::string>& nam
         if (std::find(seen.begin(), seen.end(), folded) != seen.end())
             return status::InvalidFieldName;
         seen.push_back(folded);
-        FieldSpec spec;
-        spec.name = name;
-        if (const EngineStatus s = parseTypeCode(typeCodes[i], spec); s != status::Ok)
+        FieldSpec fieldSpec;
+        fieldSpec.name = name;
+        if (const EngineStatus s = parseTypeCode(typeCodes[i], fieldSpec); s != status::Ok)
             return s;
-        result.fields.push_back(spec);
+        result.fields.push_back(fieldSpec);
     }
     description = std::move(result);
     return status::Ok;
@@ -124,10 +124,10 @@ int compareKeys(const Record& left, const Record& right, int keyFieldCount) {
     return 0;
 }
 
-bool valueFits(const FieldSpec& spec, const FieldValue& value) {
+bool valueFits(const FieldSpec& fieldSpec, const FieldValue& value) {
     if (std::holds_alternative<std::monostate>(value))
         return true;
-    switch (spec.type) {
+    switch (fieldSpec.type) {
     case FieldType::Date:
         return std::holds_alternative<std::int32_t>(value) &&
                isValidDayNumber(std::get<std::int32_t>(value));
@@ -139,7 +139,7 @@ bool valueFits(const FieldSpec& spec, const FieldValue& value) {
         return std::holds_alternative<double>(value) && std::isfinite(std::get<double>(value));
     case FieldType::Alpha: {
         const auto* text = std::get_if<std::string>(&value);
-        return text && !text->empty() && text->size() <= static_cast<std::size_t>(spec.size) &&
+        return text && !text->empty() && text->size() <= static_cast<std::size_t>(fieldSpec.size) &&
                text->find('\0') == std::string::npos;
     }
     }

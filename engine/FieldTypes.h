@@ -39,8 +39,8 @@ struct StoredRecord {
 };
 
 // Parses "D", "S", "N" or "An" (n = 1..255), case-insensitive.
-EngineStatus parseTypeCode(const std::string& code, FieldSpec& spec);
-std::string typeCode(const FieldSpec& spec);
+EngineStatus parseTypeCode(const std::string& code, FieldSpec& fieldSpec);
+std::string typeCode(const FieldSpec& fieldSpec);
 
 // Checks field names and types as TableCreate takes them.
 EngineStatus makeDescription(int fieldCount, const std::vector<std::string>& names,
@@ -52,6 +52,6 @@ int compareValues(const FieldValue& left, const FieldValue& right);
 int compareKeys(const Record& left, const Record& right, int keyFieldCount);
 
 // Whether a value read back from a file fits the field it belongs to.
-bool valueFits(const FieldSpec& spec, const FieldValue& value);
+bool valueFits(const FieldSpec& fieldSpec, const FieldValue& value);
 
 } // namespace engine::detail

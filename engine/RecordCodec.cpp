@@ -61,7 +61,7 @@ bool decodeRecord(const unsigned char* bytes, std::size_t size, const TableDescr
     values.clear();
     values.reserve(description.fields.size());
     std::size_t at = 0;
-    for (const FieldSpec& spec : description.fields) {
+    for (const FieldSpec& fieldSpec : description.fields) {
         if (at >= size)
             return false;
         const unsigned char tag = bytes[at++];
@@ -69,7 +69,7 @@ bool decodeRecord(const unsigned char* bytes, std::size_t size, const TableDescr
             values.emplace_back(std::monostate{});
             continue;
         }
-        if (tag != tagFor(spec.type))
+        if (tag != tagFor(fieldSpec.type))
             return false;
         FieldValue value;
         if (tag == Integer) {
@@ -90,7 +90,7 @@ bool decodeRecord(const unsigned char* bytes, std::size_t size, const TableDescr
             value = std::string(reinterpret_cast<const char*>(bytes + at), length);
             at += length;
         }
-        if (!valueFits(spec, value))
+        if (!valueFits(fieldSpec, value))
             return false;
         values.push_back(std::move(value));
     }

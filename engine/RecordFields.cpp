@@ -16,7 +16,7 @@ namespace {
 struct Field {
     EngineStatus status = status::Ok;
     FieldValue* value = nullptr;
-    const detail::FieldSpec* spec = nullptr;
+    const detail::FieldSpec* fieldSpec = nullptr;
 };
 
 Field lookUp(detail::EngineState& state, RecordHandle record, int field, FieldType type) {
@@ -36,8 +36,8 @@ Field lookUp(detail::EngineState& state, RecordHandle record, int field, FieldTy
         return result;
     }
     const auto index = static_cast<std::size_t>(field - 1);
-    result.spec = &slot.image->description.fields[index];
-    if (result.spec->type != type) {
+    result.fieldSpec = &slot.image->description.fields[index];
+    if (result.fieldSpec->type != type) {
         result.status = status::DataTypeMismatch;
         return result;
     }
@@ -90,7 +90,7 @@ EngineStatus TableEngine::PutAlpha(RecordHandle record, int field, const std::st
     // The text is handed on as a C string later, so an embedded NUL would cut it short.
     if (text.find('\0') != std::string::npos)
         return status::InvalidArgument;
-    if (text.size() > static_cast<std::size_t>(target.spec->size))
+    if (text.size() > static_cast<std::size_t>(target.fieldSpec->size))
         return status::ArgumentOutOfRange;
     if (text.empty())
         *target.value = std::monostate{};

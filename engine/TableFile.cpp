@@ -147,14 +147,14 @@ EngineStatus readDescription(sqlite3* connection, TableDescription& description)
             return status::TableCorrupted;
         int rc;
         while ((rc = fields.step()) == SQLITE_ROW) {
-            FieldSpec spec;
-            spec.name = fields.text(1);
+            FieldSpec fieldSpec;
+            fieldSpec.name = fields.text(1);
             if (sqlite3_column_int64(fields.get(), 0) !=
                     static_cast<std::int64_t>(description.fields.size()) + 1 ||
-                spec.name.empty() || parseTypeCode(fields.text(2), spec) != status::Ok ||
+                fieldSpec.name.empty() || parseTypeCode(fields.text(2), fieldSpec) != status::Ok ||
                 description.fields.size() >= maxFieldCount)
                 return status::TableCorrupted;
-            description.fields.push_back(spec);
+            description.fields.push_back(fieldSpec);
         }
         if (rc != SQLITE_DONE)
             return statusFromSqlite(rc);
@@ -318,10 +318,10 @@ EngineStatus TableFile::create(const std::string& path, const TableDescription& 
         result = execute(connection, sql.c_str());
         Statement field(connection, "INSERT INTO dkp_fields VALUES(?, ?, ?)");
         for (std::size_t i = 0; result == status::Ok && i < description.fields.size(); ++i) {
-            const FieldSpec& spec = description.fields[i];
-            const std::string code = typeCode(spec);
+            const FieldSpec& fieldSpec = description.fields[i];
+            const std::string code = typeCode(fieldSpec);
             sqlite3_bind_int64(field.get(), 1, static_cast<std::int64_t>(i) + 1);
-            sqlite3_bind_text(field.get(), 2, spec.name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(field.get(), 2, fieldSpec.name.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(field.get(), 3, code.c_str(), -1, SQLITE_TRANSIENT);
             const int rc = field.step();
             result = rc == SQLITE_DONE ? status::Ok : statusFromSqlite(rc);
