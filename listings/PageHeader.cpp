@@ -1,8 +1,7 @@
 #include "listings/PageHeader.h"
 
-#include "platform/Clock.h"
+#include "lottery/DrawingDate.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace listings {
@@ -39,19 +38,12 @@ std::string FitKeepingTheEnd(const platform::DrawingContext& context, const std:
 
 } // namespace
 
-std::string HeaderDateText(int year, int month, int day) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", month, day, (year % 100 + 100) % 100);
-    return text;
-}
-
 void PrintPageHeader(platform::DrawingContext& context, const platform::Rect& drawRect,
                      const std::string& heading, const std::string& lotteryPath) {
     const platform::DeviceCaps caps = context.deviceCaps();
     const int dpiX = caps.pixelsPerInchX;
     const int dpiY = caps.pixelsPerInchY;
     const int pageWidth = drawRect.right;
-    const platform::CalendarDate today = platform::Today();
 
     context.setWindowOrigin(drawRect.left, -drawRect.top);
     // The places below are top-left corners, whatever alignment the view last drew with.
@@ -82,7 +74,7 @@ void PrintPageHeader(platform::DrawingContext& context, const platform::Rect& dr
     const int ruleEnd = pageWidth - dpiX / 2;
     context.textOut(pageWidth / 2, dpiY - dpiY / 5,
                     FitKeepingTheEnd(context, lotteryPath, ruleEnd - pageWidth / 2));
-    context.textOut(dpiX / 2, dpiY - dpiY / 5, HeaderDateText(today.year, today.month, today.day));
+    context.textOut(dpiX / 2, dpiY - dpiY / 5, lottery::TodayDateText());
 
     context.moveTo(dpiX / 2, dpiY);
     context.lineTo(ruleEnd, dpiY);

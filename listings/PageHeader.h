@@ -9,9 +9,6 @@ namespace listings {
 inline constexpr const char* ProductTitle = "Drawkeep 3.0";
 inline constexpr const char* NoticeLine = "Lottery records and statistics for your own use";
 
-// A date as the header shows it: "MM/DD/YY".
-std::string HeaderDateText(int year, int month, int day);
-
 // The top inch of every printed page: title, notice line, heading, lottery path, today's date
 // and the rule under them, in device units of the page whose drawing rectangle is drawRect.
 // Leaves the window origin at the drawing rectangle and the context's own font and text

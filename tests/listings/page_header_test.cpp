@@ -122,10 +122,4 @@ TEST_F(PageHeader, PathTooWideForTheRoomKeepsItsEnd) {
     }
 }
 
-TEST(PageHeaderDate, IsMonthDayAndTwoDigitYear) {
-    EXPECT_EQ(listings::HeaderDateText(2026, 3, 4), "03/04/26");
-    EXPECT_EQ(listings::HeaderDateText(2000, 12, 31), "12/31/00");
-    EXPECT_EQ(listings::HeaderDateText(1999, 1, 1), "01/01/99");
-}
-
 } // namespace
