@@ -205,7 +205,7 @@ void TableEngine::rememberClosed(std::shared_ptr<detail::TableImage> image) {
     const std::string path = image->path;
     // Closing the file checkpoints its log, which changes it: the stamp comes after.
     image.reset();
-    if (committed && detail::stampFile(path, closed.stamp))
+    if (committed && detail::stampFile(path, closed.stamp) && detail::stampSettled(closed.stamp))
         m_state->lastClosed = std::move(closed);
     else
         m_state->lastClosed.reset();

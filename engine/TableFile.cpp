@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <set>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -119,6 +120,29 @@ EngineStatus connect(const std::string& path, int flags, sqlite3*& connection) {
     return status::Ok;
 }
 
+// A read-only connection that takes the file as it stands: no locks, and no log or index made
+// beside it.
+EngineStatus connectImmutable(const std::string& path, sqlite3*& connection) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error)
+        return status::GeneralSystemError;
+    std::string uri = "file://";
+    for (const char c : absolute.string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr char hex[] = "0123456789ABCDEF";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += hex[byte >> 4];
+            uri += hex[byte & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    return connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection);
+}
+
 // Only our three tables may be in the file: a trigger or view would run on our writes.
 EngineStatus checkSchema(sqlite3* connection) {
     Statement statement(connection, "SELECT type, name FROM sqlite_schema");
@@ -159,9 +183,13 @@ EngineStatus readDescription(sqlite3* connection, TableDescription& description)
         if (rc != SQLITE_DONE)
             return statusFromSqlite(rc);
     }
+    // One whole number, as we write it: text, a fraction, NULL or a second row would otherwise
+    // read as some key length nobody chose.
     std::int64_t keyFieldCount = 0;
-    if (pragmaInteger(connection, "SELECT key_field_count FROM dkp_table", keyFieldCount) !=
-            status::Ok ||
+    if (pragmaInteger(connection,
+                      "SELECT key_field_count FROM dkp_table WHERE typeof(key_field_count) = "
+                      "'integer' AND (SELECT count(*) FROM dkp_table) = 1",
+                      keyFieldCount) != status::Ok ||
         description.fields.empty() || keyFieldCount < 0 ||
         keyFieldCount > static_cast<std::int64_t>(description.fields.size()))
         return status::TableCorrupted;
@@ -199,6 +227,16 @@ EngineStatus verify(sqlite3* connection, Damage damage, TableDescription& descri
     if (const EngineStatus s = checkSchema(connection); s != status::Ok)
         return s;
     return readDescription(connection, description);
+}
+
+// SQLite gives a plain error, with no cause of its own, for a file it cannot read at all (a
+// schema format or text encoding it does not know): to the user that is a damaged table, not a
+// system fault.
+EngineStatus verifyStatus(sqlite3* connection, EngineStatus result) {
+    if (result == status::GeneralSystemError &&
+        (sqlite3_errcode(connection) & 0xFF) == SQLITE_ERROR)
+        return status::TableCorrupted;
+    return result;
 }
 
 EngineStatus loadRecords(sqlite3* connection, const TableDescription& description,
@@ -346,10 +384,16 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
     // A file left in write-ahead mode by a killed process must be recovered by a writer; one
     // in rollback mode is checked read-only first.
     const bool checkReadOnly = !probe.walOnDisk || !probe.writable;
+    // SQLite reads a file marked write-ahead through a log and an index it makes beside it,
+    // which a read-only connection cannot remove again. With no log on disk the file holds
+    // every record, so a read-only one is read as it stands.
+    const bool asItStands =
+        probe.walOnDisk && !probe.writable && ::access((path + "-wal").c_str(), F_OK) != 0;
     if (checkReadOnly) {
-        result = connect(path, SQLITE_OPEN_READONLY, checker);
+        result = asItStands ? connectImmutable(path, checker)
+                            : connect(path, SQLITE_OPEN_READONLY, checker);
         if (result == status::Ok)
-            result = verify(checker, damage, description);
+            result = verifyStatus(checker, verify(checker, damage, description));
     }
     if (result == status::Ok && probe.writable) {
         result = connect(path, SQLITE_OPEN_READWRITE, connection);
@@ -359,7 +403,8 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
         if (result == status::Ok)
             result = execute(connection, "PRAGMA synchronous=NORMAL");
         if (result == status::Ok)
-            result = verify(connection, checkReadOnly ? Damage::Skip : damage, description);
+            result = verifyStatus(
+                connection, verify(connection, checkReadOnly ? Damage::Skip : damage, description));
     } else if (result == status::Ok) {
         connection = checker;
         checker = nullptr;

@@ -2,8 +2,10 @@
 
 #include "EngineDiagnostics.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -82,6 +84,14 @@ bool stampFile(const std::string& path, FileStamp& stamp) {
         return false;
     stamp = stampOf(info);
     return true;
+}
+
+bool stampSettled(const FileStamp& stamp) {
+    constexpr std::int64_t tickNs = 20'000'000; // well above the kernel's coarsest file clock
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+    return now - std::max(stamp.modifiedNs, stamp.changedNs) > tickNs;
 }
 
 FileProbe probeTableFile(const std::string& path) {

@@ -30,6 +30,10 @@ struct FileStamp {
 // False when the file cannot be looked at.
 bool stampFile(const std::string& path, FileStamp& stamp);
 
+// File times move in clock ticks of a few milliseconds: a file changed that recently could be
+// changed again, same size, within the same tick, and its stamp would not show it.
+bool stampSettled(const FileStamp& stamp);
+
 // What a look at the file, without SQLite, tells about it. Never writes, never blocks.
 struct FileProbe {
     EngineStatus status = status::Ok;

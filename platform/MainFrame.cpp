@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
@@ -373,6 +374,36 @@ void MainFrame::installAccelerators(int resourceId) {
     }
 }
 
+void MainFrame::cascadeChildren() {
+    std::vector<ChildFrame*> frames;
+    for (ChildFrame* child : childFrames()) {
+        if (!child->isMinimized())
+            frames.push_back(child);
+    }
+    if (frames.empty())
+        return;
+    // The active window goes last, on top. Qt's own cascade sizes every window by its
+    // contents' size hint, which for a view that fills its window is next to nothing.
+    const auto active = std::find(frames.begin(), frames.end(), activeChildFrame());
+    if (active != frames.end())
+        std::rotate(active, active + 1, frames.end());
+    const QSize area = m_mdiArea->viewport()->size();
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                     frames.front()));
+    const int offset = step * static_cast<int>(frames.size() - 1);
+    const int width = std::max(area.width() - offset, area.width() / 2);
+    const int height = std::max(area.height() - offset, area.height() / 2);
+    int position = 0;
+    for (ChildFrame* child : frames) {
+        child->showNormal();
+        child->setGeometry(position, position, width, height);
+        child->raise();
+        position += step;
+    }
+    if (active != frames.end())
+        m_mdiArea->setActiveSubWindow(frames.back());
+}
+
 void MainFrame::tileChildren(Qt::Orientation orientation) {
     std::vector<ChildFrame*> frames;
     for (ChildFrame* child : childFrames()) {
@@ -411,7 +442,7 @@ void MainFrame::arrangeIcons() {
 }
 
 void MainFrame::addFrameworkCommands() {
-    onFrameworkCommand(ids::WindowCascade, [this] { m_mdiArea->cascadeSubWindows(); });
+    onFrameworkCommand(ids::WindowCascade, [this] { cascadeChildren(); });
     onFrameworkCommand(ids::WindowTileHorz, [this] { tileChildren(Qt::Horizontal); });
     onFrameworkCommand(ids::WindowTileVert, [this] { tileChildren(Qt::Vertical); });
     onFrameworkCommand(ids::WindowArrange, [this] { arrangeIcons(); });

@@ -95,6 +95,7 @@ private:
     void showMenuOf(ChildFrame* child);
     void addFrameworkCommands();
     void installAccelerators(int resourceId);
+    void cascadeChildren();
     void tileChildren(Qt::Orientation orientation);
     void arrangeIcons();
 

@@ -1,7 +1,9 @@
 #include "EngineTestSupport.h"
 #include "EngineTypes.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -463,6 +465,10 @@ TEST_F(EngineTest, ReopeningATableShowsWhatTheFileHoldsNow) {
     RecordHandle record = 0;
     open(name, table, record);
     ASSERT_EQ(appendDrawing(table, record, date(1, 5, 93), 1), 0);
+    ASSERT_EQ(engine.TableClose(table), 0);
+    // A look at a file that has settled, as the program's check of a lottery before it opens it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    open(name, table, record);
     ASSERT_EQ(engine.TableClose(table), 0);
 
     // Another program's engine changes the file in between.

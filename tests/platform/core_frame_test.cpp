@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -207,6 +208,27 @@ TEST_F(CoreFrame, ExitClosesEveryDocumentAndTheMainWindow) {
     EXPECT_FALSE(mainFrame->isVisible());
     EXPECT_EQ(coretest::Log().back(), "close one.tst");
     EXPECT_TRUE(first->documents().empty());
+}
+
+TEST_F(CoreFrame, CascadeKeepsWindowsLargeStepsThemAndLeavesTheActiveOnTop) {
+    ASSERT_NE(open("one.tst"), nullptr);
+    ASSERT_NE(open("two.tst"), nullptr);
+    platform::ChildFrame* active = mainFrame->activeChildFrame();
+    application().sendCommand(ids::WindowCascade);
+
+    const std::vector<platform::ChildFrame*> frames = mainFrame->childFrames();
+    ASSERT_EQ(frames.size(), 2U);
+    const QSize area = frames[0]->mdiArea()->viewport()->size();
+    for (const platform::ChildFrame* frame : frames) {
+        EXPECT_GE(frame->width(), area.width() / 2);
+        EXPECT_GE(frame->height(), area.height() / 2);
+        EXPECT_LE(frame->geometry().right(), area.width());
+        EXPECT_LE(frame->geometry().bottom(), area.height());
+    }
+    const QPoint step = frames[1]->pos() - frames[0]->pos();
+    EXPECT_GT(step.x(), 0) << "the active window, created last, is stepped down";
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_EQ(mainFrame->activeChildFrame(), active);
 }
 
 } // namespace

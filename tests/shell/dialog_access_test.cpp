@@ -3,6 +3,9 @@
 #include "resources/LotteryDialogs.h"
 #include "resources/ShellDialogs.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -37,6 +40,32 @@ TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {
             SCOPED_TRACE(std::string(entry.name) + " control " + std::to_string(control.id));
             EXPECT_FALSE(widget->accessibleName().trimmed().isEmpty());
             EXPECT_NE(widget->accessibleName(), "of");
+        }
+    }
+}
+
+// Our dialog font is wider than the one the templates were laid out for: every text must
+// still fit the room its template gives it, or its end is cut off on screen.
+TEST(DialogAccess, EveryTextFitsItsControl) {
+    for (const NamedTemplate& entry : programTemplates) {
+        QWidget page;
+        platform::ControlSet controls(entry.make(), &page);
+        for (const QLabel* label : page.findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            SCOPED_TRACE(std::string(entry.name) + ": " + label->text().toStdString());
+            if (label->wordWrap())
+                EXPECT_LE(label->heightForWidth(label->width()), label->height());
+            else
+                EXPECT_LE(label->sizeHint().width(), label->width());
+        }
+        for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+            SCOPED_TRACE(std::string(entry.name) + ": " + button->text().toStdString());
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width());
+        }
+        for (const QGroupBox* group : page.findChildren<QGroupBox*>()) {
+            SCOPED_TRACE(std::string(entry.name) + ": " + group->title().toStdString());
+            EXPECT_LE(group->minimumSizeHint().width(), group->width());
         }
     }
 }

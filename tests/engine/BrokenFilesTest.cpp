@@ -1,0 +1,441 @@
+// Damage nobody planned for: seeded random damage to two small tables of ours, and files that
+// are sound SQLite with our id but whose description and records do not agree.
+#include "EngineDiagnostics.h"
+#include "EngineTestSupport.h"
+#include "EngineTypes.h"
+
+#include <cstdint>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+
+using namespace engine;
+using enginetest::readBytes;
+using enginetest::TempFolder;
+using enginetest::writeBytes;
+
+namespace {
+
+// SplitMix64: the same damaged copies on every machine and standard library.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (m_state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return z ^ (z >> 31);
+    }
+    std::size_t below(std::size_t bound) { return static_cast<std::size_t>(next() % bound); }
+    char nonZeroByte() { return static_cast<char>(1 + below(255)); }
+
+private:
+    std::uint64_t m_state;
+};
+
+void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    sqlite3_close(connection);
+}
+
+// Small pages spread a few dozen records over several leaf pages under an interior page, so
+// that damage to one page leaves others whole.
+void usePageSize(const std::string& path, int pageSize) {
+    runSql(path, "PRAGMA page_size=" + std::to_string(pageSize) + "; VACUUM;");
+}
+
+void makeLottery(TableEngine& maker, const std::string& path) {
+    ASSERT_EQ(maker.TableCreate(path, 8, enginetest::lotteryNames, enginetest::lotteryTypes), 0);
+    ASSERT_EQ(maker.KeyAdd(path, 1, {1}, 0), 0);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), 0);
+    ASSERT_EQ(maker.RecBufOpen(table, record), 0);
+    for (int i = 0; i < 48; ++i) {
+        ASSERT_EQ(maker.RecBufEmpty(record), 0);
+        ASSERT_EQ(maker.PutDate(record, 1, 728000 + 7 * i), 0);
+        // The seventh number is left blank on every fifth drawing, as a six-number lottery's is.
+        const int numbers = i % 5 == 0 ? 6 : 7;
+        for (int n = 0; n < numbers; ++n)
+            ASSERT_EQ(
+                maker.PutShort(record, 2 + n, static_cast<std::int16_t>(1 + (i * 7 + n * 11) % 49)),
+                0);
+        ASSERT_EQ(maker.RecAppend(table, record), 0);
+    }
+    ASSERT_EQ(maker.TableClose(table), 0);
+    usePageSize(path, 512);
+}
+
+void makePool(TableEngine& maker, const std::string& path) {
+    ASSERT_EQ(maker.TableCreate(path, 6, enginetest::poolNames, enginetest::poolTypes), 0);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), 0);
+    ASSERT_EQ(maker.RecBufOpen(table, record), 0);
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(maker.RecBufEmpty(record), 0);
+        ASSERT_EQ(maker.PutAlpha(record, 1,
+                                 std::string(static_cast<std::size_t>(1 + i % 19),
+                                             static_cast<char>('A' + i % 26))),
+                  0);
+        ASSERT_EQ(maker.PutShort(record, 2, static_cast<std::int16_t>(i * 100 - 900)), 0);
+        ASSERT_EQ(maker.PutDouble(record, 3, i * 2.5 - 10.0), 0);
+        if (i % 3 != 0) {
+            ASSERT_EQ(maker.PutAlpha(record, 4, "Kind" + std::to_string(i)), 0);
+        }
+        ASSERT_EQ(maker.PutDate(record, 5, i % 4 == 0 ? 0 : 730000 + i), 0);
+        ASSERT_EQ(maker.PutAlpha(record, 6, "note " + std::to_string(i * i)), 0);
+        ASSERT_EQ(maker.RecAppend(table, record), 0);
+    }
+    ASSERT_EQ(maker.TableClose(table), 0);
+    usePageSize(path, 1024);
+}
+
+struct Damaged {
+    std::string what;
+    std::string bytes;
+};
+
+void flip(std::string& bytes, std::size_t from, std::size_t to, int count, Random& random) {
+    for (int i = 0; i < count; ++i)
+        bytes[from + random.below(to - from)] ^= random.nonZeroByte();
+}
+
+// Header fields SQLite reads before any page, set to values it does not expect.
+struct HeaderDamage {
+    const char* what;
+    std::size_t offset;
+    std::string bytes;
+};
+
+const HeaderDamage headerDamages[] = {
+    {"page size not a power of two", 16, std::string("\x03\xE8", 2)},
+    {"marked write-ahead", 18, std::string("\x02\x02", 2)},
+    {"write version unknown", 18, "\x03"},
+    {"read version unknown", 19, "\x03"},
+    {"all of every page reserved", 20, "\xFF"},
+    {"payload fractions changed", 21, "\x20\x40\x40"},
+    {"page count past the end", 28, "\x7F\xFF\xFF\xFF"},
+    {"freelist trunk past the end", 32, "\x7F\xFF\xFF\xFF"},
+    {"freelist count past the end", 36, "\x7F\xFF\xFF\xFF"},
+    {"schema format unknown", 47, "\xFE"},
+    {"largest root page set", 52, "\x00\x00\x00\x09"},
+    {"text encoding unknown", 59, "\x09"},
+    {"incremental vacuum set", 64, "\x00\x00\x00\x01"},
+};
+
+std::vector<Damaged> damagedCopies(const std::string& good, std::size_t pageSize, Random& random) {
+    const std::size_t pages = good.size() / pageSize;
+    std::vector<Damaged> copies;
+    const auto add = [&](std::string what, std::string bytes) {
+        copies.push_back({std::move(what), std::move(bytes)});
+    };
+    for (const HeaderDamage& damage : headerDamages) {
+        std::string bytes = good;
+        bytes.replace(damage.offset, damage.bytes.size(), damage.bytes);
+        add(damage.what, std::move(bytes));
+    }
+    for (int i = 0; i < 60; ++i) {
+        std::string bytes = good;
+        flip(bytes, 0, 100, 1 + i % 3, random);
+        add("header flip " + std::to_string(i), std::move(bytes));
+    }
+    for (int i = 0; i < 50; ++i) {
+        std::string bytes = good;
+        flip(bytes, 100, pageSize, 1 + i % 4, random);
+        add("schema page flip " + std::to_string(i), std::move(bytes));
+    }
+    for (int i = 0; i < 90; ++i) {
+        std::string bytes = good;
+        const std::size_t page = 1 + random.below(pages - 1);
+        flip(bytes, page * pageSize, (page + 1) * pageSize, 1 + i % 8, random);
+        add("page " + std::to_string(page + 1) + " flip " + std::to_string(i), std::move(bytes));
+    }
+    std::vector<std::size_t> lengths = {0, 1, 15, 16, 99, 100, 101, good.size() - 1};
+    for (std::size_t page = 1; page < pages; ++page) {
+        lengths.push_back(page * pageSize);
+        lengths.push_back(page * pageSize + 1 + random.below(pageSize - 1));
+    }
+    for (int i = 0; i < 20; ++i)
+        lengths.push_back(random.below(good.size()));
+    for (const std::size_t length : lengths)
+        add("truncated to " + std::to_string(length), good.substr(0, length));
+    for (std::size_t page = 0; page < pages; ++page) {
+        std::string bytes = good;
+        std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * pageSize), pageSize, '\0');
+        add("page " + std::to_string(page + 1) + " zeroed", std::move(bytes));
+    }
+    for (int i = 0; i < 30; ++i) {
+        const std::size_t first = random.below(pages);
+        const std::size_t second = (first + 1 + random.below(pages - 1)) % pages;
+        std::string bytes = good;
+        std::swap_ranges(bytes.begin() + static_cast<std::ptrdiff_t>(first * pageSize),
+                         bytes.begin() + static_cast<std::ptrdiff_t>((first + 1) * pageSize),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(second * pageSize));
+        add("pages " + std::to_string(first + 1) + " and " + std::to_string(second + 1) +
+                " swapped",
+            std::move(bytes));
+    }
+    return copies;
+}
+
+// Reads every field of the record in the buffer, whatever the file says its fields are: each
+// field must read through exactly one getter, and the first number past the last through none.
+void readEveryField(TableEngine& engine, RecordHandle record) {
+    for (int field = 1; field <= 256; ++field) {
+        std::int16_t shortValue = 0;
+        double number = 0;
+        std::string text;
+        EngineDate day = 0;
+        const EngineStatus statuses[] = {
+            engine.GetShort(record, field, shortValue), engine.GetDouble(record, field, number),
+            engine.GetAlpha(record, field, 256, text), engine.GetDate(record, field, day)};
+        const auto count = [&](EngineStatus wanted) {
+            return std::count(std::begin(statuses), std::end(statuses), wanted);
+        };
+        if (count(status::InvalidFieldHandle) == 4)
+            return;
+        EXPECT_EQ(count(status::Ok), 1) << "field " << field;
+        EXPECT_EQ(count(status::DataTypeMismatch), 3) << "field " << field;
+        EXPECT_LE(text.size(), 255u);
+        EXPECT_EQ(text.find('\0'), std::string::npos);
+    }
+    ADD_FAILURE() << "more than 255 fields";
+}
+
+// Walks an open table the way a listing does and closes it.
+void walkAndClose(TableEngine& engine, TableHandle table) {
+    RecordHandle record = 0;
+    ASSERT_EQ(engine.RecBufOpen(table, record), 0);
+    std::int32_t count = 0;
+    ASSERT_EQ(engine.RecordCount(table, count), 0);
+    std::int32_t seen = 0;
+    EngineStatus step = engine.RecFirst(table);
+    for (; step == status::Ok && seen <= count; step = engine.RecNext(table)) {
+        ASSERT_EQ(engine.RecGet(table, record), 0);
+        readEveryField(engine, record);
+        ++seen;
+    }
+    EXPECT_EQ(step, count == 0 ? status::EmptyTable : status::EndOfTable);
+    EXPECT_EQ(seen, count);
+    EXPECT_EQ(engine.TableClose(table), 0);
+}
+
+enum class Access { Writable, ReadOnly };
+
+// Opens a file that may be anything; the file must come out as it went in, with no side file.
+// A read-only file takes another path through the engine: it is checked and read on the same
+// connection.
+EngineStatus openWalkAndClose(TableEngine& engine, const TempFolder& place, const std::string& name,
+                              const std::string& bytes, Access access = Access::Writable) {
+    const std::string path = place / (name + ".db");
+    writeBytes(path, bytes);
+    if (access == Access::ReadOnly)
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    TableHandle table = 0;
+    const EngineStatus opened = engine.TableOpen(path, table, 0, 0);
+    if (opened == status::Ok)
+        walkAndClose(engine, table);
+    EXPECT_TRUE(readBytes(path) == bytes);
+    EXPECT_EQ(place.entries(), std::vector<std::string>{name + ".db"});
+    std::filesystem::remove(path);
+    return opened;
+}
+
+struct Original {
+    const char* what;
+    void (*make)(TableEngine& maker, const std::string& path);
+    std::size_t pageSize;
+};
+
+TEST(BrokenFiles, DamagedCopiesOfSoundTablesGiveAStatusAndStayAsTheyWere) {
+    const Original originals[] = {{"lottery", makeLottery, 512}, {"pool", makePool, 1024}};
+    Random random(20240601);
+    for (const Original& original : originals) {
+        SCOPED_TRACE(original.what);
+        TempFolder place;
+        TableEngine engine;
+        ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+        const std::string sound = place / "SOUND.db";
+        original.make(engine, sound);
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const std::string good = readBytes(sound);
+        std::filesystem::remove(sound);
+        ASSERT_EQ(good.size() % original.pageSize, 0u);
+        ASSERT_EQ(openWalkAndClose(engine, place, "SOUND", good), 0);
+
+        int refused = 0;
+        const std::vector<Damaged> copies = damagedCopies(good, original.pageSize, random);
+        for (std::size_t i = 0; i < copies.size(); ++i) {
+            SCOPED_TRACE(copies[i].what);
+            const std::string name = "CASE" + std::to_string(i);
+            const EngineStatus opened = openWalkAndClose(engine, place, name, copies[i].bytes);
+            // Damage is told as damage: never as a system fault, a lock or a missing file.
+            EXPECT_THAT(opened,
+                        ::testing::AnyOf(status::Ok, status::TableCorrupted,
+                                         status::PrimaryIndexCorrupted,
+                                         status::TableStructuresDifferent, status::UnknownVersion));
+            EXPECT_EQ(openWalkAndClose(engine, place, name, copies[i].bytes, Access::ReadOnly),
+                      opened)
+                << "read-only";
+            if (opened != status::Ok)
+                ++refused;
+        }
+        // Most damage must be seen; a flip in a text or number can leave a sound file.
+        EXPECT_GT(refused, static_cast<int>(copies.size()) / 2);
+        // A refused file leaks no handle: the sound file still opens.
+        EXPECT_EQ(openWalkAndClose(engine, place, "SOUND", good), 0);
+    }
+}
+
+// Read as it stands, with a folder name that means something in a URI.
+TEST(BrokenFiles, ReadOnlyFileMarkedWriteAheadWithoutLogOpensWithoutSideFiles) {
+    TempFolder place;
+    const std::string folder = place / "50% off?#1";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::string path = folder + "/PICK6.db";
+    TableEngine engine;
+    ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+    makeLottery(engine, path);
+    std::string bytes = readBytes(path);
+    bytes.replace(18, 2, "\x02\x02");
+    writeBytes(path, bytes);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+
+    TableHandle table = 0;
+    ASSERT_EQ(engine.TableOpen(path, table, 0, 0), 0);
+    std::int32_t count = 0;
+    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(count, 48);
+    walkAndClose(engine, table);
+    EXPECT_TRUE(readBytes(path) == bytes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A file of ours as SQLite sees it: the description and the records as given.
+struct Inconsistent {
+    const char* what;
+    const char* fields;  // rows of dkp_fields
+    const char* table;   // rows of dkp_table
+    const char* records; // rows of dkp_records
+    EngineStatus expected;
+};
+
+void makeInconsistent(const std::string& path, const Inconsistent& c) {
+    std::string sql = "PRAGMA application_id=" + std::to_string(detail::applicationId) +
+                      "; PRAGMA user_version=1;"
+                      "CREATE TABLE dkp_fields(number INTEGER PRIMARY KEY, name TEXT, type TEXT);"
+                      "CREATE TABLE dkp_table(key_field_count INTEGER);"
+                      "CREATE TABLE dkp_records(record BLOB);";
+    if (*c.fields)
+        sql += std::string("INSERT INTO dkp_fields VALUES ") + c.fields + ";";
+    if (*c.table)
+        sql += std::string("INSERT INTO dkp_table VALUES ") + c.table + ";";
+    if (*c.records)
+        sql += std::string("INSERT INTO dkp_records VALUES ") + c.records + ";";
+    runSql(path, sql);
+}
+
+// Two fields, a date key and a short: the sound record is X'01xxxxxxxx01yyyyyyyy'.
+constexpr const char* twoFields = "(1,'Drawdate','D'),(2,'N1','S')";
+constexpr const char* soundRecord = "(X'01A0200B000107000000')";
+
+TEST(BrokenFiles, OurFilesWithDescriptionsOrRecordsThatDisagreeGiveAStatus) {
+    const Inconsistent cases[] = {
+        {"sound, as a control", twoFields, "(1)", soundRecord, status::Ok},
+        {"type codes in lower case", "(1,'Drawdate','d'),(2,'N1','s')", "(1)", soundRecord,
+         status::Ok},
+        {"a record with one field too few", twoFields, "(1)", "(X'01A0200B00')",
+         status::TableCorrupted},
+        {"a record with one field too many", twoFields, "(1)",
+         "(X'01A0200B0001070000000107000000')", status::TableCorrupted},
+        {"an empty record", twoFields, "(1)", "(X'')", status::TableCorrupted},
+        {"a record that is NULL", twoFields, "(1)", "(NULL)", status::TableCorrupted},
+        {"a record stored as text", twoFields, "(1)", "('record')", status::TableCorrupted},
+        {"a record stored as a number", twoFields, "(1)", "(42)", status::TableCorrupted},
+        {"a record with an unknown tag", twoFields, "(1)", "(X'01A0200B000907000000')",
+         status::TableCorrupted},
+        {"a text where a short belongs", twoFields, "(1)", "(X'01A0200B00030131')",
+         status::TableCorrupted},
+        {"a text longer than its blob", "(1,'Name','A9')", "(0)", "(X'03FF41')",
+         status::TableCorrupted},
+        {"a text longer than its field", "(1,'Name','A3')", "(0)", "(X'030441424344')",
+         status::TableCorrupted},
+        {"an empty text, not a blank", "(1,'Name','A3')", "(0)", "(X'0300')",
+         status::TableCorrupted},
+        {"a text with a NUL", "(1,'Name','A3')", "(0)", "(X'0302410042')", status::TableCorrupted},
+        {"a negative date", twoFields, "(1)", "(X'01FFFFFFFF0107000000')", status::TableCorrupted},
+        {"a date past the year 9999", twoFields, "(1)", "(X'01FFFFFF7F0107000000')",
+         status::TableCorrupted},
+        {"a number that is NaN", "(1,'Amount','N')", "(0)", "(X'02000000000000F87F')",
+         status::TableCorrupted},
+        {"a number that is infinite", "(1,'Amount','N')", "(0)", "(X'02000000000000F07F')",
+         status::TableCorrupted},
+        {"a type code that does not parse", "(1,'Drawdate','D'),(2,'N1','X')", "(1)", "",
+         status::TableCorrupted},
+        {"an alphanumeric of size 0", "(1,'Name','A0')", "(0)", "", status::TableCorrupted},
+        {"an alphanumeric of size 256", "(1,'Name','A256')", "(0)", "", status::TableCorrupted},
+        {"an alphanumeric of negative size", "(1,'Name','A-5')", "(0)", "", status::TableCorrupted},
+        {"an alphanumeric of a huge size", "(1,'Name','A99999999999999999999')", "(0)", "",
+         status::TableCorrupted},
+        {"an empty type code", "(1,'Name','')", "(0)", "", status::TableCorrupted},
+        {"a type code that is NULL", "(1,'Name',NULL)", "(0)", "", status::TableCorrupted},
+        {"a type code that is a number", "(1,'Name',19)", "(0)", "", status::TableCorrupted},
+        {"a field name that is NULL", "(1,NULL,'S')", "(0)", "", status::TableCorrupted},
+        {"no fields", "", "(0)", "", status::TableCorrupted},
+        {"field numbers that skip one", "(1,'Drawdate','D'),(3,'N1','S')", "(1)", "",
+         status::TableCorrupted},
+        {"field numbers from 0", "(0,'Drawdate','D'),(1,'N1','S')", "(1)", "",
+         status::TableCorrupted},
+        {"a negative field number", "(-1,'Drawdate','D'),(1,'N1','S')", "(1)", "",
+         status::TableCorrupted},
+        {"key_field_count larger than the field count", twoFields, "(3)", soundRecord,
+         status::TableCorrupted},
+        {"a negative key_field_count", twoFields, "(-1)", soundRecord, status::TableCorrupted},
+        {"a huge key_field_count", twoFields, "(9223372036854775807)", soundRecord,
+         status::TableCorrupted},
+        {"a key_field_count that wraps to 1 in 32 bits", twoFields, "(4294967297)", soundRecord,
+         status::TableCorrupted},
+        {"a key_field_count that is text", twoFields, "('one')", soundRecord,
+         status::TableCorrupted},
+        {"a key_field_count that is a fraction", twoFields, "(1.5)", soundRecord,
+         status::TableCorrupted},
+        {"a key_field_count that is NULL", twoFields, "(NULL)", soundRecord,
+         status::TableCorrupted},
+        {"no key_field_count", twoFields, "", soundRecord, status::TableCorrupted},
+        {"two key_field_counts", twoFields, "(1),(0)", soundRecord, status::TableCorrupted},
+        {"a key twice", twoFields, "(1)", "(X'01A0200B000107000000'),(X'01A0200B000108000000')",
+         status::PrimaryIndexCorrupted},
+        {"a blank key twice", twoFields, "(1)", "(X'000107000000'),(X'000108000000')",
+         status::PrimaryIndexCorrupted},
+    };
+    TableEngine engine;
+    ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+    for (const Inconsistent& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder place;
+        const std::string path = place / "ODD.db";
+        makeInconsistent(path, c);
+        EXPECT_EQ(openWalkAndClose(engine, place, "ODD", readBytes(path)), c.expected);
+    }
+}
+
+// More fields than a table can have: 256 of them.
+TEST(BrokenFiles, OurFileWithTooManyFieldsIsCorrupted) {
+    std::string fields;
+    for (int i = 1; i <= 256; ++i)
+        fields += (i > 1 ? ",(" : "(") + std::to_string(i) + ",'F" + std::to_string(i) + "','S')";
+    TableEngine engine;
+    ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+    TempFolder place;
+    const std::string path = place / "WIDE.db";
+    makeInconsistent(path, {"256 fields", fields.c_str(), "(0)", "", status::TableCorrupted});
+    EXPECT_EQ(openWalkAndClose(engine, place, "WIDE", readBytes(path)), status::TableCorrupted);
+}
+
+} // namespace
