@@ -343,8 +343,13 @@ void ControlSet::setCheck(int id, bool on) {
 }
 
 void ControlSet::focus(int id) {
-    if (QWidget* control = widget(id))
-        control->setFocus(Qt::OtherFocusReason);
+    QWidget* control = widget(id);
+    if (!control)
+        return;
+    control->setFocus(Qt::OtherFocusReason);
+    // As a dialog's move to a control did: an edit's text is selected, ready to be retyped.
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
 }
 
 int ControlSet::focusedId() const {

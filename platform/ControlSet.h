@@ -43,6 +43,7 @@ public:
     bool isEnabled(int id) const;
     bool isChecked(int id) const;
     void setCheck(int id, bool on = true);
+    // Moves the focus to the control; an edit's text is selected.
     void focus(int id);
     // The id of the control that has the keyboard focus; -1 for none of ours.
     int focusedId() const;

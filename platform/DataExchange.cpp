@@ -4,7 +4,6 @@
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
 
-#include <QLineEdit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -58,8 +57,6 @@ void DataExchange::fail(int id, const std::string& message) {
     m_failed = true;
     MessageBox(message, MessageIcon::None, MessageButtons::Ok);
     m_controls.focus(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(m_controls.widget(id)))
-        edit->selectAll();
 }
 
 void DataExchange::text(int id, std::string& value, int maxLength) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 
 namespace platform {
 
@@ -30,6 +31,7 @@ int Dialog::doModal() {
     m_open = true;
     m_result = Cancel;
     onInitDialog();
+    focusFirstControl();
     // A dialog may end itself while it initialises; it is then never shown.
     const int result = m_open ? CurrentModalRunner().run(*this) : m_result;
     destroy();
@@ -55,6 +57,23 @@ void Dialog::destroy() {
     m_controls.reset();
     delete m_widget;
     m_widget = nullptr;
+}
+
+// Unless the dialog chose a control itself, the first one Tab reaches takes the focus, an edit
+// with its text selected so that typing replaces the default (Qt selects only on Tab).
+void Dialog::focusFirstControl() {
+    if (!m_open || !m_widget || m_widget->focusWidget())
+        return;
+    for (QWidget* control = m_widget->nextInFocusChain(); control && control != m_widget;
+         control = control->nextInFocusChain()) {
+        if (!m_widget->isAncestorOf(control) || !control->isEnabled() ||
+            !control->isVisibleTo(m_widget) || (control->focusPolicy() & Qt::TabFocus) == 0)
+            continue;
+        control->setFocus(Qt::TabFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->selectAll();
+        return;
+    }
 }
 
 void Dialog::endDialog(int result) {

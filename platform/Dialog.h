@@ -72,6 +72,7 @@ private:
     friend class DialogWidget;
     void create();
     void destroy();
+    void focusFirstControl();
     void dispatch(int id, Notification notification);
 
     resources::DialogTemplate m_template;

@@ -388,8 +388,8 @@ void MainFrame::cascadeChildren() {
     if (active != frames.end())
         std::rotate(active, active + 1, frames.end());
     const QSize area = m_mdiArea->viewport()->size();
-    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
-                                                     frames.front()));
+    const int step =
+        std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.front()));
     const int offset = step * static_cast<int>(frames.size() - 1);
     const int width = std::max(area.width() - offset, area.width() / 2);
     const int height = std::max(area.height() - offset, area.height() / 2);

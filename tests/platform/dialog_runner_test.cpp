@@ -196,4 +196,32 @@ TEST(QtModalRunner, DialogIsSizedFromItsTemplateAndTitled) {
     EXPECT_GT(size.height(), 60);
 }
 
+// Typing into a dialog as it opens, or after a refused date, replaces the text there.
+TEST(QtModalRunner, FocusedEditHasItsTextSelected) {
+    SmallDialog opened;
+    std::string focusedText;
+    std::string selected;
+    RunWithQt(opened, [&](QDialog& window) {
+        if (auto* edit = qobject_cast<QLineEdit*>(window.focusWidget())) {
+            focusedText = edit->text().toStdString();
+            selected = edit->selectedText().toStdString();
+        }
+    });
+    EXPECT_EQ(focusedText, "06/15/93") << "the first field takes the focus";
+    EXPECT_EQ(selected, "06/15/93");
+
+    SmallDialog moved;
+    selected.clear();
+    RunWithQt(moved, [&](QDialog& window) {
+        auto* edit = qobject_cast<QLineEdit*>(moved.controls().widget(Date));
+        ASSERT_NE(edit, nullptr);
+        edit->setText("2/30/93");
+        edit->deselect();
+        moved.controls().focus(Date);
+        selected = edit->selectedText().toStdString();
+        EXPECT_EQ(window.focusWidget(), edit);
+    });
+    EXPECT_EQ(selected, "2/30/93");
+}
+
 } // namespace

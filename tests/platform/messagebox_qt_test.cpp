@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -20,6 +21,8 @@ struct Seen {
     std::string text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    int width = 0;
+    int titleWidth = 0;
 };
 
 // Shows the box and, from inside its event loop, records it and answers with the key.
@@ -28,8 +31,14 @@ MessageAnswer ShowAndAnswer(platform::QtMessageBoxes& boxes, MessageIcon icon,
     QTimer::singleShot(0, [&seen, key] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        seen = {box->windowTitle().toStdString(), box->text().toStdString(), box->icon(),
-                box->standardButtons()};
+        QFont titleFont = box->font();
+        titleFont.setBold(true);
+        seen = {box->windowTitle().toStdString(),
+                box->text().toStdString(),
+                box->icon(),
+                box->standardButtons(),
+                box->width(),
+                QFontMetrics(titleFont).horizontalAdvance(box->windowTitle())};
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(box, &press);
     });
@@ -61,6 +70,8 @@ TEST_P(QtMessageBoxesTest, ShowsIconButtonsAndTheProgramTitle) {
     EXPECT_EQ(seen.text, "Not a Lottery file!");
     EXPECT_EQ(seen.icon, c.expectedIcon);
     EXPECT_EQ(seen.buttons, c.expectedButtons);
+    EXPECT_GE(seen.width, seen.titleWidth + 100)
+        << "a short text still leaves the title bar room for the whole title";
 }
 
 INSTANTIATE_TEST_SUITE_P(
