@@ -44,7 +44,9 @@ void OpenLargestLottery(benchmark::State& state) {
     }
 }
 
-void MergeTenThousand(benchmark::State& state) {
+// Merges 10,000 drawings of 2000 on into a fresh lottery of `targetDrawings` drawings from
+// `targetFirstYear` on, so that they land after or before every drawing on file.
+void MergeTenThousand(benchmark::State& state, int targetDrawings, int targetFirstYear) {
     constexpr int drawings = 10000;
     TempFolder folder;
     engine::TableEngine engine;
@@ -54,11 +56,10 @@ void MergeTenThousand(benchmark::State& state) {
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A fresh lottery each time, holding drawings of other dates.
         std::string targetName = "T";
         targetName += std::to_string(++run);
-        const std::string target =
-            WriteLottery(engine, folder.file(targetName), 100, FirstOfJanuary(1990));
+        const std::string target = WriteLottery(engine, folder.file(targetName), targetDrawings,
+                                                FirstOfJanuary(targetFirstYear));
         lottery::OpenLottery openLottery;
         lottery::LoadLottery(engine, openLottery, target);
         state.ResumeTiming();
@@ -77,7 +78,14 @@ void MergeTenThousand(benchmark::State& state) {
     "open a 32,767-drawing lottery and build its per-number figures", 20.0, OpenLargestLottery);
 // Each iteration writes 10,000 drawings one commit at a time: a few runs say enough.
 [[maybe_unused]] const auto mergeRegistration =
-    dkp::bench::Budget("merge 10,000 drawings from another file", 2000.0, MergeTenThousand)
+    dkp::bench::Budget("merge 10,000 drawings from another file", 2000.0,
+                       [](benchmark::State& state) { MergeTenThousand(state, 100, 1990); })
         -> Iterations(3);
+// The hardest merge: every drawing goes in front of a lottery that ends full.
+[[maybe_unused]] const auto mergeBeforeRegistration =
+    dkp::bench::Budget("merge 10,000 older drawings into a 22,767-drawing lottery", 2000.0,
+                       [](benchmark::State& state) {
+                           MergeTenThousand(state, lottery::maxDrawings - 10000, 2040);
+                       }) -> Iterations(3);
 
 } // namespace
