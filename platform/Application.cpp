@@ -15,14 +15,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPalette>
 #include <QStandardPaths>
 #include <QTimer>
@@ -423,8 +421,7 @@ void Application::addFrameworkCommands() {
     for (const int id :
          {ids::HelpIndex, ids::DefaultHelp, ids::HelpUsing, ids::Help, ids::ContextHelp})
         onFrameworkCommand(id, [this] { showHelp(); });
-    onFrameworkCommand(ids::FilePrintSetup,
-                       [this] { PrintSetup(m_mainFrame ? m_mainFrame.get() : nullptr); });
+    onFrameworkCommand(ids::FilePrintSetup, [this] { PrintSetup(m_mainFrame.get()); });
 }
 
 } // namespace platform

@@ -4,6 +4,18 @@
 
 namespace platform {
 
+namespace {
+
+// The first target on the route with a rule for the id decides.
+void RunFirstRule(const CommandRoute& route, CommandUi& ui) {
+    for (const CommandTarget* target : route) {
+        if (target->update(ui))
+            return;
+    }
+}
+
+} // namespace
+
 void CommandTarget::onCommand(int id, Handler handler) {
     m_handlers.push_back({id, Notification::Command, std::move(handler)});
 }
@@ -84,17 +96,11 @@ void UpdateCommandUi(const CommandRoute& route, CommandUi& ui) {
         return;
     }
     ui.enable(true);
-    for (const CommandTarget* target : route) {
-        if (target->update(ui))
-            return;
-    }
+    RunFirstRule(route, ui);
 }
 
 void UpdateControlUi(const CommandRoute& route, CommandUi& ui) {
-    for (const CommandTarget* target : route) {
-        if (target->update(ui))
-            return;
-    }
+    RunFirstRule(route, ui);
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -229,6 +230,10 @@ const ControlSet::Control* ControlSet::find(int id) const {
     return found->second;
 }
 
+ControlSet::Control* ControlSet::find(int id) {
+    return const_cast<Control*>(std::as_const(*this).find(id));
+}
+
 bool ControlSet::contains(int id) const {
     return find(id) != nullptr;
 }
@@ -281,10 +286,10 @@ std::string ControlSet::text(int id) const {
 }
 
 void ControlSet::setText(int id, const std::string& text) {
-    const auto found = m_byId.find(id);
-    if (found == m_byId.end() || !found->second->widget)
+    Control* found = find(id);
+    if (!found)
         return;
-    Control& control = *found->second;
+    Control& control = *found;
     const QString value = QString::fromStdString(text);
     switch (control.kind) {
     case ControlKind::Label:

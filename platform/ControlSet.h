@@ -74,6 +74,7 @@ public:
 private:
     struct Control;
     const Control* find(int id) const;
+    Control* find(int id);
     void create(const resources::ControlTemplate& control, QWidget* parent);
     void linkBuddies();
     void notify(int id, Notification notification) const;

@@ -13,13 +13,18 @@ namespace platform {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
+// The whole text must be the number, though blanks around it and a leading "+" are allowed.
+template <typename Number> bool ParseNumber(std::string_view text, Number& value) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    return text;
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
 // Characters, not bytes: a limit of 30 allows 30 letters of any script.
@@ -76,14 +81,8 @@ void DataExchange::text(int id, std::string& value, int maxLength) {
 }
 
 bool DataExchange::readInteger(int id, long long& value, long long min, long long max) {
-    const std::string typed = m_controls.text(id);
-    std::string_view digits = Trimmed(typed);
-    if (digits.starts_with('+'))
-        digits.remove_prefix(1);
     long long parsed = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-    if (digits.empty() || result.ec != std::errc() || result.ptr != digits.data() + digits.size() ||
-        parsed < min || parsed > max) {
+    if (!ParseNumber(m_controls.text(id), parsed) || parsed < min || parsed > max) {
         fail(id, "Please enter an integer.");
         return false;
     }
@@ -138,14 +137,8 @@ void DataExchange::number(int id, double& value) {
         m_controls.setText(id, FormatNumber(value));
         return;
     }
-    const std::string typed = m_controls.text(id);
-    std::string_view digits = Trimmed(typed);
-    if (digits.starts_with('+'))
-        digits.remove_prefix(1);
     double parsed = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-    if (digits.empty() || result.ec != std::errc() || result.ptr != digits.data() + digits.size() ||
-        !std::isfinite(parsed)) {
+    if (!ParseNumber(m_controls.text(id), parsed) || !std::isfinite(parsed)) {
         fail(id, "Please enter a number.");
         return;
     }

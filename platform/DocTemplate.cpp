@@ -6,7 +6,6 @@
 #include "platform/MainFrame.h"
 #include "platform/View.h"
 
-#include <QMdiArea>
 #include <QString>
 #include <algorithm>
 

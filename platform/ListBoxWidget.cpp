@@ -24,16 +24,19 @@ constexpr int LinePadding = 2;
 } // namespace
 
 void TabLayout::setStops(const std::vector<int>& dialogUnits, int averageCharWidth) {
+    const auto toPixels = [averageCharWidth](int units) { return units * averageCharWidth / 4; };
     m_stops.clear();
-    for (int stop : dialogUnits)
-        if (stop > 0 && (m_stops.empty() || stop * averageCharWidth / 4 > m_stops.back()))
-            m_stops.push_back(stop * averageCharWidth / 4);
     // One stop means a stop every so often; past the last of several, the default spacing.
-    const int intervalUnits =
-        dialogUnits.size() == 1 && !m_stops.empty() ? dialogUnits.front() : DefaultTabInterval;
-    m_interval = std::max(1, intervalUnits * averageCharWidth / 4);
-    if (dialogUnits.size() == 1)
-        m_stops.clear();
+    int intervalUnits = DefaultTabInterval;
+    if (dialogUnits.size() == 1) {
+        if (dialogUnits.front() > 0)
+            intervalUnits = dialogUnits.front();
+    } else {
+        for (int stop : dialogUnits)
+            if (stop > 0 && (m_stops.empty() || toPixels(stop) > m_stops.back()))
+                m_stops.push_back(toPixels(stop));
+    }
+    m_interval = std::max(1, toPixels(intervalUnits));
 }
 
 int TabLayout::nextStop(int x) const {
@@ -156,7 +159,7 @@ void ListBoxWidget::select(int index) {
     if (m_pending)
         publish();
     else
-        showSelection(true);
+        showSelection();
 }
 
 void ListBoxWidget::schedulePublish() {
@@ -179,16 +182,15 @@ void ListBoxWidget::publish() {
     doItemsLayout();
     horizontalScrollBar()->setValue(horizontal);
     verticalScrollBar()->setValue(vertical);
-    showSelection(true);
+    showSelection();
 }
 
-void ListBoxWidget::showSelection(bool scroll) {
+void ListBoxWidget::showSelection() {
     m_programSelects = true;
     if (m_selected >= 0) {
         const QModelIndex line = m_model->index(m_selected);
         selectionModel()->setCurrentIndex(line, QItemSelectionModel::ClearAndSelect);
-        if (scroll)
-            scrollTo(line);
+        scrollTo(line);
     } else {
         selectionModel()->clearSelection();
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);

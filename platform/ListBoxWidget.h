@@ -9,7 +9,7 @@
 
 namespace platform {
 
-// Where a list box's tabs land, in pixels, and how wide its lines are with them expanded.
+// Where a list box's tabs land, in pixels.
 class TabLayout {
 public:
     void setStops(const std::vector<int>& dialogUnits, int averageCharWidth);
@@ -82,7 +82,7 @@ protected:
 private:
     void remeasure();
     void schedulePublish();
-    void showSelection(bool scroll);
+    void showSelection();
 
     ListBoxModel* m_model;
     std::vector<std::string> m_lines;

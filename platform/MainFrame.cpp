@@ -143,12 +143,12 @@ bool MainFrame::createToolbar(int resourceId) {
             afterSeparator = true;
             continue;
         }
-        const QString prompt = QString::fromStdString(application->commandPrompt(command));
+        const std::string prompt = application->commandPrompt(command);
         QAction* action =
             m_toolbar->addAction(QIcon(QPixmap::fromImage(strip.copy(image * ButtonWidth, 0,
                                                                      ButtonWidth, ButtonHeight))),
-                                 QString::fromStdString(TooltipPart(prompt.toStdString())));
-        action->setStatusTip(QString::fromStdString(PromptPart(prompt.toStdString())));
+                                 QString::fromStdString(TooltipPart(prompt)));
+        action->setStatusTip(QString::fromStdString(PromptPart(prompt)));
         connect(action, &QAction::triggered, this, [command] {
             if (Application* running = Application::instance())
                 running->sendCommand(command);
@@ -374,12 +374,14 @@ void MainFrame::installAccelerators(int resourceId) {
     }
 }
 
+std::vector<ChildFrame*> MainFrame::restoredChildFrames() const {
+    std::vector<ChildFrame*> frames = childFrames();
+    std::erase_if(frames, [](const ChildFrame* child) { return child->isMinimized(); });
+    return frames;
+}
+
 void MainFrame::cascadeChildren() {
-    std::vector<ChildFrame*> frames;
-    for (ChildFrame* child : childFrames()) {
-        if (!child->isMinimized())
-            frames.push_back(child);
-    }
+    std::vector<ChildFrame*> frames = restoredChildFrames();
     if (frames.empty())
         return;
     // The active window goes last, on top. Qt's own cascade sizes every window by its
@@ -405,11 +407,7 @@ void MainFrame::cascadeChildren() {
 }
 
 void MainFrame::tileChildren(Qt::Orientation orientation) {
-    std::vector<ChildFrame*> frames;
-    for (ChildFrame* child : childFrames()) {
-        if (!child->isMinimized())
-            frames.push_back(child);
-    }
+    const std::vector<ChildFrame*> frames = restoredChildFrames();
     if (frames.empty())
         return;
     const QSize area = m_mdiArea->viewport()->size();

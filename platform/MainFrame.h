@@ -11,7 +11,6 @@
 
 class QLabel;
 class QMdiArea;
-class QMenu;
 class QToolBar;
 
 namespace platform {
@@ -95,6 +94,7 @@ private:
     void showMenuOf(ChildFrame* child);
     void addFrameworkCommands();
     void installAccelerators(int resourceId);
+    std::vector<ChildFrame*> restoredChildFrames() const;
     void cascadeChildren();
     void tileChildren(Qt::Orientation orientation);
     void arrangeIcons();

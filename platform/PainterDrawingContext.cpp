@@ -167,25 +167,24 @@ void PainterDrawingContext::drawLine(Point from, Point to) {
     m_painter.drawLine(start.x, start.y, end.x, end.y);
 }
 
-void PainterDrawingContext::polyline(std::span<const Point> points) {
+QPolygon PainterDrawingContext::devicePolygon(std::span<const Point> points) const {
     QPolygon polygon;
     for (const Point& point : points) {
         const Point device = toDevice(point);
         polygon << QPoint(device.x, device.y);
     }
+    return polygon;
+}
+
+void PainterDrawingContext::polyline(std::span<const Point> points) {
     applyPen();
-    m_painter.drawPolyline(polygon);
+    m_painter.drawPolyline(devicePolygon(points));
 }
 
 void PainterDrawingContext::polygon(std::span<const Point> points) {
-    QPolygon shape;
-    for (const Point& point : points) {
-        const Point device = toDevice(point);
-        shape << QPoint(device.x, device.y);
-    }
     applyPen();
     applyBrush(brush());
-    m_painter.drawPolygon(shape);
+    m_painter.drawPolygon(devicePolygon(points));
 }
 
 void PainterDrawingContext::rectangle(const Rect& rect) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 class QPainter;
+class QPolygon;
 
 namespace platform {
 
@@ -50,6 +51,7 @@ protected:
     void fontSelected() override;
 
 private:
+    QPolygon devicePolygon(std::span<const Point> points) const;
     void applyPen();
     void applyBrush(const Brush& brush);
 

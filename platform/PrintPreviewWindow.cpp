@@ -118,10 +118,15 @@ PrintPreviewWindow::PrintPreviewWindow(std::vector<QPicture> pages, DeviceCaps p
     m_zoomOutButton = new QPushButton(QStringLiteral("Zoom &Out"), this);
     auto* closeButton = new QPushButton(QStringLiteral("&Close"), this);
     m_pageLabel = new QLabel(this);
-    // Enter must not print by accident; Esc closes through QDialog's reject.
+    auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {printButton, m_nextButton, m_previousButton, m_pagesButton,
-                                m_zoomInButton, m_zoomOutButton, closeButton})
+                                m_zoomInButton, m_zoomOutButton, closeButton}) {
+        // Enter must not print by accident; Esc closes through QDialog's reject.
         button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    buttons->addWidget(m_pageLabel);
 
     connect(printButton, &QPushButton::clicked, this, [this] { requestPrint(); });
     connect(m_nextButton, &QPushButton::clicked, this, [this] { nextPage(); });
@@ -135,13 +140,6 @@ PrintPreviewWindow::PrintPreviewWindow(std::vector<QPicture> pages, DeviceCaps p
             [this] { nextPage(); });
     connect(new QShortcut(QKeySequence::MoveToPreviousPage, this), &QShortcut::activated, this,
             [this] { previousPage(); });
-
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {printButton, m_nextButton, m_previousButton, m_pagesButton,
-                                m_zoomInButton, m_zoomOutButton, closeButton})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    buttons->addWidget(m_pageLabel);
 
     auto* area = new PreviewScrollArea(this);
     area->setWidgetResizable(false);

@@ -50,11 +50,9 @@ protected:
 
 private:
     friend class ChildFrame;
-    friend class DocTemplate;
     friend class Document;
     friend class ViewWidget;
     void attach(Document* document, ChildFrame* frame);
-    void paintWidget();
 
     Document* m_document = nullptr;
     ChildFrame* m_frame = nullptr;
