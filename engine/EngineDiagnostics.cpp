@@ -6,13 +6,9 @@ namespace engine::detail {
 
 EngineStatus queryStorageSettings(TableEngine& engine, TableHandle table,
                                   StorageSettings& settings) {
-    EngineState& state = EngineAccess::state(engine);
-    if (!state.initialized)
-        return status::EngineNotInitialized;
-    const auto found = state.tables.find(table);
-    if (found == state.tables.end())
-        return status::InvalidTableHandle;
-    return found->second.image->file->querySettings(settings);
+    EngineStatus result;
+    const TableSlot* slot = findTable(EngineAccess::state(engine), table, result);
+    return slot ? slot->image->file->querySettings(settings) : result;
 }
 
 } // namespace engine::detail

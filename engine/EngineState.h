@@ -62,6 +62,29 @@ struct EngineAccess {
     static EngineState& state(TableEngine& engine);
 };
 
+// The slot of an open table, or null with the status that says why there is none.
+inline TableSlot* findTable(EngineState& state, TableHandle table, EngineStatus& result) {
+    result = state.initialized ? status::Ok : status::EngineNotInitialized;
+    if (result != status::Ok)
+        return nullptr;
+    const auto found = state.tables.find(table);
+    if (found == state.tables.end()) {
+        result = status::InvalidTableHandle;
+        return nullptr;
+    }
+    return &found->second;
+}
+
+// The image of a file some handle already has open, shared by a further handle on it.
+inline std::shared_ptr<TableImage> findOpenImage(const EngineState& state,
+                                                 const FileIdentity& identity) {
+    for (const auto& [handle, slot] : state.tables) {
+        if (slot.image->identity == identity)
+            return slot.image;
+    }
+    return nullptr;
+}
+
 } // namespace engine::detail
 
 namespace engine {

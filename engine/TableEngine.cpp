@@ -63,9 +63,7 @@ bool isOpen(const detail::EngineState& state, const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return false;
-    const detail::FileIdentity identity{info.st_dev, info.st_ino};
-    return std::any_of(state.tables.begin(), state.tables.end(),
-                       [&](const auto& entry) { return entry.second.image->identity == identity; });
+    return detail::findOpenImage(state, {info.st_dev, info.st_ino}) != nullptr;
 }
 
 } // namespace
@@ -157,13 +155,7 @@ EngineStatus TableEngine::TableOpen(const std::string& name, TableHandle& table,
     const detail::FileProbe probe = detail::probeTableFile(path);
     if (probe.status != status::Ok)
         return probe.status;
-    std::shared_ptr<TableImage> image;
-    for (const auto& [handle, slot] : m_state->tables) {
-        if (slot.image->identity == probe.identity) {
-            image = slot.image;
-            break;
-        }
-    }
+    std::shared_ptr<TableImage> image = detail::findOpenImage(*m_state, probe.identity);
     if (!image) {
         image = std::make_shared<TableImage>();
         image->path = path;
@@ -212,24 +204,22 @@ void TableEngine::rememberClosed(std::shared_ptr<detail::TableImage> image) {
 }
 
 EngineStatus TableEngine::RecordCount(TableHandle table, std::int32_t& count) {
-    if (!m_state->initialized)
-        return status::EngineNotInitialized;
-    const auto found = m_state->tables.find(table);
-    if (found == m_state->tables.end())
-        return status::InvalidTableHandle;
-    count = static_cast<std::int32_t>(found->second.image->records.size());
+    EngineStatus result;
+    const TableSlot* slot = detail::findTable(*m_state, table, result);
+    if (!slot)
+        return result;
+    count = static_cast<std::int32_t>(slot->image->records.size());
     return status::Ok;
 }
 
 EngineStatus TableEngine::RecBufOpen(TableHandle table, RecordHandle& record) {
-    if (!m_state->initialized)
-        return status::EngineNotInitialized;
-    const auto found = m_state->tables.find(table);
-    if (found == m_state->tables.end())
-        return status::InvalidTableHandle;
+    EngineStatus result;
+    const TableSlot* slot = detail::findTable(*m_state, table, result);
+    if (!slot)
+        return result;
     if (m_state->records.size() >= detail::maxRecordBuffers)
         return status::NoMoreRecordHandles;
-    const std::shared_ptr<TableImage>& image = found->second.image;
+    const std::shared_ptr<TableImage>& image = slot->image;
     record = allocateHandle(m_state->records, m_state->nextRecord);
     m_state->records[record] =
         RecordSlot{table, image, detail::Record(image->description.fields.size())};
@@ -253,27 +243,24 @@ EngineStatus TableEngine::RecBufEmpty(RecordHandle record) {
 }
 
 EngineStatus TableEngine::RecFirst(TableHandle table) {
-    if (!m_state->initialized)
-        return status::EngineNotInitialized;
-    const auto found = m_state->tables.find(table);
-    if (found == m_state->tables.end())
-        return status::InvalidTableHandle;
-    if (found->second.image->records.empty())
+    EngineStatus result;
+    TableSlot* slot = detail::findTable(*m_state, table, result);
+    if (!slot)
+        return result;
+    if (slot->image->records.empty())
         return status::EmptyTable;
-    found->second.position = 0;
+    slot->position = 0;
     return status::Ok;
 }
 
 EngineStatus TableEngine::RecNext(TableHandle table) {
-    if (!m_state->initialized)
-        return status::EngineNotInitialized;
-    const auto found = m_state->tables.find(table);
-    if (found == m_state->tables.end())
-        return status::InvalidTableHandle;
-    TableSlot& slot = found->second;
-    if (slot.position + 1 >= slot.image->records.size())
+    EngineStatus result;
+    TableSlot* slot = detail::findTable(*m_state, table, result);
+    if (!slot)
+        return result;
+    if (slot->position + 1 >= slot->image->records.size())
         return status::EndOfTable;
-    ++slot.position;
+    ++slot->position;
     return status::Ok;
 }
 

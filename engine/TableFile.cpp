@@ -80,26 +80,30 @@ private:
     EngineStatus m_status;
 };
 
-EngineStatus pragmaText(sqlite3* connection, const char* sql, std::string& value) {
-    Statement statement(connection, sql);
+// Steps to the row the statement must give; no row at all means the file lacks what we wrote.
+EngineStatus stepToRow(Statement& statement) {
     if (statement.status() != status::Ok)
         return statement.status();
     const int rc = statement.step();
     if (rc != SQLITE_ROW)
         return rc == SQLITE_DONE ? status::TableCorrupted : statusFromSqlite(rc);
-    value = statement.text(0);
     return status::Ok;
+}
+
+EngineStatus pragmaText(sqlite3* connection, const char* sql, std::string& value) {
+    Statement statement(connection, sql);
+    const EngineStatus result = stepToRow(statement);
+    if (result == status::Ok)
+        value = statement.text(0);
+    return result;
 }
 
 EngineStatus pragmaInteger(sqlite3* connection, const char* sql, std::int64_t& value) {
     Statement statement(connection, sql);
-    if (statement.status() != status::Ok)
-        return statement.status();
-    const int rc = statement.step();
-    if (rc != SQLITE_ROW)
-        return rc == SQLITE_DONE ? status::TableCorrupted : statusFromSqlite(rc);
-    value = sqlite3_column_int64(statement.get(), 0);
-    return status::Ok;
+    const EngineStatus result = stepToRow(statement);
+    if (result == status::Ok)
+        value = sqlite3_column_int64(statement.get(), 0);
+    return result;
 }
 
 EngineStatus connect(const std::string& path, int flags, sqlite3*& connection) {

@@ -24,19 +24,11 @@ struct Pair {
 // A record buffer serves every handle on the file it was opened for.
 Pair lookUp(detail::EngineState& state, TableHandle table, RecordHandle record) {
     Pair result;
-    if (!state.initialized) {
-        result.status = status::EngineNotInitialized;
+    result.table = detail::findTable(state, table, result.status);
+    if (!result.table)
         return result;
-    }
-    const auto foundTable = state.tables.find(table);
-    if (foundTable == state.tables.end()) {
-        result.status = status::InvalidTableHandle;
-        return result;
-    }
-    result.table = &foundTable->second;
     const auto foundRecord = state.records.find(record);
-    if (foundRecord == state.records.end() ||
-        foundRecord->second.image != foundTable->second.image) {
+    if (foundRecord == state.records.end() || foundRecord->second.image != result.table->image) {
         result.status = status::InvalidRecordHandle;
         return result;
     }
@@ -182,17 +174,16 @@ EngineStatus TableEngine::RecUpdate(TableHandle table, RecordHandle record) {
 }
 
 EngineStatus TableEngine::RecDelete(TableHandle table) {
-    if (!m_state->initialized)
-        return status::EngineNotInitialized;
-    const auto found = m_state->tables.find(table);
-    if (found == m_state->tables.end())
-        return status::InvalidTableHandle;
-    TableImage& image = *found->second.image;
+    EngineStatus result;
+    const TableSlot* slot = detail::findTable(*m_state, table, result);
+    if (!slot)
+        return result;
+    TableImage& image = *slot->image;
     if (image.records.empty())
         return status::EmptyTable;
     if (image.file->readOnly())
         return status::TableWriteProtected;
-    const std::size_t index = found->second.position;
+    const std::size_t index = slot->position;
     if (const EngineStatus s = image.file->remove(image.records[index].rowId); s != status::Ok)
         return afterWriteFailure(*m_state, image, s);
     image.records.erase(image.records.begin() + static_cast<std::ptrdiff_t>(index));
@@ -205,25 +196,9 @@ EngineStatus TableEngine::RecDelete(TableHandle table) {
     return status::Ok;
 }
 
-namespace {
-
-TableSlot* tableSlot(detail::EngineState& state, TableHandle table, EngineStatus& result) {
-    result = state.initialized ? status::Ok : status::EngineNotInitialized;
-    if (result != status::Ok)
-        return nullptr;
-    const auto found = state.tables.find(table);
-    if (found == state.tables.end()) {
-        result = status::InvalidTableHandle;
-        return nullptr;
-    }
-    return &found->second;
-}
-
-} // namespace
-
 EngineStatus TableEngine::TransactionBegin(TableHandle table) {
     EngineStatus result;
-    TableSlot* slot = tableSlot(*m_state, table, result);
+    const TableSlot* slot = detail::findTable(*m_state, table, result);
     if (!slot)
         return result;
     TableImage& image = *slot->image;
@@ -239,7 +214,7 @@ EngineStatus TableEngine::TransactionBegin(TableHandle table) {
 
 EngineStatus TableEngine::TransactionCommit(TableHandle table) {
     EngineStatus result;
-    TableSlot* slot = tableSlot(*m_state, table, result);
+    const TableSlot* slot = detail::findTable(*m_state, table, result);
     if (!slot)
         return result;
     TableImage& image = *slot->image;
@@ -261,7 +236,7 @@ EngineStatus TableEngine::TransactionCommit(TableHandle table) {
 
 EngineStatus TableEngine::TransactionRollback(TableHandle table) {
     EngineStatus result;
-    TableSlot* slot = tableSlot(*m_state, table, result);
+    const TableSlot* slot = detail::findTable(*m_state, table, result);
     if (!slot)
         return result;
     TableImage& image = *slot->image;

@@ -9,8 +9,6 @@
 #include "resources/Ids.h"
 #include "resources/ListViewTemplates.h"
 
-#include <array>
-
 namespace listings {
 
 using engine::EngineCheck;
@@ -47,17 +45,14 @@ void CDraws::fill() {
         if (EngineCheck(m_engine.RecGet(table, record)) != engine::status::Ok)
             continue;
         engine::EngineDate date = 0;
-        EngineCheck(m_engine.GetDate(record, 1, date));
+        EngineCheck(m_engine.GetDate(record, lottery::dateField, date));
         int month = 0;
         int day = 0;
         int year = 0;
         EngineCheck(engine::TableEngine::DateDecode(date, month, day, year));
-        std::array<std::int16_t, 7> numbers{};
-        for (int field = 2; field <= 8; ++field)
-            EngineCheck(
-                m_engine.GetShort(record, field, numbers[static_cast<std::size_t>(field - 2)]));
-        m_lineText = FormatDrawingLine(year, month, day, numbers, m_openLottery.numbersDrawn,
-                                       m_openLottery.highNumber);
+        m_lineText =
+            FormatDrawingLine(year, month, day, lottery::ReadDrawingNumbers(m_engine, record),
+                              m_openLottery.numbersDrawn, m_openLottery.highNumber);
         list.addString(m_lineText);
     }
     // The newest drawing is the last line; an empty list selects nothing.

@@ -4,21 +4,26 @@
 #include "platform/ControlSet.h"
 #include "platform/ListBox.h"
 
-#include <QString>
-#include <QWidget>
-
 namespace listings {
 
 namespace {
+
 // Larger listings raise it once the page size is known.
 constexpr int printDialogMaxPage = 99;
+
+// The list box is named through its page, as dialogs name their unlabelled fields.
+resources::DialogTemplate WithListName(resources::DialogTemplate page, int listBoxId,
+                                       const std::string& listName) {
+    page.accessibleNames.emplace_back(listBoxId, listName);
+    return page;
+}
+
 } // namespace
 
 CListViewFrame::CListViewFrame(const resources::DialogTemplate& page, int listBoxId,
                                ResizeRepaint resizeRepaint, const std::string& listName)
-    : platform::FormView(page), m_listBoxId(listBoxId), m_resizeRepaint(resizeRepaint) {
-    listBox().widget()->setAccessibleName(QString::fromStdString(listName));
-}
+    : platform::FormView(WithListName(page, listBoxId, listName)), m_listBoxId(listBoxId),
+      m_resizeRepaint(resizeRepaint) {}
 
 platform::ListBox& CListViewFrame::listBox() {
     return *controls().listBox(m_listBoxId);

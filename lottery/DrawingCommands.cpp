@@ -69,10 +69,7 @@ void OnAddDrawing(LotteryContext& context) {
     engine::EngineDate date = 0;
     if (!ParseDrawingDate(dialog.m_date, date))
         return;
-    EngineCheck(engine.PutDate(open.recordHandle, dateField, date));
-    for (int i = 0; i < numbersPerRecord; ++i)
-        EngineCheck(engine.PutShort(open.recordHandle, firstNumberField + i,
-                                    numbers[static_cast<std::size_t>(i)]));
+    PutDrawing(engine, open.recordHandle, date, numbers);
     if (edit) {
         EngineCheck(engine.RecUpdate(open.tableHandle, open.recordHandle));
     } else if (EngineCheck(engine.RecAppend(open.tableHandle, open.recordHandle)) ==
@@ -94,9 +91,7 @@ void OnEditDrawing(LotteryContext& context) {
     // The drawing found stays current until the update replaces it.
     if (!MakeDrawingCurrent(context, dialog.m_date))
         return;
-    for (int i = 0; i < numbersPerRecord; ++i)
-        EngineCheck(engine.GetShort(open.recordHandle, firstNumberField + i,
-                                    open.editNumbers[static_cast<std::size_t>(i)]));
+    open.editNumbers = ReadDrawingNumbers(engine, open.recordHandle);
 
     open.editMode = editing;
     open.updateCode = drawingsChanged;

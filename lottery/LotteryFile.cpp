@@ -59,6 +59,23 @@ LotteryParams ReadParameters(engine::TableEngine& engine, engine::RecordHandle r
             read(duplicatesAllowedField)};
 }
 
+std::array<std::int16_t, numbersPerRecord> ReadDrawingNumbers(engine::TableEngine& engine,
+                                                              engine::RecordHandle record) {
+    std::array<std::int16_t, numbersPerRecord> numbers{};
+    for (int i = 0; i < numbersPerRecord; ++i)
+        EngineCheck(
+            engine.GetShort(record, firstNumberField + i, numbers[static_cast<std::size_t>(i)]));
+    return numbers;
+}
+
+void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record, engine::EngineDate date,
+                const std::array<std::int16_t, numbersPerRecord>& numbers) {
+    EngineCheck(engine.PutDate(record, dateField, date));
+    for (int i = 0; i < numbersPerRecord; ++i)
+        EngineCheck(
+            engine.PutShort(record, firstNumberField + i, numbers[static_cast<std::size_t>(i)]));
+}
+
 namespace {
 
 struct FirstRecord {

@@ -64,6 +64,15 @@ bool CreateLotteryTable(engine::TableEngine& engine, const std::string& name,
 // a lottery.
 LotteryParams ReadParameters(engine::TableEngine& engine, engine::RecordHandle record);
 
+// The seven numbers of the drawing in `record`; every status goes to EngineCheck, and a number
+// that does not read is 0.
+std::array<std::int16_t, numbersPerRecord> ReadDrawingNumbers(engine::TableEngine& engine,
+                                                              engine::RecordHandle record);
+
+// Puts a drawing's date and seven numbers into `record`; every status goes to EngineCheck.
+void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record, engine::EngineDate date,
+                const std::array<std::int16_t, numbersPerRecord>& numbers);
+
 // Whether a table of that name exists; the status is the caller's test and shows nothing.
 bool LotteryTableExists(engine::TableEngine& engine, const std::string& name);
 

@@ -29,18 +29,12 @@ void BuildFromParameterRecord(engine::TableEngine& engine, OpenLottery& openLott
         return stats[static_cast<std::size_t>(number)][static_cast<std::size_t>(column)];
     };
 
-    std::array<std::int16_t, numbersPerRecord> numbers{};
     for (std::int32_t i = 1; i <= openLottery.drawingCount; ++i) {
         // Past the end every further call would fail too: one message is enough.
         if (EngineCheck(engine.RecNext(openLottery.tableHandle)) != engine::status::Ok)
             break;
         EngineCheck(engine.RecGet(openLottery.tableHandle, openLottery.recordHandle));
-        for (int field = 0; field < numbersPerRecord; ++field) {
-            std::int16_t& number = numbers[static_cast<std::size_t>(field)];
-            number = 0;
-            EngineCheck(
-                engine.GetShort(openLottery.recordHandle, firstNumberField + field, number));
-        }
+        const auto numbers = ReadDrawingNumbers(engine, openLottery.recordHandle);
 
         for (int k = 0; k < counted; ++k) {
             const int number = numbers[static_cast<std::size_t>(k)];

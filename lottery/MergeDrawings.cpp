@@ -5,7 +5,6 @@
 #include "lottery/LotteryFile.h"
 
 #include <algorithm>
-#include <array>
 
 namespace lottery {
 
@@ -74,7 +73,6 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
         progress(0, report.sourceDrawings);
 
     EngineCheck(engine.RecFirst(source));
-    std::array<std::int16_t, numbersPerRecord> numbers{};
     for (std::int32_t i = 1; i < sourceRecordCount; ++i) {
         // A source that ends early would fail every further read as well.
         if (EngineCheck(engine.RecNext(source)) != engine::status::Ok)
@@ -82,15 +80,8 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
         EngineCheck(engine.RecGet(source, sourceRecord));
         engine::EngineDate date = 0;
         EngineCheck(engine.GetDate(sourceRecord, dateField, date));
-        for (int field = 0; field < numbersPerRecord; ++field) {
-            std::int16_t& number = numbers[static_cast<std::size_t>(field)];
-            number = 0;
-            EngineCheck(engine.GetShort(sourceRecord, firstNumberField + field, number));
-        }
-        EngineCheck(engine.PutDate(openLottery.recordHandle, dateField, date));
-        for (int field = 0; field < numbersPerRecord; ++field)
-            EngineCheck(engine.PutShort(openLottery.recordHandle, firstNumberField + field,
-                                        numbers[static_cast<std::size_t>(field)]));
+        PutDrawing(engine, openLottery.recordHandle, date,
+                   ReadDrawingNumbers(engine, sourceRecord));
         if (progress)
             progress(i, report.sourceDrawings);
 

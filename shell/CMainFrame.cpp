@@ -12,7 +12,6 @@
 #include "shell/CDKPApp.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace shell {

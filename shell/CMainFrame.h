@@ -4,9 +4,6 @@
 
 #include <functional>
 
-namespace engine {
-class TableEngine;
-}
 namespace platform {
 class ComboBox;
 class DocTemplate;
