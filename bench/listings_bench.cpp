@@ -4,7 +4,7 @@
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
-#include "platform/ListBox.h"
+#include "platform/controls/ListBox.h"
 
 #include <QApplication>
 #include <memory>

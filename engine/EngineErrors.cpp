@@ -1,6 +1,6 @@
 #include "EngineErrors.h"
 
-#include "platform/MessageBox.h"
+#include "platform/seams/MessageBox.h"
 
 #include <cstdint>
 #include <string_view>

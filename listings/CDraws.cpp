@@ -4,8 +4,8 @@
 #include "engine/TableEngine.h"
 #include "listings/DrawingLine.h"
 #include "lottery/OpenLottery.h"
-#include "platform/DataExchange.h"
-#include "platform/ListBox.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/controls/ListBox.h"
 #include "resources/Ids.h"
 #include "resources/ListViewTemplates.h"
 

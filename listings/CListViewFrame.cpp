@@ -1,8 +1,8 @@
 #include "listings/CListViewFrame.h"
 
 #include "listings/PageHeader.h"
-#include "platform/ControlSet.h"
-#include "platform/ListBox.h"
+#include "platform/controls/ControlSet.h"
+#include "platform/controls/ListBox.h"
 
 namespace listings {
 
@@ -12,15 +12,15 @@ namespace {
 constexpr int printDialogMaxPage = 99;
 
 // The list box is named through its page, as dialogs name their unlabelled fields.
-resources::DialogTemplate WithListName(resources::DialogTemplate page, int listBoxId,
-                                       const std::string& listName) {
+platform::DialogTemplate WithListName(platform::DialogTemplate page, int listBoxId,
+                                      const std::string& listName) {
     page.accessibleNames.emplace_back(listBoxId, listName);
     return page;
 }
 
 } // namespace
 
-CListViewFrame::CListViewFrame(const resources::DialogTemplate& page, int listBoxId,
+CListViewFrame::CListViewFrame(const platform::DialogTemplate& page, int listBoxId,
                                ResizeRepaint resizeRepaint, const std::string& listName)
     : platform::FormView(WithListName(page, listBoxId, listName)), m_listBoxId(listBoxId),
       m_resizeRepaint(resizeRepaint) {}

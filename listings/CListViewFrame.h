@@ -1,9 +1,9 @@
 #pragma once
 
 #include "listings/Pagination.h"
-#include "platform/FormView.h"
-#include "platform/Printable.h"
-#include "resources/ResourceTypes.h"
+#include "platform/documents/FormView.h"
+#include "platform/documents/Templates.h"
+#include "platform/printing/Printable.h"
 
 #include <string>
 
@@ -24,8 +24,8 @@ enum class ResizeRepaint { No, Yes };
 class CListViewFrame : public platform::FormView {
 public:
     // listName is what a screen reader calls the list box, which has no label of its own.
-    CListViewFrame(const resources::DialogTemplate& page, int listBoxId,
-                   ResizeRepaint resizeRepaint, const std::string& listName);
+    CListViewFrame(const platform::DialogTemplate& page, int listBoxId, ResizeRepaint resizeRepaint,
+                   const std::string& listName);
 
     int onCreate() override;
     void onSize(int width, int height) override;

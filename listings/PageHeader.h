@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DrawingContext.h"
+#include "platform/printing/DrawingContext.h"
 
 #include <string>
 

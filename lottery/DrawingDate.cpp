@@ -1,7 +1,7 @@
 #include "lottery/DrawingDate.h"
 
 #include "engine/TableEngine.h"
-#include "platform/Clock.h"
+#include "platform/seams/Clock.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
 #include "lottery/OpenLottery.h"
-#include "platform/MessageBox.h"
+#include "platform/seams/MessageBox.h"
 
 #include <vector>
 

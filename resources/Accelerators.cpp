@@ -4,6 +4,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 std::vector<Accelerator> AcceleratorResource(int id) {
     if (id != ids::MainFrameResource)
         return {};

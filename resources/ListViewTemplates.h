@@ -1,16 +1,17 @@
 #pragma once
 
-#include "resources/ResourceTypes.h"
+#include "platform/documents/Templates.h"
 
 namespace resources {
 
 // The page of a list view: one sorted list box that the view stretches over its client area.
 // The pool view adds UseTabStops through extraListStyle.
-DialogTemplate ListViewTemplate(int templateId, int listBoxId, unsigned extraListStyle = NoStyle);
+platform::DialogTemplate ListViewTemplate(int templateId, int listBoxId,
+                                          unsigned extraListStyle = platform::NoStyle);
 
 // Template 106 with list box 118.
-DialogTemplate DrawingsViewTemplate();
+platform::DialogTemplate DrawingsViewTemplate();
 // Template 105 with list box 117.
-DialogTemplate StatisticsViewTemplate();
+platform::DialogTemplate StatisticsViewTemplate();
 
 } // namespace resources

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "resources/ResourceTypes.h"
+#include "platform/documents/Templates.h"
 
 namespace resources {
 
 // Dialog 104, "Add new drawing": date 107, numbers 110 to 116.
-DialogTemplate AddDrawingDialogTemplate();
+platform::DialogTemplate AddDrawingDialogTemplate();
 // Dialog 107, "Edit Drawing": date 119.
-DialogTemplate EditDrawingDialogTemplate();
+platform::DialogTemplate EditDrawingDialogTemplate();
 // Dialog 120, "Delete Drawing": date 119.
-DialogTemplate DeleteDrawingDialogTemplate();
+platform::DialogTemplate DeleteDrawingDialogTemplate();
 // Dialog 114, "Merge Data from Disk": file name 167, progress 168 of 169.
-DialogTemplate MergeDialogTemplate();
+platform::DialogTemplate MergeDialogTemplate();
 // Dialog 109, "File Maintenance": delete 140 of 141 drawings.
-DialogTemplate FileMaintenanceDialogTemplate();
+platform::DialogTemplate FileMaintenanceDialogTemplate();
 
 } // namespace resources

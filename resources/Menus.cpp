@@ -8,6 +8,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 namespace {
 
 MenuItem Item(std::string text, int command, bool grayed = false) {

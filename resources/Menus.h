@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/ResourceTypes.h"
+#include "platform/documents/Templates.h"
 
 #include <optional>
 
@@ -8,6 +8,6 @@ namespace resources {
 
 // Menu 2 is the menu bar while no document is open; 3, 4, 5, 7 and 8 are the menu bars of the
 // Drawings, Graphics, Statistics, Pool Manager and Wheeling windows. Other ids give nothing.
-std::optional<MenuTemplate> MenuResource(int id);
+std::optional<platform::MenuTemplate> MenuResource(int id);
 
 } // namespace resources

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "resources/ResourceTypes.h"
+#include "platform/documents/Templates.h"
 
 namespace resources {
 
 // Dialog 100: the About box.
-DialogTemplate AboutDialogTemplate();
+platform::DialogTemplate AboutDialogTemplate();
 
 // Dialog 103: New Lottery, with the fields 102 (low number), 103 (high number), 104 (numbers
 // drawn), 105 (duplicates) and 106 (file name).
-DialogTemplate NewLotteryDialogTemplate();
+platform::DialogTemplate NewLotteryDialogTemplate();
 
 } // namespace resources

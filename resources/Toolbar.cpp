@@ -4,6 +4,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 std::optional<ToolbarTemplate> ToolbarResource(int id) {
     if (id != ids::MainFrameResource)
         return std::nullopt;

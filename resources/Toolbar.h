@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/ResourceTypes.h"
+#include "platform/documents/Templates.h"
 
 #include <optional>
 #include <string>
@@ -9,7 +9,7 @@ namespace resources {
 
 // Toolbar 2 of the main frame: 33 entries, the last twenty separators making room for the two
 // combo boxes. Other ids give nothing.
-std::optional<ToolbarTemplate> ToolbarResource(int id);
+std::optional<platform::ToolbarTemplate> ToolbarResource(int id);
 
 // The strip of 16x15 button images of toolbar 2, one per button in entry order.
 inline constexpr const char* ToolbarImagePath = ":/images/toolbar.png";

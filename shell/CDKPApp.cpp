@@ -3,10 +3,11 @@
 #include "engine/EngineErrors.h"
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
-#include "platform/DocTemplate.h"
-#include "platform/FileChooser.h"
-#include "platform/MessageBox.h"
-#include "platform/QtMessageBoxes.h"
+#include "platform/controls/FileChooser.h"
+#include "platform/controls/QtMessageBoxes.h"
+#include "platform/documents/DocTemplate.h"
+#include "platform/seams/MessageBox.h"
+#include "platform/seams/UserFolders.h"
 #include "resources/Ids.h"
 #include "resources/Strings.h"
 #include "shell/CAboutDlg.h"
@@ -15,7 +16,6 @@
 #include "shell/CMainFrame.h"
 #include "shell/CNewLotteryDlg.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -40,18 +40,6 @@ bool EndsWithDb(const std::string& path) {
 // name it sees must carry it too.
 std::string WithDbExtension(const std::string& path) {
     return EndsWithDb(path) ? path : path + ".db";
-}
-
-// $XDG_DATA_HOME/drawkeep, or ~/.local/share/drawkeep; a relative XDG_DATA_HOME is ignored, as
-// the XDG rules say.
-std::filesystem::path UserDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/')
-        return std::filesystem::path(dataHome) / programFolder;
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] == '\0')
-        return {};
-    return std::filesystem::path(home) / ".local" / "share" / programFolder;
 }
 
 } // namespace
@@ -185,7 +173,7 @@ std::string CDKPApp::lotteryFolder() const {
         if (!last.empty() && std::filesystem::is_directory(last, error))
             return last.string();
     }
-    const std::filesystem::path data = UserDataFolder();
+    const std::filesystem::path data = platform::UserDataFolder(programFolder);
     if (data.empty())
         return {};
     std::filesystem::create_directories(data, error);

@@ -2,7 +2,7 @@
 
 #include "engine/TableEngine.h"
 #include "lottery/OpenLottery.h"
-#include "platform/Application.h"
+#include "platform/documents/Application.h"
 #include "shell/ProgramResources.h"
 
 #include <memory>

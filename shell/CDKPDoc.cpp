@@ -1,11 +1,11 @@
 #include "shell/CDKPDoc.h"
 
-#include "lottery/DrawingCommands.h"
 #include "lottery/DrawingDate.h"
-#include "lottery/LotteryContext.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/OpenLottery.h"
 #include "resources/Ids.h"
+#include "upkeep/DrawingCommands.h"
+#include "upkeep/LotteryContext.h"
 
 namespace shell {
 

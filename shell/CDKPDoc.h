@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Document.h"
+#include "platform/documents/Document.h"
 
 namespace engine {
 class TableEngine;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ChildFrame.h"
+#include "platform/documents/ChildFrame.h"
 
 namespace shell {
 

@@ -2,12 +2,12 @@
 
 #include "engine/EngineErrors.h"
 #include "listings/CDraws.h"
-#include "platform/ChildFrame.h"
-#include "platform/ComboBox.h"
-#include "platform/DocTemplate.h"
-#include "platform/Document.h"
-#include "platform/DrawingContext.h"
-#include "platform/View.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/documents/ChildFrame.h"
+#include "platform/documents/DocTemplate.h"
+#include "platform/documents/Document.h"
+#include "platform/documents/View.h"
+#include "platform/printing/DrawingContext.h"
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MainFrame.h"
+#include "platform/documents/MainFrame.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "shell/CNewLotteryDlg.h"
 
 #include "lottery/LotteryFile.h"
-#include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"
 #include "resources/ShellDialogs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/controls/Dialog.h"
 
 #include <cstdint>
 #include <string>

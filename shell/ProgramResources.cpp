@@ -7,11 +7,11 @@
 
 namespace shell {
 
-std::optional<resources::MenuTemplate> ProgramResources::menu(int id) const {
+std::optional<platform::MenuTemplate> ProgramResources::menu(int id) const {
     return resources::MenuResource(id);
 }
 
-std::vector<resources::Accelerator> ProgramResources::accelerators(int id) const {
+std::vector<platform::Accelerator> ProgramResources::accelerators(int id) const {
     return resources::AcceleratorResource(id);
 }
 
@@ -19,7 +19,7 @@ std::string ProgramResources::string(int id) const {
     return resources::StringResource(id);
 }
 
-std::optional<resources::ToolbarTemplate> ProgramResources::toolbar(int id) const {
+std::optional<platform::ToolbarTemplate> ProgramResources::toolbar(int id) const {
     return resources::ToolbarResource(id);
 }
 

@@ -3,6 +3,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 DialogTemplate AboutDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::AboutDialog;

@@ -5,6 +5,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 DialogTemplate AddDrawingDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::AddDrawingDialog;

@@ -3,6 +3,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 DialogTemplate DeleteDrawingDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::DeleteDrawingDialog;

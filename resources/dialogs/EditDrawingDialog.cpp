@@ -3,6 +3,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 DialogTemplate EditDrawingDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::EditDrawingDialog;

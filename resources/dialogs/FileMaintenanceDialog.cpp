@@ -3,6 +3,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 DialogTemplate FileMaintenanceDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::FileMaintenanceDialog;

@@ -4,6 +4,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 DialogTemplate ListViewTemplate(int templateId, int listBoxId, unsigned extraListStyle) {
     DialogTemplate page;
     page.id = templateId;

@@ -3,6 +3,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 DialogTemplate MergeDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::MergeDialog;

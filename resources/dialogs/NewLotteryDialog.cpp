@@ -3,6 +3,8 @@
 
 namespace resources {
 
+using namespace platform;
+
 DialogTemplate NewLotteryDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::NewLotteryDialog;

@@ -1,5 +1,5 @@
 #include "listings/CListViewFrame.h"
-#include "platform/Printing.h"
+#include "platform/printing/Printing.h"
 #include "resources/Ids.h"
 #include "resources/ListViewTemplates.h"
 #include "tests/support/NoWindowsLeft.h"

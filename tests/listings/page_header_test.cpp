@@ -1,5 +1,5 @@
 #include "listings/PageHeader.h"
-#include "platform/Clock.h"
+#include "platform/seams/Clock.h"
 #include "tests/support/RecordingDrawingContext.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/ChildFrame.h"
-#include "platform/DocTemplate.h"
-#include "platform/Document.h"
-#include "platform/MainFrame.h"
-#include "platform/View.h"
+#include "platform/documents/Application.h"
+#include "platform/documents/ChildFrame.h"
+#include "platform/documents/DocTemplate.h"
+#include "platform/documents/Document.h"
+#include "platform/documents/MainFrame.h"
+#include "platform/documents/View.h"
 #include "resources/Ids.h"
 #include "tests/support/NoWindowsLeft.h"
 
@@ -27,9 +27,9 @@ class FixtureResources : public platform::ResourceSource {
 public:
     explicit FixtureResources(std::string imagePath) : m_imagePath(std::move(imagePath)) {}
 
-    std::optional<resources::MenuTemplate> menu(int id) const override {
+    std::optional<platform::MenuTemplate> menu(int id) const override {
         if (id == MainMenu)
-            return resources::MenuTemplate{
+            return platform::MenuTemplate{
                 MainMenu,
                 {popup("&File", {item("&New\tCtrl+N", ids::FileNew),
                                  item("&Open...", ids::FileOpen), item("", 0),
@@ -37,14 +37,14 @@ public:
                                  item("", 0), item("E&xit", ids::AppExit)}),
                  popup("&Help", {item("&About", ids::AppAbout)})}};
         if (id == ChildMenu || id == OtherChildMenu)
-            return resources::MenuTemplate{
+            return platform::MenuTemplate{
                 id,
                 {popup("&File", {item("&Close", ids::FileClose), item("&Print", ids::FilePrint)}),
                  popup("&Drawing", {item("&Add new drawing", ids::AddDrawing, true)}),
                  popup("&Window", {item("&Cascade", ids::WindowCascade)})}};
         return std::nullopt;
     }
-    std::vector<resources::Accelerator> accelerators(int id) const override {
+    std::vector<platform::Accelerator> accelerators(int id) const override {
         if (id != MainMenu)
             return {};
         return {{"Ctrl+N", ids::FileNew}, {"Ctrl+D", ids::AddDrawing}};
@@ -56,24 +56,24 @@ public:
             return "Select a chart type";
         return {};
     }
-    std::optional<resources::ToolbarTemplate> toolbar(int id) const override {
+    std::optional<platform::ToolbarTemplate> toolbar(int id) const override {
         if (id != MainMenu)
             return std::nullopt;
-        return resources::ToolbarTemplate{id, {ids::FileNew, 0, ids::AddDrawing, 0, 0, 0}};
+        return platform::ToolbarTemplate{id, {ids::FileNew, 0, ids::AddDrawing, 0, 0, 0}};
     }
     std::string toolbarImagePath(int) const override { return m_imagePath; }
 
 private:
-    static resources::MenuItem item(const std::string& text, int command, bool grayed = false) {
-        resources::MenuItem made;
+    static platform::MenuItem item(const std::string& text, int command, bool grayed = false) {
+        platform::MenuItem made;
         made.text = text;
         made.command = command;
         made.grayed = grayed;
         return made;
     }
-    static resources::MenuItem popup(const std::string& text,
-                                     std::vector<resources::MenuItem> items) {
-        resources::MenuItem made;
+    static platform::MenuItem popup(const std::string& text,
+                                    std::vector<platform::MenuItem> items) {
+        platform::MenuItem made;
         made.text = text;
         made.popup = std::move(items);
         return made;

@@ -1,5 +1,5 @@
-#include "platform/ComboBox.h"
-#include "resources/ResourceTypes.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/documents/Templates.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -22,7 +22,7 @@ void Fill(ComboBox& combo, const std::vector<std::pair<std::string, std::int64_t
 
 TEST(ComboBox, ItemDataTravelsWithItsLineWhenSorted) {
     QWidget parent;
-    ComboBox combo(&parent, resources::Sorted);
+    ComboBox combo(&parent, platform::Sorted);
     Fill(combo, {{"Frequency", 0}, {"Hot Numbers", 1}, {"Cold Numbers", 3}, {"Forecast", 2}});
 
     const std::vector<std::pair<std::string, std::int64_t>> expected{
@@ -49,7 +49,7 @@ TEST(ComboBox, ItemDataTravelsWithItsLineWhenSorted) {
 
 TEST(ComboBox, UnsortedKeepsOrder) {
     QWidget parent;
-    ComboBox combo(&parent, resources::NoStyle);
+    ComboBox combo(&parent, platform::NoStyle);
     Fill(combo, {{"One Ticket", 0}, {"Best Bets", 3}});
     EXPECT_EQ(combo.text(0), "One Ticket");
     EXPECT_EQ(combo.itemData(1), 3);
@@ -59,7 +59,7 @@ TEST(ComboBox, UnsortedKeepsOrder) {
 
 TEST(ComboBox, NotifiesOnlyWhenTheUserPicks) {
     QWidget parent;
-    ComboBox combo(&parent, resources::Sorted);
+    ComboBox combo(&parent, platform::Sorted);
     Fill(combo, {{"One Ticket", 0}, {"Short Method", 1}});
     int picks = 0;
     combo.setOnSelectionChange([&picks] { ++picks; });

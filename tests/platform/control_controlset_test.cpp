@@ -1,7 +1,7 @@
-#include "platform/ComboBox.h"
-#include "platform/ControlSet.h"
-#include "platform/ListBox.h"
-#include "resources/ResourceTypes.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlSet.h"
+#include "platform/controls/ListBox.h"
+#include "platform/documents/Templates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,11 +16,11 @@
 
 namespace {
 
-using resources::ControlKind;
-using resources::ControlTemplate;
+using platform::ControlKind;
+using platform::ControlTemplate;
 
-resources::DialogTemplate Fixture() {
-    resources::DialogTemplate page;
+platform::DialogTemplate Fixture() {
+    platform::DialogTemplate page;
     page.caption = "Fixture";
     page.rect = {0, 0, 200, 100};
     page.controls = {
@@ -29,10 +29,10 @@ resources::DialogTemplate Fixture() {
         {ControlKind::Label, -1, "Just text && more", {4, 20, 60, 8}},
         {ControlKind::CheckBox, 11, "&Sorted", {4, 32, 60, 10}},
         {ControlKind::Label, 20, "&Kind:", {4, 44, 40, 8}},
-        {ControlKind::ComboBox, 12, "", {48, 44, 60, 50}, resources::Sorted},
-        {ControlKind::ListBox, 13, "", {120, 4, 70, 60}, resources::NoTabStop},
+        {ControlKind::ComboBox, 12, "", {48, 44, 60, 50}, platform::Sorted},
+        {ControlKind::ListBox, 13, "", {120, 4, 70, 60}, platform::NoTabStop},
         {ControlKind::DefaultButton, 1, "OK", {120, 80, 30, 14}},
-        {ControlKind::Button, 2, "Cancel", {160, 80, 30, 14}, resources::Disabled},
+        {ControlKind::Button, 2, "Cancel", {160, 80, 30, 14}, platform::Disabled},
     };
     return page;
 }

@@ -1,7 +1,7 @@
-#include "platform/DialogUnits.h"
-#include "platform/ListBox.h"
-#include "platform/ListBoxWidget.h"
-#include "resources/ResourceTypes.h"
+#include "platform/controls/DialogUnits.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ListBoxWidget.h"
+#include "platform/documents/Templates.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -36,7 +36,7 @@ class ListBoxSorting : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(ListBoxSorting, KeepsLinesInByteOrder) {
     QWidget parent;
-    ListBox list(&parent, resources::Sorted);
+    ListBox list(&parent, platform::Sorted);
     for (const std::string& line : GetParam().added)
         list.addString(line);
     EXPECT_EQ(Lines(list), GetParam().expected);
@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ListBox, UnsortedKeepsOrderAndAddStringGivesTheIndex) {
     QWidget parent;
-    ListBox unsorted(&parent, resources::NoStyle);
+    ListBox unsorted(&parent, platform::NoStyle);
     EXPECT_EQ(unsorted.addString("b"), 0);
     EXPECT_EQ(unsorted.addString("a"), 1);
     EXPECT_EQ(Lines(unsorted), (std::vector<std::string>{"b", "a"}));
 
-    ListBox sorted(&parent, resources::Sorted);
+    ListBox sorted(&parent, platform::Sorted);
     EXPECT_EQ(sorted.addString("m"), 0);
     EXPECT_EQ(sorted.addString("z"), 1);
     EXPECT_EQ(sorted.addString("a"), 0);
@@ -75,7 +75,7 @@ TEST(ListBox, UnsortedKeepsOrderAndAddStringGivesTheIndex) {
 
 TEST(ListBox, SelectionAndPrefixSearch) {
     QWidget parent;
-    ListBox list(&parent, resources::Sorted);
+    ListBox list(&parent, platform::Sorted);
     EXPECT_EQ(list.curSel(), -1);
     list.setCurSel(0); // nothing to select in an empty list
     EXPECT_EQ(list.curSel(), -1);
@@ -104,7 +104,7 @@ TEST(ListBox, SelectionAndPrefixSearch) {
 
 TEST(ListBox, ReportsOnlyTheUsersSelectionChanges) {
     QWidget parent;
-    ListBox list(&parent, resources::NoStyle);
+    ListBox list(&parent, platform::NoStyle);
     int changes = 0;
     list.setOnSelectionChange([&changes] { ++changes; });
     list.addString("one");
@@ -123,7 +123,7 @@ TEST(ListBox, ReportsOnlyTheUsersSelectionChanges) {
 
 TEST(ListBox, SelectionStaysOnItsLineWhenLinesGoAboveIt) {
     QWidget parent;
-    ListBox list(&parent, resources::Sorted);
+    ListBox list(&parent, platform::Sorted);
     list.addString("m");
     list.setCurSel(0);
     list.addString("a");
@@ -153,7 +153,7 @@ TEST(TabLayout, StopsInDialogUnits) {
 
 TEST(ListBox, TabsExpandAtTheStopsInTheListBoxFont) {
     QWidget parent;
-    ListBox list(&parent, resources::FixedPitch);
+    ListBox list(&parent, platform::FixedPitch);
     list.setTabStops({100});
     const auto* widget = static_cast<platform::ListBoxWidget*>(list.widget());
     const int stop = 100 * platform::DialogUnits(widget->font()).averageCharWidth() / 4;
@@ -164,7 +164,7 @@ TEST(ListBox, TabsExpandAtTheStopsInTheListBoxFont) {
 TEST(ListBox, HorizontalScrollReachesTheWidestLine) {
     QWidget parent;
     parent.resize(200, 200);
-    ListBox list(&parent, resources::HorizontalScroll | resources::Sorted);
+    ListBox list(&parent, platform::HorizontalScroll | platform::Sorted);
     auto* widget = static_cast<platform::ListBoxWidget*>(list.widget());
     widget->setGeometry(0, 0, 80, 120);
     parent.show();

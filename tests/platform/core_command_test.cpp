@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "platform/Command.h"
+#include "platform/documents/Command.h"
 
 #include <gtest/gtest.h>
 #include <string>

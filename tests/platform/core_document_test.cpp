@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
-#include "platform/DataExchange.h"
-#include "platform/FormView.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/documents/FormView.h"
 
 #include <gtest/gtest.h>
 
@@ -96,16 +96,16 @@ TEST(CoreDocString, DrawingsTemplateStrings) {
     EXPECT_FALSE(drawings.matchesFile("/home/me/PICK6.dbx"));
 }
 
-resources::DialogTemplate listPage() {
-    resources::DialogTemplate page;
+platform::DialogTemplate listPage() {
+    platform::DialogTemplate page;
     page.id = 106;
     page.rect = {0, 0, 55, 35};
     page.childWindow = true;
-    resources::ControlTemplate list;
-    list.kind = resources::ControlKind::ListBox;
+    platform::ControlTemplate list;
+    list.kind = platform::ControlKind::ListBox;
     list.id = 118;
     list.rect = {0, 0, 50, 30};
-    list.style = resources::Sorted | resources::Notify;
+    list.style = platform::Sorted | platform::Notify;
     page.controls.push_back(list);
     return page;
 }

@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "platform/ComboBox.h"
+#include "platform/controls/ComboBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,8 +151,8 @@ TEST_F(CoreFrame, ToolbarFollowsTheRulesAtIdleAndSendsCommands) {
 TEST_F(CoreFrame, ToolbarRefusesAStripWithTooFewImages) {
     struct ShortStrip : coretest::FixtureResources {
         using FixtureResources::FixtureResources;
-        std::optional<resources::ToolbarTemplate> toolbar(int id) const override {
-            return resources::ToolbarTemplate{id, {ids::FileNew, ids::FileOpen, ids::FileClose}};
+        std::optional<platform::ToolbarTemplate> toolbar(int id) const override {
+            return platform::ToolbarTemplate{id, {ids::FileNew, ids::FileOpen, ids::FileClose}};
         }
     };
     const ShortStrip resources(application().resources().toolbarImagePath(coretest::MainMenu));

@@ -1,6 +1,6 @@
 #include "CoreFixture.h"
-#include "platform/IniFile.h"
-#include "platform/Printing.h"
+#include "platform/documents/IniFile.h"
+#include "platform/printing/Printing.h"
 
 #include <QFile>
 #include <QTemporaryDir>

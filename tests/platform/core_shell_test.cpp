@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "platform/OpenRequests.h"
+#include "platform/documents/OpenRequests.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "platform/ControlSet.h"
-#include "platform/DataExchange.h"
-#include "platform/Dialog.h"
-#include "resources/ResourceTypes.h"
+#include "platform/controls/ControlSet.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/controls/Dialog.h"
+#include "platform/documents/Templates.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using resources::ControlKind;
+using platform::ControlKind;
 
 constexpr int Drawn = 104;
 constexpr int Answer = 105;
@@ -22,8 +22,8 @@ constexpr int Amount = 107;
 constexpr int Count = 108;
 constexpr int Keep = 109;
 
-resources::DialogTemplate ExchangeTemplate() {
-    resources::DialogTemplate page;
+platform::DialogTemplate ExchangeTemplate() {
+    platform::DialogTemplate page;
     page.caption = "Exchange";
     page.rect = {0, 0, 160, 120};
     int y = 4;
@@ -181,7 +181,7 @@ TEST(DialogExchange, LoadingFillsTheControlsAndLimitsTyping) {
 }
 
 TEST(DataExchange, TextLongerThanItsLimitIsRefusedByCharacters) {
-    resources::DialogTemplate page;
+    platform::DialogTemplate page;
     page.controls.push_back({ControlKind::Edit, 106, "", {0, 0, 60, 12}});
     QWidget parent;
     platform::ControlSet controls(page, &parent);

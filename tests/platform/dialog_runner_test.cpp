@@ -1,7 +1,7 @@
-#include "platform/DataExchange.h"
-#include "platform/Dialog.h"
-#include "platform/ModalRunner.h"
-#include "resources/ResourceTypes.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/controls/Dialog.h"
+#include "platform/controls/ModalRunner.h"
+#include "platform/documents/Templates.h"
 #include "tests/support/ScriptedModalRunner.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@
 
 namespace {
 
-using resources::ControlKind;
+using platform::ControlKind;
 using testsupport::DialogDriver;
 using testsupport::ScriptedModalRunner;
 
@@ -24,8 +24,8 @@ constexpr int Date = 107;
 constexpr int Fourth = 113;
 constexpr int Clear = 3;
 
-resources::DialogTemplate SmallTemplate() {
-    resources::DialogTemplate page;
+platform::DialogTemplate SmallTemplate() {
+    platform::DialogTemplate page;
     page.caption = "Add new drawing";
     page.rect = {0, 0, 150, 60};
     page.controls = {

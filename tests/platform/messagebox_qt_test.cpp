@@ -1,4 +1,4 @@
-#include "platform/QtMessageBoxes.h"
+#include "platform/controls/QtMessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

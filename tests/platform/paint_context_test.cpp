@@ -1,4 +1,4 @@
-#include "platform/PainterDrawingContext.h"
+#include "platform/printing/PainterDrawingContext.h"
 
 #include <QFontInfo>
 #include <QImage>

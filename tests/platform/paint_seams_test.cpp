@@ -1,5 +1,5 @@
-#include "platform/Clock.h"
-#include "platform/FileChooser.h"
+#include "platform/controls/FileChooser.h"
+#include "platform/seams/Clock.h"
 #include "tests/support/RecordingDrawingContext.h"
 
 #include <QDate>

@@ -1,5 +1,5 @@
-#include "platform/PrintPreviewWindow.h"
-#include "platform/Printing.h"
+#include "platform/printing/PrintPreviewWindow.h"
+#include "platform/printing/Printing.h"
 #include "tests/support/RecordingDrawingContext.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 

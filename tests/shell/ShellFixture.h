@@ -2,7 +2,7 @@
 
 #include "engine/TableEngine.h"
 #include "lottery/OpenLottery.h"
-#include "platform/ChildFrame.h"
+#include "platform/documents/ChildFrame.h"
 #include "shell/CDKPApp.h"
 #include "shell/CMainFrame.h"
 #include "tests/support/LotteryBuilder.h"

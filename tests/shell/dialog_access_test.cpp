@@ -1,4 +1,4 @@
-#include "platform/ControlSet.h"
+#include "platform/controls/ControlSet.h"
 #include "resources/ListViewTemplates.h"
 #include "resources/LotteryDialogs.h"
 #include "resources/ShellDialogs.h"
@@ -13,7 +13,7 @@ namespace {
 
 struct NamedTemplate {
     const char* name;
-    resources::DialogTemplate (*make)();
+    platform::DialogTemplate (*make)();
 };
 
 // Every dialog and view page of the program: whatever takes the keyboard focus must carry a
@@ -30,10 +30,10 @@ const NamedTemplate programTemplates[] = {
 
 TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {
     for (const NamedTemplate& entry : programTemplates) {
-        const resources::DialogTemplate dialog = entry.make();
+        const platform::DialogTemplate dialog = entry.make();
         QWidget page;
         platform::ControlSet controls(dialog, &page);
-        for (const resources::ControlTemplate& control : dialog.controls) {
+        for (const platform::ControlTemplate& control : dialog.controls) {
             QWidget* widget = control.id >= 0 ? controls.widget(control.id) : nullptr;
             if (!widget)
                 continue;

@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
-#include "platform/Document.h"
-#include "platform/ListBox.h"
-#include "platform/MainFrame.h"
+#include "platform/controls/ListBox.h"
+#include "platform/documents/Document.h"
+#include "platform/documents/MainFrame.h"
 #include "resources/Ids.h"
 #include "shell/CDKPDoc.h"
 

@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
-#include "platform/ComboBox.h"
-#include "platform/Document.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/documents/Document.h"
 #include "resources/Ids.h"
 #include "resources/Menus.h"
 #include "resources/Strings.h"
@@ -66,8 +66,8 @@ TEST_F(ShellTest, SwitchingToAViewTwiceShowsOneWindow) {
 namespace shelltest {
 namespace {
 
-void CollectCommands(const std::vector<resources::MenuItem>& items, std::vector<int>& commands) {
-    for (const resources::MenuItem& item : items) {
+void CollectCommands(const std::vector<platform::MenuItem>& items, std::vector<int>& commands) {
+    for (const platform::MenuItem& item : items) {
         if (item.command != 0)
             commands.push_back(item.command);
         CollectCommands(item.popup, commands);
@@ -78,7 +78,7 @@ void CollectCommands(const std::vector<resources::MenuItem>& items, std::vector<
 TEST(ProgramResources, EveryProgramCommandOnAMenuOrTheToolbarHasAPrompt) {
     std::vector<int> commands = resources::ToolbarResource(ids::MainFrameResource)->entries;
     for (const int menu : {2, 3, 4, 5, 7, 8}) {
-        const std::optional<resources::MenuTemplate> found = resources::MenuResource(menu);
+        const std::optional<platform::MenuTemplate> found = resources::MenuResource(menu);
         ASSERT_TRUE(found) << "menu " << menu;
         CollectCommands(found->items, commands);
     }

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
-#include "platform/DocTemplate.h"
-#include "platform/Document.h"
-#include "platform/FileChooser.h"
+#include "platform/controls/FileChooser.h"
+#include "platform/documents/DocTemplate.h"
+#include "platform/documents/Document.h"
 #include "resources/Ids.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ComboBox.h"
-#include "platform/ControlSet.h"
-#include "platform/Dialog.h"
-#include "platform/ListBox.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlSet.h"
+#include "platform/controls/Dialog.h"
+#include "platform/controls/ListBox.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,10 +37,9 @@ public:
     void press(int id) {
         if (!usable(id, "press"))
             return;
-        const resources::ControlKind kind = m_dialog.controls().kind(id);
-        if (kind != resources::ControlKind::Button &&
-            kind != resources::ControlKind::DefaultButton &&
-            kind != resources::ControlKind::CheckBox) {
+        const platform::ControlKind kind = m_dialog.controls().kind(id);
+        if (kind != platform::ControlKind::Button && kind != platform::ControlKind::DefaultButton &&
+            kind != platform::ControlKind::CheckBox) {
             ADD_FAILURE() << "control " << id << " of \"" << m_dialog.caption()
                           << "\" is not a button";
             return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DrawingContext.h"
-#include "platform/Printing.h"
+#include "platform/printing/DrawingContext.h"
+#include "platform/printing/Printing.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "platform/seams/MessageBox.h"
 
 #include <deque>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Dialog.h"
-#include "platform/ModalRunner.h"
+#include "platform/controls/Dialog.h"
+#include "platform/controls/ModalRunner.h"
 #include "tests/support/DialogDriver.h"
 
 #include <deque>

@@ -1,9 +1,0 @@
-#include "platform/ScrollView.h"
-
-namespace platform {
-
-ScrollView::ScrollView() {
-    setPaintsItself(true);
-}
-
-} // namespace platform

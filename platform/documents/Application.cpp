@@ -1,0 +1,427 @@
+#include "platform/documents/Application.h"
+
+#include "platform/documents/ChildFrame.h"
+#include "platform/documents/DocTemplate.h"
+#include "platform/documents/Document.h"
+#include "platform/documents/HelpWindow.h"
+#include "platform/documents/IniFile.h"
+#include "platform/documents/MainFrame.h"
+#include "platform/documents/OpenRequests.h"
+#include "platform/documents/StandardIds.h"
+#include "platform/documents/StandardPrompts.h"
+#include "platform/documents/View.h"
+#include "platform/printing/Printing.h"
+#include "platform/seams/MessageBox.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+Application* runningApplication = nullptr;
+
+constexpr const char* RecentSection = "Recent File List";
+constexpr const char* SettingsSection = "Settings";
+constexpr const char* PreviewPagesKey = "PreviewPages";
+
+// Stands in until the program hands over its resources.
+class NullResources : public ResourceSource {
+public:
+    std::optional<platform::MenuTemplate> menu(int) const override { return std::nullopt; }
+    std::vector<platform::Accelerator> accelerators(int) const override { return {}; }
+    std::string string(int) const override { return {}; }
+    std::optional<platform::ToolbarTemplate> toolbar(int) const override { return std::nullopt; }
+    std::string toolbarImagePath(int) const override { return {}; }
+};
+
+std::string absolutePath(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
+} // namespace
+
+// Runs the toolbar's rules once the events that may change them are handled; it never polls,
+// so an idle program uses no processor time.
+class IdleUpdater : public QObject {
+public:
+    explicit IdleUpdater(Application& application) : m_application(application) {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] { run(); });
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~IdleUpdater() override {
+        if (QCoreApplication::instance())
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    void schedule() {
+        if (!m_timer.isActive())
+            m_timer.start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            showLockState(static_cast<QKeyEvent*>(event)->nativeModifiers());
+            schedule();
+            break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::FocusIn:
+        case QEvent::WindowActivate:
+        case QEvent::ApplicationStateChange:
+            schedule();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void run() {
+        if (MainFrame* frame = m_application.mainFrame())
+            frame->updateToolbar();
+    }
+
+    void showLockState(quint32 nativeModifiers) {
+        // X11 reports the lock states in the modifier mask: Lock (caps) and Mod2 (num).
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return;
+        if (MainFrame* frame = m_application.mainFrame())
+            frame->showLockState((nativeModifiers & 0x2u) != 0, (nativeModifiers & 0x10u) != 0,
+                                 false);
+    }
+
+    Application& m_application;
+    QTimer m_timer;
+};
+
+Application::Application(int& argc, char** argv, std::string folderName, std::string moduleName)
+    : m_folderName(std::move(folderName)), m_moduleName(std::move(moduleName)) {
+    if (!QApplication::instance())
+        m_qtApplication = std::make_unique<QApplication>(argc, argv);
+    runningApplication = this;
+    m_urlOpener = [](const std::string& url) {
+        return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    };
+    m_idle = std::make_unique<IdleUpdater>(*this);
+    addFrameworkCommands();
+}
+
+Application::~Application() {
+    closeAllDocuments();
+    m_mainFrame.reset();
+    m_templates.clear();
+    m_openRequests.reset();
+    m_idle.reset();
+    runningApplication = nullptr;
+}
+
+Application* Application::instance() {
+    return runningApplication;
+}
+
+int Application::run() {
+    if (!initInstance())
+        return 1;
+    if (!m_mainFrame)
+        return 0;
+    QApplication::exec();
+    return exitInstance();
+}
+
+int Application::exitInstance() {
+    saveStdProfileSettings();
+    return 0;
+}
+
+const ResourceSource& Application::resources() const {
+    static const NullResources none;
+    return m_resources ? *m_resources : none;
+}
+
+std::string Application::commandPrompt(int id) const {
+    std::string prompt = resources().string(id);
+    return prompt.empty() ? StandardPrompt(id) : prompt;
+}
+
+void Application::setTitle(const std::string& title) {
+    // Not the display name: the desktop would append it to every window's own caption.
+    m_title = title;
+    if (m_mainFrame)
+        m_mainFrame->updateTitle();
+}
+
+void Application::setIcon(const std::vector<std::string>& imagePaths,
+                          const std::string& desktopFileName) {
+    QIcon icon;
+    for (const std::string& path : imagePaths)
+        icon.addFile(QString::fromStdString(path));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName));
+}
+
+std::string Application::commandLine() const {
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    return arguments.join(QLatin1Char(' ')).toStdString();
+}
+
+void Application::setDialogBackground(int red, int green, int blue) {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(red, green, blue));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    QApplication::setPalette(palette, "QDialog");
+    QApplication::setPalette(palette, "QMessageBox");
+}
+
+DocTemplate* Application::addDocTemplate(std::unique_ptr<DocTemplate> docTemplate) {
+    m_templates.push_back(std::move(docTemplate));
+    return m_templates.back().get();
+}
+
+Document* Application::findOpenDocument(const std::string& path) const {
+    const std::string wanted = absolutePath(path);
+    const QString canonical = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
+    for (const std::unique_ptr<DocTemplate>& docTemplate : m_templates) {
+        for (const std::unique_ptr<Document>& document : docTemplate->documents()) {
+            const QFileInfo open(QString::fromStdString(document->pathName()));
+            if (open.absoluteFilePath().toStdString() == wanted ||
+                (!canonical.isEmpty() && open.canonicalFilePath() == canonical))
+                return document.get();
+        }
+    }
+    return nullptr;
+}
+
+Document* Application::openDocumentFile(const std::string& path) {
+    if (Document* open = findOpenDocument(path)) {
+        if (!open->views().empty() && open->views().front()->frame())
+            open->views().front()->frame()->activate();
+        return open;
+    }
+    for (const std::unique_ptr<DocTemplate>& docTemplate : m_templates) {
+        if (docTemplate->matchesFile(path))
+            return docTemplate->openDocumentFile(path);
+    }
+    return nullptr;
+}
+
+void Application::closeAllDocuments() {
+    for (const std::unique_ptr<DocTemplate>& docTemplate : m_templates) {
+        while (!docTemplate->documents().empty())
+            docTemplate->documents().front()->onCloseDocument();
+    }
+}
+
+void Application::setMainFrame(std::unique_ptr<MainFrame> frame) {
+    m_mainFrame = std::move(frame);
+    if (m_mainFrame)
+        m_mainFrame->updateTitle();
+}
+
+std::string Application::settingsFilePath() const {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return (config + QLatin1Char('/') + QString::fromStdString(m_folderName) + QLatin1Char('/') +
+            QString::fromStdString(m_moduleName) + QStringLiteral(".ini"))
+        .toStdString();
+}
+
+void Application::loadStdProfileSettings() {
+    IniFile settings;
+    settings.load(settingsFilePath());
+    m_recentFiles.clear();
+    for (int i = 1; i <= RecentFileCount; ++i) {
+        const std::optional<std::string> file =
+            settings.value(RecentSection, "File" + std::to_string(i));
+        if (file && !file->empty())
+            m_recentFiles.push_back(*file);
+    }
+    if (const std::optional<std::string> pages = settings.value(SettingsSection, PreviewPagesKey)) {
+        bool ok = false;
+        const int count = QString::fromStdString(*pages).toInt(&ok);
+        if (ok && (count == 1 || count == 2))
+            SetPreviewPageCount(count);
+    }
+}
+
+void Application::saveStdProfileSettings() const {
+    IniFile settings;
+    const std::string path = settingsFilePath();
+    settings.load(path);
+    for (int i = 1; i <= RecentFileCount; ++i) {
+        const auto index = static_cast<std::size_t>(i - 1);
+        const std::string key = "File" + std::to_string(i);
+        if (index < m_recentFiles.size())
+            settings.setValue(RecentSection, key, m_recentFiles[index]);
+        else
+            settings.remove(RecentSection, key);
+    }
+    settings.setValue(SettingsSection, PreviewPagesKey, std::to_string(previewPages()));
+    settings.save(path);
+}
+
+void Application::addToRecentFileList(const std::string& path) {
+    // One line per entry in the settings file: a name with a line break cannot be kept there.
+    if (path.find_first_of("\r\n") != std::string::npos)
+        return;
+    const std::string full = absolutePath(path);
+    std::erase(m_recentFiles, full);
+    m_recentFiles.insert(m_recentFiles.begin(), full);
+    if (m_recentFiles.size() > RecentFileCount)
+        m_recentFiles.resize(RecentFileCount);
+}
+
+void Application::removeFromRecentFileList(const std::string& path) {
+    std::erase(m_recentFiles, absolutePath(path));
+}
+
+int Application::previewPages() const {
+    return PreviewPageCount();
+}
+
+bool Application::activateRunningCopy(const std::string& windowClassName,
+                                      const std::string& fileToOpen) {
+    std::optional<std::string> request;
+    // The running copy has its own working folder.
+    if (!fileToOpen.empty())
+        request = absolutePath(fileToOpen);
+    return OpenRequestServer::Send(windowClassName, request);
+}
+
+bool Application::enableShellOpen() {
+    if (!m_mainFrame)
+        return false;
+    m_openRequests =
+        std::make_unique<OpenRequestServer>([this](const std::optional<std::string>& path) {
+            if (m_mainFrame)
+                m_mainFrame->bringToFront();
+            if (path)
+                handleOpenRequest(*path);
+        });
+    return m_openRequests->listen(m_mainFrame->windowClassName());
+}
+
+void Application::handleOpenRequest(const std::string& path) {
+    // Opening a file under an open dialog would pull the program's state from under it: the
+    // request waits until the dialog is closed.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(300, m_mainFrame.get(), [this, path] { handleOpenRequest(path); });
+        return;
+    }
+    openDocumentFile(path);
+    scheduleIdleUpdate();
+}
+
+void Application::setHelpFile(const std::string& path) {
+    m_helpFile = path;
+}
+
+void Application::setUrlOpener(std::function<bool(const std::string&)> opener) {
+    m_urlOpener = std::move(opener);
+}
+
+void Application::showHelp() {
+    QString file = QString::fromStdString(m_helpFile);
+    if (file.startsWith(QLatin1String(":/"))) {
+        // The copy is refreshed every time, so it always matches this version of the program.
+        const QFileInfo source(file);
+        const QString sourceFolder = source.absolutePath();
+        const QString target =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+            QLatin1Char('/') + QString::fromStdString(m_folderName) + QStringLiteral("/help");
+        QDirIterator entries(sourceFolder, QDir::Files, QDirIterator::Subdirectories);
+        bool copied = QDir().mkpath(target);
+        while (copied && entries.hasNext()) {
+            const QString entry = entries.next();
+            const QString relative = QDir(sourceFolder).relativeFilePath(entry);
+            const QString destination = target + QLatin1Char('/') + relative;
+            QDir().mkpath(QFileInfo(destination).absolutePath());
+            QFile::remove(destination);
+            copied = QFile::copy(entry, destination);
+            QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        file = copied ? target + QLatin1Char('/') + source.fileName() : QString();
+    }
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        MessageBox("The help could not be opened.", MessageIcon::Stop);
+        return;
+    }
+    // A desktop without a browser still gets the help, in a window of the program's own.
+    if (!m_urlOpener(QUrl::fromLocalFile(file).toString().toStdString()) &&
+        !ShowHelpWindow(file.toStdString(), m_mainFrame.get()))
+        MessageBox("The help could not be opened.", MessageIcon::Stop);
+}
+
+CommandRoute Application::commandRoute() const {
+    CommandRoute route;
+    if (m_mainFrame) {
+        View* view = m_mainFrame->activeView();
+        if (view)
+            route.push_back(view);
+        if (Document* document = view ? view->document() : m_mainFrame->activeDocument())
+            route.push_back(document);
+        if (ChildFrame* child = m_mainFrame->activeChildFrame())
+            route.push_back(child);
+        route.push_back(m_mainFrame.get());
+    }
+    route.push_back(const_cast<Application*>(this));
+    return route;
+}
+
+bool Application::sendCommand(int id, Notification notification) {
+    const bool handled = RouteCommand(commandRoute(), id, notification);
+    scheduleIdleUpdate();
+    return handled;
+}
+
+CommandUi Application::queryCommand(int id) const {
+    CommandUi ui(id);
+    UpdateCommandUi(commandRoute(), ui);
+    return ui;
+}
+
+void Application::scheduleIdleUpdate() {
+    if (m_idle)
+        m_idle->schedule();
+}
+
+void Application::openRecentFile(std::size_t index) {
+    if (index >= m_recentFiles.size())
+        return;
+    const std::string path = m_recentFiles[index];
+    if (!openDocumentFile(path))
+        removeFromRecentFileList(path);
+}
+
+void Application::addFrameworkCommands() {
+    for (int id = standard::FileMru1; id <= standard::FileMru4; ++id) {
+        const auto index = static_cast<std::size_t>(id - standard::FileMru1);
+        onFrameworkCommand(id, [this, index] { openRecentFile(index); });
+        onFrameworkUpdateCommand(
+            id, [this, index](CommandUi& ui) { ui.enable(index < m_recentFiles.size()); });
+    }
+    for (const int id : {standard::HelpIndex, standard::DefaultHelp, standard::HelpUsing,
+                         standard::Help, standard::ContextHelp})
+        onFrameworkCommand(id, [this] { showHelp(); });
+    onFrameworkCommand(standard::FilePrintSetup, [this] { PrintSetup(m_mainFrame.get()); });
+}
+
+} // namespace platform

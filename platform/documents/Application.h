@@ -1,0 +1,122 @@
+#pragma once
+
+#include "platform/documents/Command.h"
+#include "platform/documents/ResourceSource.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+
+namespace platform {
+
+class DocTemplate;
+class Document;
+class IdleUpdater;
+class MainFrame;
+class OpenRequestServer;
+
+// The application object: owns the Qt application and the main frame, runs the message loop,
+// keeps the document templates, the recent-file list and the settings file, answers open
+// requests of a second copy and opens the help.
+class Application : public CommandTarget {
+public:
+    static constexpr int RecentFileCount = 4;
+
+    // folderName names the program's folders under the user's XDG folders ("drawkeep");
+    // moduleName names the settings file ("DKP" gives "DKP.ini").
+    Application(int& argc, char** argv, std::string folderName, std::string moduleName);
+    ~Application() override;
+
+    static Application* instance();
+
+    // initInstance, then the message loop while there is a main window, then exitInstance.
+    // A failed initInstance ends at once with exit code 1; a successful one without a main
+    // window (a second copy) ends with 0.
+    int run();
+    virtual bool initInstance() { return true; }
+    // Writes the settings back; the result is the exit code.
+    virtual int exitInstance();
+
+    void setResources(const ResourceSource* source) { m_resources = source; }
+    const ResourceSource& resources() const;
+    // The status-bar prompt of a command, with its tooltip after a "\n": the program's string
+    // table first, else the framework's standard prompt.
+    std::string commandPrompt(int id) const;
+    void setTitle(const std::string& title);
+    const std::string& title() const { return m_title; }
+    // The icon of every window, from image files of several sizes, and the desktop entry that
+    // lets the desktop match the windows to the program's menu entry.
+    void setIcon(const std::vector<std::string>& imagePaths, const std::string& desktopFileName);
+    // The arguments after the program name, joined with blanks.
+    std::string commandLine() const;
+
+    // Light-grey dialogs and message boxes with black text, as the program's windows have.
+    void setDialogBackground(int red, int green, int blue);
+
+    DocTemplate* addDocTemplate(std::unique_ptr<DocTemplate> docTemplate);
+    const std::vector<std::unique_ptr<DocTemplate>>& docTemplates() const { return m_templates; }
+    // Default: brings a document already open on the path to the front; else the first
+    // template whose file extension matches opens it. Null when nothing was opened.
+    virtual Document* openDocumentFile(const std::string& path);
+    Document* findOpenDocument(const std::string& path) const;
+    void closeAllDocuments();
+
+    void setMainFrame(std::unique_ptr<MainFrame> frame);
+    MainFrame* mainFrame() const { return m_mainFrame.get(); }
+
+    // Reads the recent-file list and "PreviewPages" from the settings file.
+    void loadStdProfileSettings();
+    void saveStdProfileSettings() const;
+    std::string settingsFilePath() const;
+    const std::vector<std::string>& recentFiles() const { return m_recentFiles; }
+    void addToRecentFileList(const std::string& path);
+    void removeFromRecentFileList(const std::string& path);
+    int previewPages() const;
+
+    // The single-copy rule. Looks for a running copy whose main window has the class name;
+    // when there is one, hands it the file to open (none: it only comes to the front) and
+    // returns true: this copy must then end without a window.
+    bool activateRunningCopy(const std::string& windowClassName, const std::string& fileToOpen);
+    // Answers the open requests [open("path")] of later copies: the main frame comes to the
+    // front and the file goes to openDocumentFile.
+    bool enableShellOpen();
+
+    // The help file opened by the help commands; a Qt resource path is copied with its
+    // folder to the user's cache folder first, since a browser cannot read the program's
+    // resources.
+    void setHelpFile(const std::string& path);
+    // In the desktop's browser, else in a help window of the program's own.
+    void showHelp();
+    // Seam for tests: how a URL reaches the desktop's browser; false when none took it.
+    void setUrlOpener(std::function<bool(const std::string& url)> opener);
+
+    CommandRoute commandRoute() const;
+    bool sendCommand(int id, Notification notification = Notification::Command);
+    // The state of a command for its menu item or button right now.
+    CommandUi queryCommand(int id) const;
+    // Runs the toolbar's rules soon, once the current events are handled.
+    void scheduleIdleUpdate();
+
+private:
+    void addFrameworkCommands();
+    void openRecentFile(std::size_t index);
+    void handleOpenRequest(const std::string& path);
+
+    std::unique_ptr<QApplication> m_qtApplication;
+    std::string m_folderName;
+    std::string m_moduleName;
+    std::string m_title;
+    const ResourceSource* m_resources = nullptr;
+    std::vector<std::unique_ptr<DocTemplate>> m_templates;
+    std::unique_ptr<MainFrame> m_mainFrame;
+    std::vector<std::string> m_recentFiles;
+    std::string m_helpFile;
+    std::function<bool(const std::string&)> m_urlOpener;
+    std::unique_ptr<OpenRequestServer> m_openRequests;
+    std::unique_ptr<IdleUpdater> m_idle;
+};
+
+} // namespace platform

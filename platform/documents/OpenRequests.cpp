@@ -1,0 +1,108 @@
+#include "platform/documents/OpenRequests.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr int WaitMilliseconds = 2000;
+// Far more than any path; a peer sending more is not one of us.
+constexpr qint64 MaximumRequestBytes = 64 * 1024;
+
+const std::string RequestStart = "[open(\"";
+const std::string RequestEnd = "\")]";
+
+} // namespace
+
+OpenRequestServer::OpenRequestServer(Receiver receiver)
+    : m_receiver(std::move(receiver)), m_server(new QLocalServer(this)) {
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &OpenRequestServer::accept);
+}
+
+OpenRequestServer::~OpenRequestServer() = default;
+
+QString OpenRequestServer::SocketName(const std::string& windowClassName) {
+    const QString name =
+        QStringLiteral("%1-%2").arg(QString::fromStdString(windowClassName)).arg(getuid());
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
+}
+
+std::string OpenRequestServer::FormatRequest(const std::string& path) {
+    return RequestStart + path + RequestEnd;
+}
+
+std::optional<std::string> OpenRequestServer::ParseRequest(const std::string& request) {
+    if (request.size() < RequestStart.size() + RequestEnd.size() ||
+        request.compare(0, RequestStart.size(), RequestStart) != 0 ||
+        request.compare(request.size() - RequestEnd.size(), RequestEnd.size(), RequestEnd) != 0)
+        return std::nullopt;
+    return request.substr(RequestStart.size(),
+                          request.size() - RequestStart.size() - RequestEnd.size());
+}
+
+bool OpenRequestServer::listen(const std::string& windowClassName) {
+    const QString name = SocketName(windowClassName);
+    if (m_server->listen(name))
+        return true;
+    // A copy that crashed leaves its socket behind; nobody answers on it any more.
+    if (m_server->serverError() == QAbstractSocket::AddressInUseError &&
+        QLocalServer::removeServer(name))
+        return m_server->listen(name);
+    return false;
+}
+
+bool OpenRequestServer::Send(const std::string& windowClassName,
+                             const std::optional<std::string>& path) {
+    QLocalSocket socket;
+    socket.connectToServer(SocketName(windowClassName));
+    if (!socket.waitForConnected(WaitMilliseconds))
+        return false;
+    if (path) {
+        QByteArray request = QByteArray::fromStdString(FormatRequest(*path));
+        request.append('\0');
+        socket.write(request);
+        if (!socket.waitForBytesWritten(WaitMilliseconds))
+            return false;
+    }
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(WaitMilliseconds);
+    return true;
+}
+
+void OpenRequestServer::accept() {
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        auto* buffer = new QByteArray;
+        connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
+            buffer->append(socket->readAll());
+            if (buffer->size() > MaximumRequestBytes) {
+                buffer->clear();
+                socket->abort();
+            }
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            const QByteArray data = *buffer;
+            delete buffer;
+            socket->deleteLater();
+            bool opened = false;
+            for (const QByteArray& request : data.split('\0')) {
+                if (request.isEmpty())
+                    continue;
+                if (const std::optional<std::string> path = ParseRequest(request.toStdString())) {
+                    m_receiver(path);
+                    opened = true;
+                }
+            }
+            if (!opened)
+                m_receiver(std::nullopt);
+        });
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/printing/PagedPrintTarget.h"
+
+#include "platform/printing/PrinterSettings.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace platform {
+
+PagedPrintTarget::PagedPrintTarget(QPagedPaintDevice& device) : m_device(device) {}
+
+PagedPrintTarget::~PagedPrintTarget() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+DrawingContext* PagedPrintTarget::beginJob() {
+    if (!m_painter.begin(&m_device))
+        return nullptr;
+    m_painter.setFont(PainterDrawingContext::PrinterDefaultFont(m_device.logicalDpiY()));
+    m_context = std::make_unique<PainterDrawingContext>(m_painter, DeviceKind::Printer);
+    return m_context.get();
+}
+
+void PagedPrintTarget::newPage() {
+    if (!m_device.newPage())
+        m_pageFailed = true;
+}
+
+bool PagedPrintTarget::endJob() {
+    m_context.reset();
+    const bool ended = m_painter.end();
+    return ended && !m_pageFailed;
+}
+
+PdfPrintTarget::PdfPrintTarget(const std::string& path)
+    : m_writer(std::make_unique<QPdfWriter>(QString::fromStdString(path))) {
+    m_writer->setResolution(600);
+    QPageLayout layout = ApplicationPrinter().pageLayout();
+    // A file has no unprintable border; keep the one a printer would, so that pages look alike.
+    const QMarginsF printerBorder(6.35, 6.35, 6.35, 6.35);
+    if (layout.margins(QPageLayout::Millimeter).isNull()) {
+        layout.setUnits(QPageLayout::Millimeter);
+        layout.setMargins(printerBorder);
+    }
+    m_writer->setPageLayout(layout);
+    m_writer->setCreator(QStringLiteral("Drawkeep 3.0"));
+    m_target = std::make_unique<PagedPrintTarget>(*m_writer);
+}
+
+PdfPrintTarget::~PdfPrintTarget() = default;
+
+DrawingContext* PdfPrintTarget::beginJob() {
+    return m_target->beginJob();
+}
+
+void PdfPrintTarget::newPage() {
+    m_target->newPage();
+}
+
+bool PdfPrintTarget::endJob() {
+    return m_target->endJob();
+}
+
+} // namespace platform

@@ -1,0 +1,296 @@
+#include "platform/printing/PainterDrawingContext.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPolygon>
+#include <algorithm>
+#include <array>
+
+namespace platform {
+
+namespace {
+
+QColor ToQColor(Color color) {
+    return QColor(color.red, color.green, color.blue);
+}
+
+struct FaceMapping {
+    const char* face;
+    const char* installed;
+    QFont::StyleHint hint;
+};
+
+// The faces of the old desktop are not installed here; their generic kind is.
+constexpr std::array FaceMappings{
+    FaceMapping{"ms sans serif", "Sans Serif", QFont::SansSerif},
+    FaceMapping{"ms shell dlg", "Sans Serif", QFont::SansSerif},
+    FaceMapping{"helv", "Sans Serif", QFont::SansSerif},
+    FaceMapping{"arial", "Sans Serif", QFont::SansSerif},
+    FaceMapping{"system", "Sans Serif", QFont::SansSerif},
+    FaceMapping{"ms serif", "Serif", QFont::Serif},
+    FaceMapping{"tms rmn", "Serif", QFont::Serif},
+    FaceMapping{"times new roman", "Serif", QFont::Serif},
+    FaceMapping{"courier", "Monospace", QFont::TypeWriter},
+    FaceMapping{"courier new", "Monospace", QFont::TypeWriter},
+    FaceMapping{"fixedsys", "Monospace", QFont::TypeWriter},
+    FaceMapping{"terminal", "Monospace", QFont::TypeWriter},
+};
+
+QFont::StyleHint HintOf(FontFamily family) {
+    switch (family) {
+    case FontFamily::Roman:
+        return QFont::Serif;
+    case FontFamily::Swiss:
+        return QFont::SansSerif;
+    case FontFamily::Modern:
+        return QFont::TypeWriter;
+    case FontFamily::Script:
+        return QFont::Cursive;
+    case FontFamily::Decorative:
+        return QFont::Decorative;
+    case FontFamily::DontCare:
+        break;
+    }
+    return QFont::AnyStyle;
+}
+
+const char* GenericFaceOf(QFont::StyleHint hint) {
+    switch (hint) {
+    case QFont::Serif:
+        return "Serif";
+    case QFont::TypeWriter:
+        return "Monospace";
+    default:
+        return "Sans Serif";
+    }
+}
+
+Qt::BrushStyle QtHatch(HatchStyle hatch) {
+    switch (hatch) {
+    case HatchStyle::Horizontal:
+        return Qt::HorPattern;
+    case HatchStyle::Vertical:
+        return Qt::VerPattern;
+    case HatchStyle::ForwardDiagonal:
+        return Qt::FDiagPattern;
+    case HatchStyle::BackwardDiagonal:
+        return Qt::BDiagPattern;
+    case HatchStyle::Cross:
+        return Qt::CrossPattern;
+    case HatchStyle::DiagonalCross:
+        return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+QBrush ToQBrush(const Brush& brush) {
+    switch (brush.style) {
+    case BrushStyle::Solid:
+        return QBrush(ToQColor(brush.color));
+    case BrushStyle::Hatched:
+        return QBrush(ToQColor(brush.color), QtHatch(brush.hatch));
+    case BrushStyle::None:
+        break;
+    }
+    return QBrush(Qt::NoBrush);
+}
+
+DeviceCaps CapsOf(const QPaintDevice& device) {
+    return DeviceCaps{device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY()};
+}
+
+QRect ToQRect(const Rect& rect) {
+    return QRect(rect.left, rect.top, rect.width(), rect.height());
+}
+
+} // namespace
+
+PainterDrawingContext::PainterDrawingContext(QPainter& painter, DeviceKind kind,
+                                             std::optional<DeviceCaps> caps, Rect clip)
+    : DrawingContext(Describe(painter.font())), m_painter(painter), m_kind(kind),
+      m_caps(caps ? *caps : CapsOf(*painter.device())), m_clip(clip), m_deviceFont(painter.font()),
+      m_deviceFontDescription(font()) {
+    // Crisp device pixels, as the drawing code counts them.
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+Rect PainterDrawingContext::clipBox() const {
+    if (m_clip.isEmpty())
+        return toLogical(Rect{0, 0, m_caps.horizontalResolution, m_caps.verticalResolution});
+    return toLogical(m_clip);
+}
+
+void PainterDrawingContext::restartedOnNewDevice() {
+    fontSelected();
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void PainterDrawingContext::textOut(int x, int y, const std::string& text) {
+    const QString string = QString::fromStdString(text);
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    const int width = metrics.horizontalAdvance(string);
+    const Point anchor = toDevice(Point{x, y});
+    int left = anchor.x;
+    if (textAlign() == TextAlign::Center)
+        left -= width / 2;
+    else if (textAlign() == TextAlign::Right)
+        left -= width;
+    if (backgroundMode() == BackgroundMode::Opaque)
+        m_painter.fillRect(QRect(left, anchor.y, width, metrics.height()),
+                           ToQColor(backgroundColor()));
+    m_painter.setPen(ToQColor(textColor()));
+    m_painter.drawText(QPoint(left, anchor.y + metrics.ascent()), string);
+}
+
+Size PainterDrawingContext::textExtent(const std::string& text) const {
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    return Size{metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+}
+
+TextMetrics PainterDrawingContext::textMetrics() const {
+    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    TextMetrics result;
+    result.height = metrics.height();
+    result.ascent = metrics.ascent();
+    result.descent = metrics.descent();
+    result.externalLeading = std::max(0, metrics.leading());
+    result.averageCharWidth = metrics.averageCharWidth();
+    result.maxCharWidth = metrics.maxWidth();
+    return result;
+}
+
+void PainterDrawingContext::drawLine(Point from, Point to) {
+    applyPen();
+    const Point start = toDevice(from);
+    const Point end = toDevice(to);
+    m_painter.drawLine(start.x, start.y, end.x, end.y);
+}
+
+QPolygon PainterDrawingContext::devicePolygon(std::span<const Point> points) const {
+    QPolygon polygon;
+    for (const Point& point : points) {
+        const Point device = toDevice(point);
+        polygon << QPoint(device.x, device.y);
+    }
+    return polygon;
+}
+
+void PainterDrawingContext::polyline(std::span<const Point> points) {
+    applyPen();
+    m_painter.drawPolyline(devicePolygon(points));
+}
+
+void PainterDrawingContext::polygon(std::span<const Point> points) {
+    applyPen();
+    applyBrush(brush());
+    m_painter.drawPolygon(devicePolygon(points));
+}
+
+void PainterDrawingContext::rectangle(const Rect& rect) {
+    const Rect device = toDevice(rect);
+    if (device.isEmpty())
+        return;
+    applyPen();
+    applyBrush(brush());
+    // A stroked QRect covers one pixel more than its size; the shape must end at right - 1.
+    if (pen().style == PenStyle::None)
+        m_painter.drawRect(ToQRect(device));
+    else
+        m_painter.drawRect(QRect(device.left, device.top, device.width() - 1, device.height() - 1));
+}
+
+void PainterDrawingContext::fillRect(const Rect& rect, const Brush& brush) {
+    const Rect device = toDevice(rect);
+    if (device.isEmpty() || brush.style == BrushStyle::None)
+        return;
+    applyBrush(brush);
+    m_painter.fillRect(ToQRect(device), ToQBrush(brush));
+}
+
+void PainterDrawingContext::fontSelected() {
+    if (font() == m_deviceFontDescription)
+        m_painter.setFont(m_deviceFont);
+    else
+        m_painter.setFont(MakeFont(font()));
+}
+
+void PainterDrawingContext::applyPen() {
+    if (pen().style == PenStyle::None) {
+        m_painter.setPen(Qt::NoPen);
+        return;
+    }
+    QPen qtPen(ToQColor(pen().color));
+    qtPen.setWidth(std::max(0, pen().width));
+    if (pen().style == PenStyle::Dash)
+        qtPen.setStyle(Qt::DashLine);
+    else if (pen().style == PenStyle::Dot)
+        qtPen.setStyle(Qt::DotLine);
+    m_painter.setPen(qtPen);
+}
+
+void PainterDrawingContext::applyBrush(const Brush& brush) {
+    m_painter.setBrush(ToQBrush(brush));
+    // A hatch's gaps show the background colour unless the background is transparent.
+    m_painter.setBackgroundMode(backgroundMode() == BackgroundMode::Opaque ? Qt::OpaqueMode
+                                                                           : Qt::TransparentMode);
+    m_painter.setBackground(ToQColor(backgroundColor()));
+}
+
+QFont PainterDrawingContext::MakeFont(const FontDescription& description) {
+    QFont qtFont;
+    const QString lowered = QString::fromStdString(description.face).toLower();
+    QFont::StyleHint hint = HintOf(description.family);
+    QString face = QString::fromStdString(description.face);
+    const auto mapping =
+        std::find_if(FaceMappings.begin(), FaceMappings.end(), [&](const FaceMapping& entry) {
+            return lowered == QLatin1StringView(entry.face);
+        });
+    if (mapping != FaceMappings.end()) {
+        face = QString::fromLatin1(mapping->installed);
+        if (hint == QFont::AnyStyle)
+            hint = mapping->hint;
+    } else if (face.isEmpty()) {
+        face = QString::fromLatin1(GenericFaceOf(hint));
+    }
+    qtFont.setFamily(face);
+    qtFont.setStyleHint(hint);
+    if (description.weight > 0)
+        qtFont.setWeight(static_cast<QFont::Weight>(std::clamp(description.weight, 100, 900)));
+    qtFont.setItalic(description.italic);
+    qtFont.setUnderline(description.underline);
+    if (description.height < 0) {
+        // A negative height asks for the character height without the leading above it: the em.
+        qtFont.setPixelSize(-description.height);
+    } else if (description.height > 0) {
+        // The height asked for is the whole character cell; Qt's pixel size is the em, which
+        // is smaller, so scale the em until the cell fits.
+        qtFont.setPixelSize(description.height);
+        const int cell = QFontMetrics(qtFont).height();
+        if (cell > description.height) {
+            const long scaled = static_cast<long>(description.height) * description.height / cell;
+            qtFont.setPixelSize(static_cast<int>(std::max(1L, scaled)));
+        }
+    }
+    return qtFont;
+}
+
+FontDescription PainterDrawingContext::Describe(const QFont& qtFont) {
+    FontDescription description;
+    description.height = QFontMetrics(qtFont).height();
+    description.weight = qtFont.weight();
+    description.italic = qtFont.italic();
+    description.underline = qtFont.underline();
+    description.face = qtFont.family().toStdString();
+    return description;
+}
+
+QFont PainterDrawingContext::PrinterDefaultFont(int pixelsPerInchY) {
+    // Ten points of a fixed-pitch face: listings line their columns up with spaces.
+    QFont qtFont(QStringLiteral("Monospace"));
+    qtFont.setStyleHint(QFont::TypeWriter);
+    qtFont.setPixelSize(std::max(1, (10 * pixelsPerInchY + 36) / 72));
+    return qtFont;
+}
+
+} // namespace platform

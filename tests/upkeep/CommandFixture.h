@@ -1,0 +1,53 @@
+#pragma once
+
+#include "lottery/LotteryLoad.h"
+#include "tests/lottery/EngineFixture.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/LotteryBuilder.h"
+#include "tests/support/NoWindowsLeft.h"
+#include "tests/support/ScriptedModalRunner.h"
+#include "upkeep/LotteryContext.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace lotterytest {
+
+// An open lottery with the context its commands run in; Recompute is counted, and rebuilds
+// the figures as the document's does.
+class CommandFixture : public EngineFixture {
+protected:
+    void TearDown() override {
+        lottery::CloseLottery(m_engine, m_open);
+        EngineFixture::TearDown();
+    }
+
+    void open(const std::string& path) {
+        ASSERT_TRUE(lottery::LoadLottery(m_engine, m_open, path));
+        m_path = path;
+    }
+
+    std::vector<testsupport::TestDrawing> drawingsOnFile() {
+        return testsupport::ReadDrawings(m_engine, m_path);
+    }
+
+    // Types into the fields in order and presses OK.
+    static void type(testsupport::DialogDriver& dialog,
+                     std::initializer_list<std::pair<int, std::string>> fields) {
+        for (const auto& [id, text] : fields)
+            dialog.setText(id, text);
+        dialog.press(1);
+    }
+
+    testsupport::ScriptedModalRunner m_dialogs;
+    lottery::OpenLottery m_open;
+    std::string m_path;
+    int m_recomputes = 0;
+    lottery::LotteryContext m_context{m_engine, m_open, "12/22/26", [this] {
+                                          ++m_recomputes;
+                                          lottery::Recompute(m_engine, m_open, {});
+                                      }};
+};
+
+} // namespace lotterytest

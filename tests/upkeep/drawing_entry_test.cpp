@@ -1,0 +1,341 @@
+#include "lottery/DrawingDate.h"
+#include "resources/Ids.h"
+#include "tests/upkeep/CommandFixture.h"
+#include "upkeep/DrawingCommands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+using testsupport::DialogDriver;
+using testsupport::LotteryBuilder;
+using testsupport::TestDrawing;
+
+constexpr const char* rangeMessage = "All numbers must be between 1 and 49";
+constexpr const char* repeatMessage = "No duplicate numbers are allowed for\nthis lottery...";
+constexpr const char* onFileMessage =
+    "A drawing for this date is\nalready on file in this lottery...";
+constexpr const char* notOnFileMessage =
+    "A drawing for this date is\nnot on file in this lottery...";
+
+class DrawingEntryTest : public lotterytest::CommandFixture {
+protected:
+    void openSixOfFortyNine() {
+        open(LotteryBuilder(m_engine, m_dir.file("SIX49"))
+                 .params(1, 49, 6)
+                 .drawing(1, 3, 26, {1, 2, 3, 4, 5, 6})
+                 .drawing(1, 7, 26, {7, 8, 9, 10, 11, 12})
+                 .build());
+    }
+
+    static void typeDrawing(DialogDriver& dialog, const std::string& date,
+                            const std::vector<std::string>& numbers) {
+        dialog.setText(ids::DrawingDate, date);
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            dialog.setText(ids::DrawingNumber1 + static_cast<int>(i), numbers[i]);
+        dialog.press(ids::Ok);
+    }
+
+    // Queues a script that types into a dialog, presses OK, notes whether it stayed open and
+    // then cancels it.
+    void queueTyping(std::function<void(DialogDriver&)> typing, bool& stayedOpen) {
+        m_dialogs.queue([typing = std::move(typing), &stayedOpen](DialogDriver& dialog) {
+            typing(dialog);
+            stayedOpen = dialog.isOpen();
+            if (stayedOpen)
+                dialog.press(ids::Cancel);
+        });
+    }
+};
+
+TEST_F(DrawingEntryTest, ChecksRunInOrderAndTheFirstFailureKeepsTheDialogOpen) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;
+        const char* message; // null: stored
+        bool ownCheck;       // ours ask with OK and Cancel and no icon
+        std::vector<std::int16_t> stored;
+    };
+    const std::vector<Case> cases = {
+        {"low bound beats repeats", {"0", "3", "17", "3", "9", "22"}, rangeMessage, true, {}},
+        {"above high", {"50", "3", "17", "8", "9", "22"}, rangeMessage, true, {}},
+        {"repeat", {"40", "3", "17", "3", "9", "22"}, repeatMessage, true, {}},
+        {"above 99, stopped by the exchange before any own check",
+         {"100", "3", "17", "3", "9", "22"},
+         "Please enter an integer between 0 and 99.",
+         false,
+         {}},
+        {"sorted when stored",
+         {"40", "3", "17", "8", "9", "22"},
+         nullptr,
+         false,
+         {3, 8, 9, 17, 22, 40}},
+    };
+    openSixOfFortyNine();
+    int day = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        const std::string date = "1/" + std::to_string(day) + "/26";
+        bool stayedOpen = false;
+        queueTyping([&](DialogDriver& dialog) { typeDrawing(dialog, date, c.typed); }, stayedOpen);
+        const auto before = drawingsOnFile();
+        lottery::OnAddDrawing(m_context);
+
+        if (c.message) {
+            EXPECT_TRUE(stayedOpen);
+            ASSERT_EQ(m_messages.texts(), std::vector<std::string>{c.message});
+            if (c.ownCheck) {
+                EXPECT_EQ(m_messages.shown()[0].buttons, MessageButtons::OkCancel);
+                EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::None);
+            }
+            EXPECT_EQ(drawingsOnFile(), before);
+            EXPECT_EQ(m_open.drawingCount, 2);
+            continue;
+        }
+        EXPECT_FALSE(stayedOpen);
+        EXPECT_TRUE(m_messages.shown().empty());
+        const auto after = drawingsOnFile();
+        ASSERT_EQ(after.size(), before.size() + 1);
+        EXPECT_EQ(after.back(), (TestDrawing{1, day, 26, c.stored}));
+        EXPECT_EQ(m_open.drawingCount, 3);
+        EXPECT_EQ(m_open.lastDrawing, 3);
+        EXPECT_EQ(m_recomputes, 1);
+        EXPECT_EQ(m_open.timesDrawn(40), 1);
+        EXPECT_EQ(m_open.drawingsSince(40), 0);
+    }
+}
+
+TEST_F(DrawingEntryTest, EitherAnswerToAnInputErrorReturnsToTheDialog) {
+    openSixOfFortyNine();
+    m_messages.answerNext(platform::MessageAnswer::Cancel);
+    m_dialogs.queue([](DialogDriver& dialog) {
+        typeDrawing(dialog, "2/1/26", {"40", "3", "17", "3", "9", "22"});
+        ASSERT_TRUE(dialog.isOpen());
+        // What was typed is still there to correct.
+        EXPECT_EQ(dialog.text(ids::DrawingNumber1 + 3), "3");
+        typeDrawing(dialog, "2/1/26", {"40", "3", "17", "8", "9", "22"});
+    });
+    lottery::OnAddDrawing(m_context);
+    EXPECT_EQ(m_open.drawingCount, 3);
+}
+
+TEST_F(DrawingEntryTest, RepeatsLotteryStoresAsTypedAndOnlyItsNumbersAreOpen) {
+    open(LotteryBuilder(m_engine, m_dir.file("PICK3"))
+             .params(0, 9, 3, lottery::repeatsAllowed)
+             .build());
+    m_dialogs.queue([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.caption(), "Add new drawing");
+        EXPECT_EQ(dialog.text(ids::DrawingDate), "12/22/26");
+        for (int id = ids::DrawingNumber1; id <= ids::DrawingNumber7; ++id) {
+            EXPECT_EQ(dialog.isEnabled(id), id < ids::DrawingNumber1 + 3) << id;
+            EXPECT_EQ(dialog.text(id), "0") << id;
+        }
+        typeDrawing(dialog, "12/22/26", {"9", "4", "9"});
+    });
+    lottery::OnAddDrawing(m_context);
+    EXPECT_TRUE(m_messages.shown().empty());
+    EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{12, 22, 26, {9, 4, 9, 0, 0, 0, 0}}}));
+    EXPECT_EQ(m_open.timesDrawn(9), 2);
+}
+
+TEST_F(DrawingEntryTest, AddRefusesADateOnFileAndEditMayKeepItsDate) {
+    openSixOfFortyNine();
+    bool stayedOpen = false;
+    queueTyping(
+        [](DialogDriver& dialog) {
+            typeDrawing(dialog, "01/07/26", {"1", "2", "3", "4", "5", "6"});
+        },
+        stayedOpen);
+    lottery::OnAddDrawing(m_context);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{onFileMessage});
+    EXPECT_EQ(m_recomputes, 0);
+
+    m_messages.clear();
+    m_dialogs.queue([](DialogDriver& dialog) { type(dialog, {{ids::LookupDate, "1/7/26"}}); });
+    m_dialogs.queue([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.caption(), "Edit Drawing");
+        // The date as typed in the first dialog, the numbers as stored.
+        EXPECT_EQ(dialog.text(ids::DrawingDate), "1/7/26");
+        EXPECT_EQ(dialog.text(ids::DrawingNumber1 + 5), "12");
+        typeDrawing(dialog, "1/7/26", {"49", "48", "47", "46", "45", "44"});
+    });
+    lottery::OnEditDrawing(m_context);
+    EXPECT_TRUE(m_messages.shown().empty());
+    EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 26, {1, 2, 3, 4, 5, 6}},
+                                                          {1, 7, 26, {44, 45, 46, 47, 48, 49}}}));
+    EXPECT_EQ(m_open.drawingCount, 2);
+    EXPECT_EQ(m_open.editMode, 0);
+    EXPECT_EQ(m_recomputes, 1);
+    EXPECT_EQ(m_open.timesDrawn(12), 0);
+}
+
+TEST_F(DrawingEntryTest, EditToANewDateMovesTheDrawingIntoDateOrder) {
+    openSixOfFortyNine();
+    m_dialogs.queue([](DialogDriver& dialog) { type(dialog, {{ids::LookupDate, "01/03/26"}}); });
+    m_dialogs.queue([](DialogDriver& dialog) {
+        typeDrawing(dialog, "1/9/26", {"1", "2", "3", "4", "5", "6"});
+    });
+    lottery::OnEditDrawing(m_context);
+    EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 7, 26, {7, 8, 9, 10, 11, 12}},
+                                                          {1, 9, 26, {1, 2, 3, 4, 5, 6}}}));
+    EXPECT_EQ(m_open.drawingsSince(1), 0);
+}
+
+TEST_F(DrawingEntryTest, EditToADateOnFileIsAKeyViolationAndChangesNothing) {
+    openSixOfFortyNine();
+    const auto before = drawingsOnFile();
+    m_dialogs.queue([](DialogDriver& dialog) { type(dialog, {{ids::LookupDate, "1/3/26"}}); });
+    m_dialogs.queue([](DialogDriver& dialog) {
+        typeDrawing(dialog, "1/7/26", {"1", "2", "3", "4", "5", "6"});
+    });
+    lottery::OnEditDrawing(m_context);
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{" Drawkeep: Key violation"});
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(drawingsOnFile(), before);
+    EXPECT_EQ(m_open.drawingCount, 2);
+    EXPECT_EQ(m_open.editMode, 0);
+}
+
+// A merged drawing may carry anything in the fields its lottery does not draw; they are not
+// open to typing, so they must not hold the edit up either.
+TEST_F(DrawingEntryTest, EditKeepsWhatFieldsBeyondTheNumbersDrawnHold) {
+    open(LotteryBuilder(m_engine, m_dir.file("PICK3"))
+             .params(0, 9, 3)
+             .drawing(5, 1, 26, {1, 2, 3, 150, -7, 0, 0})
+             .build());
+    m_dialogs.queue([](DialogDriver& dialog) { type(dialog, {{ids::LookupDate, "5/1/26"}}); });
+    m_dialogs.queue([](DialogDriver& dialog) {
+        typeDrawing(dialog, "5/1/26", {"9", "2", "3"});
+        EXPECT_FALSE(dialog.isOpen());
+    });
+    lottery::OnEditDrawing(m_context);
+    EXPECT_TRUE(m_messages.shown().empty());
+    EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{5, 1, 26, {2, 3, 9, 150, -7, 0, 0}}}));
+}
+
+TEST_F(DrawingEntryTest, EditAndDeleteKeepTheirDialogOpenForADateNotOnFile) {
+    openSixOfFortyNine();
+    for (auto command : {lottery::OnEditDrawing, lottery::OnDeleteDrawing}) {
+        m_messages.clear();
+        bool stayedOpen = false;
+        queueTyping(
+            [](DialogDriver& dialog) {
+                type(dialog, {{ids::LookupDate, "1/5/26"}});
+            },
+            stayedOpen);
+        command(m_context);
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(m_messages.texts(), std::vector<std::string>{notOnFileMessage});
+        EXPECT_EQ(m_messages.shown()[0].buttons, MessageButtons::OkCancel);
+    }
+    EXPECT_EQ(drawingsOnFile().size(), 2u);
+    EXPECT_EQ(m_recomputes, 0);
+}
+
+TEST_F(DrawingEntryTest, ADateThatDoesNotReadIsRefusedByAllThreeDialogs) {
+    openSixOfFortyNine();
+    struct Case {
+        void (*command)(lottery::LotteryContext&);
+        int dateControl;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {lottery::OnAddDrawing, ids::DrawingDate, "2/30/26"},
+        {lottery::OnAddDrawing, ids::DrawingDate, "1/8"},
+        {lottery::OnEditDrawing, ids::LookupDate, "1/7/26x"},
+        {lottery::OnDeleteDrawing, ids::LookupDate, "13/7/26"},
+        {lottery::OnDeleteDrawing, ids::LookupDate, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_messages.clear();
+        bool stayedOpen = false;
+        queueTyping(
+            [&](DialogDriver& dialog) {
+                if (c.dateControl == ids::DrawingDate)
+                    typeDrawing(dialog, c.typed, {"1", "2", "3", "4", "5", "9"});
+                else
+                    type(dialog, {{c.dateControl, c.typed}});
+            },
+            stayedOpen);
+        c.command(m_context);
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(m_messages.texts(), std::vector<std::string>{lottery::badDateMessage});
+        EXPECT_EQ(m_messages.shown()[0].buttons, MessageButtons::OkCancel);
+    }
+    EXPECT_EQ(drawingsOnFile().size(), 2u);
+    EXPECT_EQ(m_recomputes, 0);
+}
+
+TEST_F(DrawingEntryTest, DeleteRemovesTheDrawingOfThatDate) {
+    openSixOfFortyNine();
+    m_dialogs.queue([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.caption(), "Delete Drawing");
+        EXPECT_EQ(dialog.text(ids::LookupDate), "12/22/26");
+        type(dialog, {{ids::LookupDate, "1/3/26"}});
+    });
+    lottery::OnDeleteDrawing(m_context);
+    EXPECT_TRUE(m_messages.shown().empty());
+    EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 7, 26, {7, 8, 9, 10, 11, 12}}}));
+    EXPECT_EQ(m_open.drawingCount, 1);
+    EXPECT_EQ(m_open.lastDrawing, 1);
+    EXPECT_EQ(m_recomputes, 1);
+    EXPECT_EQ(m_open.timesDrawn(1), 0);
+}
+
+TEST_F(DrawingEntryTest, CancelChangesNothing) {
+    openSixOfFortyNine();
+    for (auto command : {lottery::OnAddDrawing, lottery::OnEditDrawing, lottery::OnDeleteDrawing}) {
+        m_dialogs.queue([](DialogDriver& dialog) { dialog.press(ids::Cancel); });
+        command(m_context);
+    }
+    EXPECT_EQ(drawingsOnFile().size(), 2u);
+    EXPECT_EQ(m_recomputes, 0);
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
+TEST_F(DrawingEntryTest, AddToAReadOnlyLotteryShowsTheEngineMessageAndLeavesTheFile) {
+    openSixOfFortyNine();
+    lottery::CloseLottery(m_engine, m_open);
+    namespace fs = std::filesystem;
+    const auto bytes = [this] {
+        std::ifstream in(m_path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    fs::permissions(m_path,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    open(m_path);
+
+    m_dialogs.queue([](DialogDriver& dialog) {
+        typeDrawing(dialog, "2/1/26", {"1", "2", "3", "4", "5", "9"});
+    });
+    lottery::OnAddDrawing(m_context);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text.rfind(" Drawkeep: ", 0), 0u) << m_messages.shown()[0].text;
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(m_open.drawingCount, 2);
+    lottery::CloseLottery(m_engine, m_open);
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(DrawingEntryTest, AddingPastTheMostDrawingsIsRefusedBeforeTheDialog) {
+    openSixOfFortyNine();
+    m_open.drawingCount = lottery::maxDrawings;
+    lottery::OnAddDrawing(m_context);
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{lottery::lotteryFullMessage});
+    EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(drawingsOnFile().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "upkeep/CAddDrawingDlg.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+#include "lottery/DrawingDate.h"
+#include "lottery/OpenLottery.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/seams/MessageBox.h"
+#include "resources/Ids.h"
+#include "resources/LotteryDialogs.h"
+
+#include <algorithm>
+
+namespace lottery {
+
+namespace {
+
+void InputError(const std::string& text) {
+    platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::OkCancel);
+}
+
+} // namespace
+
+CAddDrawingDlg::CAddDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery)
+    : platform::Dialog(resources::AddDrawingDialogTemplate()), m_engine(engine),
+      m_openLottery(openLottery) {}
+
+void CAddDrawingDlg::onInitDialog() {
+    platform::Dialog::onInitDialog();
+    if (m_openLottery.editMode == editing)
+        setCaption("Edit Drawing");
+    // Numbers 4 to 7 take part only in lotteries that draw that many.
+    for (int i = 3; i < numbersPerRecord; ++i)
+        controls().enable(ids::DrawingNumber1 + i, m_openLottery.numbersDrawn > i);
+}
+
+void CAddDrawingDlg::doDataExchange(platform::DataExchange& exchange) {
+    exchange.text(ids::DrawingDate, m_date, 10);
+    // The fields beyond the numbers drawn are disabled: whatever an edited drawing holds there
+    // (a merge stores any value) passes through, as nobody could correct it.
+    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
+    for (int i = 0; i < numbersPerRecord; ++i) {
+        std::int16_t& number = m_numbers[static_cast<std::size_t>(i)];
+        if (i < counted)
+            exchange.integer(ids::DrawingNumber1 + i, number, 0, 99);
+        else
+            exchange.integer(ids::DrawingNumber1 + i, number);
+    }
+}
+
+bool CAddDrawingDlg::numbersInRange() const {
+    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
+    return std::all_of(m_numbers.begin(), m_numbers.begin() + counted, [this](std::int16_t n) {
+        return n >= m_openLottery.lowNumber && n <= m_openLottery.highNumber;
+    });
+}
+
+bool CAddDrawingDlg::hasRepeats() const {
+    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
+    for (int i = 0; i < counted; ++i)
+        for (int j = i + 1; j < counted; ++j)
+            if (m_numbers[static_cast<std::size_t>(i)] == m_numbers[static_cast<std::size_t>(j)])
+                return true;
+    return false;
+}
+
+void CAddDrawingDlg::onOK() {
+    if (!updateData(true))
+        return;
+    if (!numbersInRange()) {
+        InputError("All numbers must be between " + std::to_string(m_openLottery.lowNumber) +
+                   " and " + std::to_string(m_openLottery.highNumber));
+        return;
+    }
+    if (m_openLottery.duplicatesAllowed == noRepeats && hasRepeats()) {
+        InputError("No duplicate numbers are allowed for\nthis lottery...");
+        return;
+    }
+    engine::EngineDate date = 0;
+    if (!ParseDrawingDate(m_date, date)) {
+        InputError(badDateMessage);
+        controls().focus(ids::DrawingDate);
+        return;
+    }
+    // An edit may keep its own date; only a new drawing must not meet one on file.
+    if (m_openLottery.editMode != editing) {
+        engine::EngineCheck(m_engine.PutDate(m_openLottery.recordHandle, dateField, date));
+        if (m_engine.SearchKey(m_openLottery.tableHandle, m_openLottery.recordHandle, 1, 0) ==
+            engine::status::Ok) {
+            InputError("A drawing for this date is\nalready on file in this lottery...");
+            return;
+        }
+    }
+    endDialog(Ok);
+}
+
+} // namespace lottery

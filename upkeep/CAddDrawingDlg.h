@@ -1,0 +1,42 @@
+#pragma once
+
+#include "lottery/LotteryFile.h"
+#include "platform/controls/Dialog.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace lottery {
+
+struct OpenLottery;
+
+// "Add new drawing" (104), also the second step of an edit, then captioned "Edit Drawing".
+// OK checks, in order, the range of the numbers, repeats (lotteries without them), the date and,
+// when adding, that no drawing of that date is on file; the first failure shows its message
+// and keeps the dialog open.
+class CAddDrawingDlg : public platform::Dialog {
+public:
+    CAddDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery);
+
+    std::string m_date;
+    std::array<std::int16_t, numbersPerRecord> m_numbers{};
+
+protected:
+    void onInitDialog() override;
+    void onOK() override;
+    void doDataExchange(platform::DataExchange& exchange) override;
+
+private:
+    bool numbersInRange() const;
+    bool hasRepeats() const;
+
+    engine::TableEngine& m_engine;
+    OpenLottery& m_openLottery;
+};
+
+} // namespace lottery

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "upkeep/LotteryContext.h"
+
+namespace lottery {
+
+// The document's commands that change drawings. Each runs its dialog through the installed
+// modal runner, writes through the shared record buffer, adjusts drawingCount and lastDrawing,
+// and ends with context.recompute() when the table changed.
+
+// Add new drawing (32768); also the second half of an edit while editMode is `editing`.
+void OnAddDrawing(LotteryContext& context);
+// Edit drawing (32769): asks for a date on file, then runs the Add dialog on that drawing.
+void OnEditDrawing(LotteryContext& context);
+// Delete drawing (32776), without a confirmation question.
+void OnDeleteDrawing(LotteryContext& context);
+// Merge data from disk (32791): copies the drawings of another file of the same lottery.
+void OnMergeData(LotteryContext& context);
+// File Maintenance (32774): removes the oldest drawings, leaving at least two.
+void OnFileMaintenance(LotteryContext& context);
+
+// Shown (stop icon) when a drawing would go past maxDrawings.
+inline constexpr const char* lotteryFullMessage =
+    "This lottery already holds 32767 drawings,\nthe most Drawkeep can keep in one file.\n"
+    "Remove old drawings with File Maintenance first.";
+
+} // namespace lottery

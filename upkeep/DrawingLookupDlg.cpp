@@ -1,0 +1,57 @@
+#include "upkeep/DrawingLookupDlg.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+#include "lottery/DrawingDate.h"
+#include "lottery/OpenLottery.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/seams/MessageBox.h"
+#include "resources/Ids.h"
+#include "resources/LotteryDialogs.h"
+
+#include <utility>
+
+namespace lottery {
+
+DrawingLookupDlg::DrawingLookupDlg(platform::DialogTemplate dialogTemplate, int maxDateLength,
+                                   engine::TableEngine& engine, OpenLottery& openLottery)
+    : platform::Dialog(std::move(dialogTemplate)), m_maxDateLength(maxDateLength), m_engine(engine),
+      m_openLottery(openLottery) {}
+
+void DrawingLookupDlg::doDataExchange(platform::DataExchange& exchange) {
+    exchange.text(ids::LookupDate, m_date, m_maxDateLength);
+}
+
+void DrawingLookupDlg::onOK() {
+    if (!updateData(true))
+        return;
+    const auto refuse = [this](const char* text) {
+        platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::OkCancel);
+        controls().focus(ids::LookupDate);
+    };
+    engine::EngineDate date = 0;
+    if (!ParseDrawingDate(m_date, date)) {
+        refuse(badDateMessage);
+        return;
+    }
+    engine::EngineCheck(m_engine.PutDate(m_openLottery.recordHandle, dateField, date));
+    if (m_engine.SearchKey(m_openLottery.tableHandle, m_openLottery.recordHandle, 1, 0) !=
+        engine::status::Ok) {
+        refuse("A drawing for this date is\nnot on file in this lottery...");
+        return;
+    }
+    endDialog(Ok);
+}
+
+void DrawingLookupDlg::onCancel() {
+    m_date.clear();
+    endDialog(Cancel);
+}
+
+CEditDrawingDlg::CEditDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery)
+    : DrawingLookupDlg(resources::EditDrawingDialogTemplate(), 0, engine, openLottery) {}
+
+CDeleteDrawingDlg::CDeleteDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery)
+    : DrawingLookupDlg(resources::DeleteDrawingDialogTemplate(), 10, engine, openLottery) {}
+
+} // namespace lottery

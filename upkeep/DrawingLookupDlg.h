@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/controls/Dialog.h"
+
+#include <string>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace lottery {
+
+struct OpenLottery;
+
+// Asks for the date of a drawing on file. OK keeps the dialog open with a message while the
+// date is not a date or no drawing has it; Cancel empties the date.
+class DrawingLookupDlg : public platform::Dialog {
+public:
+    std::string m_date;
+
+protected:
+    DrawingLookupDlg(platform::DialogTemplate dialogTemplate, int maxDateLength,
+                     engine::TableEngine& engine, OpenLottery& openLottery);
+
+    void onOK() override;
+    void onCancel() override;
+    void doDataExchange(platform::DataExchange& exchange) override;
+
+private:
+    int m_maxDateLength;
+    engine::TableEngine& m_engine;
+    OpenLottery& m_openLottery;
+};
+
+// "Edit Drawing" (107).
+class CEditDrawingDlg : public DrawingLookupDlg {
+public:
+    CEditDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery);
+};
+
+// "Delete Drawing" (120).
+class CDeleteDrawingDlg : public DrawingLookupDlg {
+public:
+    CDeleteDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery);
+};
+
+} // namespace lottery
