@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/documents/Command.h"
+#include "platform/seams/UpdateHint.h"
 
 #include <string>
 #include <vector>
@@ -9,15 +10,6 @@ namespace platform {
 
 class DocTemplate;
 class View;
-
-// Base of the objects a document passes to its views with an update.
-class UpdateHint {
-public:
-    UpdateHint() = default;
-    UpdateHint(const UpdateHint&) = default;
-    UpdateHint& operator=(const UpdateHint&) = default;
-    virtual ~UpdateHint() = default;
-};
 
 // A document with its views. Documents here write their data at every change, so there is no
 // "modified" state and no save prompt. A document is created and owned by its template.
