@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/ReadDrawings.h"
 
 #include <algorithm>
 
@@ -15,8 +16,9 @@ bool OnTheTable(int number) {
     return number >= 0 && number < numberRows;
 }
 
-// Visits the drawings from the current record (the parameter record) on.
-void BuildFromParameterRecord(engine::TableEngine& engine, OpenLottery& openLottery) {
+} // namespace
+
+void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
     NumberStats& stats = openLottery.numberStats;
     for (auto& row : stats)
         row.fill(0);
@@ -29,29 +31,22 @@ void BuildFromParameterRecord(engine::TableEngine& engine, OpenLottery& openLott
         return stats[static_cast<std::size_t>(number)][static_cast<std::size_t>(column)];
     };
 
-    for (std::int32_t i = 1; i <= openLottery.drawingCount; ++i) {
-        // Past the end every further call would fail too: one message is enough.
-        if (EngineCheck(engine.RecNext(openLottery.tableHandle)) != engine::status::Ok)
-            break;
-        EngineCheck(engine.RecGet(openLottery.tableHandle, openLottery.recordHandle));
-        const auto numbers = ReadDrawingNumbers(engine, openLottery.recordHandle);
-
-        for (int k = 0; k < counted; ++k) {
-            const int number = numbers[static_cast<std::size_t>(k)];
-            if (OnTheTable(number))
-                ++at(number, timesDrawnColumn);
-        }
-        for (int number = low; number <= high; ++number)
-            ++at(number, drawingsSinceColumn);
-        for (int k = 0; k < counted; ++k) {
-            const int number = numbers[static_cast<std::size_t>(k)];
-            if (OnTheTable(number))
-                at(number, drawingsSinceColumn) = 0;
-        }
-    }
+    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, 1,
+                 openLottery.drawingCount, [&](std::int32_t, const DrawRecord& drawing) {
+                     for (int k = 0; k < counted; ++k) {
+                         const int number = drawing.numbers[static_cast<std::size_t>(k)];
+                         if (OnTheTable(number))
+                             ++at(number, timesDrawnColumn);
+                     }
+                     for (int number = low; number <= high; ++number)
+                         ++at(number, drawingsSinceColumn);
+                     for (int k = 0; k < counted; ++k) {
+                         const int number = drawing.numbers[static_cast<std::size_t>(k)];
+                         if (OnTheTable(number))
+                             at(number, drawingsSinceColumn) = 0;
+                     }
+                 });
 }
-
-} // namespace
 
 bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const std::string& path) {
     openLottery = OpenLottery{};
@@ -84,17 +79,12 @@ bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const st
     EngineCheck(engine.GetShort(record, duplicatesAllowedField, params.duplicatesAllowed));
     openLottery.setParams(params);
 
-    BuildFromParameterRecord(engine, openLottery);
+    BuildNumberFigures(engine, openLottery);
 
     openLottery.updateCode = noUpdate;
     openLottery.firstDrawing = 1;
     openLottery.lastDrawing = openLottery.drawingCount;
     return true;
-}
-
-void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
-    EngineCheck(engine.RecFirst(openLottery.tableHandle));
-    BuildFromParameterRecord(engine, openLottery);
 }
 
 void Recompute(engine::TableEngine& engine, OpenLottery& openLottery,

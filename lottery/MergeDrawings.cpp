@@ -3,6 +3,7 @@
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
 #include "lottery/LotteryFile.h"
+#include "lottery/ReadDrawings.h"
 
 #include <algorithm>
 
@@ -40,6 +41,33 @@ bool DateOnFile(engine::TableEngine& engine, const OpenLottery& openLottery) {
            engine::status::Ok;
 }
 
+// Stores the drawing in the open lottery's buffer unless its date is on file; false when the
+// merge must stop (the lottery is full, or the engine refused the drawing for another reason
+// than its date, which is shown once).
+bool StoreDrawing(engine::TableEngine& engine, OpenLottery& openLottery, MergeReport& report) {
+    if (openLottery.drawingCount >= maxDrawings) {
+        if (DateOnFile(engine, openLottery))
+            return true;
+        report.status = MergeStatus::LotteryFull;
+        return false;
+    }
+    const engine::EngineStatus stored =
+        engine.RecAppend(openLottery.tableHandle, openLottery.recordHandle);
+    if (stored == engine::status::Ok) {
+        ++openLottery.drawingCount;
+        ++openLottery.lastDrawing;
+        openLottery.updateCode = drawingsChanged;
+        ++report.stored;
+    } else if (stored != engine::status::KeyViolation) {
+        // A read-only or full disk fails every drawing alike: say so once and stop, rather
+        // than skip them all in silence.
+        EngineCheck(stored);
+        report.status = MergeStatus::StoreFailed;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
@@ -72,40 +100,17 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
     if (progress)
         progress(0, report.sourceDrawings);
 
-    EngineCheck(engine.RecFirst(source));
-    for (std::int32_t i = 1; i < sourceRecordCount; ++i) {
-        // A source that ends early would fail every further read as well.
-        if (EngineCheck(engine.RecNext(source)) != engine::status::Ok)
-            break;
-        EngineCheck(engine.RecGet(source, sourceRecord));
-        engine::EngineDate date = 0;
-        EngineCheck(engine.GetDate(sourceRecord, dateField, date));
-        PutDrawing(engine, openLottery.recordHandle, date,
-                   ReadDrawingNumbers(engine, sourceRecord));
-        if (progress)
-            progress(i, report.sourceDrawings);
-
-        if (openLottery.drawingCount >= maxDrawings) {
-            if (DateOnFile(engine, openLottery))
-                continue;
-            report.status = MergeStatus::LotteryFull;
-            break;
-        }
-        const engine::EngineStatus stored =
-            engine.RecAppend(openLottery.tableHandle, openLottery.recordHandle);
-        if (stored == engine::status::Ok) {
-            ++openLottery.drawingCount;
-            ++openLottery.lastDrawing;
-            openLottery.updateCode = drawingsChanged;
-            ++report.stored;
-        } else if (stored != engine::status::KeyViolation) {
-            // A read-only or full disk fails every drawing alike: say so once and stop,
-            // rather than skip them all in silence.
-            EngineCheck(stored);
-            report.status = MergeStatus::StoreFailed;
-            break;
-        }
-    }
+    // Drawings after the one that ended the merge are visited but no longer stored.
+    bool stopped = false;
+    ReadDrawings(engine, source, sourceRecord, 1, report.sourceDrawings,
+                 [&](std::int32_t i, const DrawRecord& drawing) {
+                     if (stopped)
+                         return;
+                     PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
+                     if (progress)
+                         progress(i, report.sourceDrawings);
+                     stopped = !StoreDrawing(engine, openLottery, report);
+                 });
     closeSource();
     return report;
 }
