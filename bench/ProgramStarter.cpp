@@ -264,7 +264,9 @@ StartResult ProgramStarter::start(const std::string& program,
     bool ended = false;
     while (!result.answered) {
         if (Clock::now() - started > startLimit) {
-            result.failure = "no answer within 30 s";
+            result.failure = window == 0 ? "no window of it was mapped within 30 s"
+                             : !titled   ? "its title never named " + titleContains
+                                         : "no answer to the ping within 30 s";
             break;
         }
         if (::waitpid(pid, nullptr, WNOHANG) == pid) {

@@ -85,15 +85,17 @@ public:
     dkp::bench::ScriptedDialogs& dialogs() { return m_dialogs; }
     const dkp::bench::QuietMessageBoxes& messages() const { return m_messages; }
 
-    // Opens the file as File Open does; the view it opens, shown and painted, or null.
-    listings::CDraws* open(const std::string& path) {
+    // Opens the file as File Open does; the view it opens, once it is shown and lists all
+    // `drawings`, or null.
+    listings::CDraws* open(const std::string& path, int drawings) {
         if (!m_application->openDocumentFile(path))
             return nullptr;
-        auto* view = dynamic_cast<listings::CDraws*>(m_application->mainFrame()->activeView());
-        if (!view || !view->widget()->isVisible())
-            return nullptr;
-        QCoreApplication::processEvents();
-        return view;
+        listings::CDraws* view = nullptr;
+        const bool shown = ProcessEventsUntil([&] {
+            view = dynamic_cast<listings::CDraws*>(m_application->mainFrame()->activeView());
+            return view && view->widget()->isVisible() && view->listBox().count() == drawings;
+        });
+        return shown ? view : nullptr;
     }
     void closeLottery() { m_application->sendCommand(ids::FileClose); }
 
@@ -144,7 +146,7 @@ void AddOneDrawingUntilShown(benchmark::State& state) {
     }
     const std::string path = WriteLottery(program.app().tableEngine(), folder.file("ADD"),
                                           lottery::maxDrawings - 1, FirstOfJanuary(1900));
-    listings::CDraws* view = program.open(path);
+    listings::CDraws* view = program.open(path, lottery::maxDrawings - 1);
     if (!view) {
         state.SkipWithError("the Drawings view is not shown");
         return;
@@ -207,9 +209,12 @@ void MergeTenThousand(benchmark::State& state, int targetDrawings, int targetFir
     };
     int run = 0;
     for (auto _ : state) {
-        const std::string target = WriteLottery(engine, folder.file("T" + std::to_string(++run)),
-                                                targetDrawings, FirstOfJanuary(targetFirstYear));
-        listings::CDraws* view = program.open(target);
+        // Appended rather than "T" + ..., which GCC 12 wrongly warns of at -O3.
+        std::string targetName = "T";
+        targetName += std::to_string(++run);
+        const std::string target = WriteLottery(engine, folder.file(targetName), targetDrawings,
+                                                FirstOfJanuary(targetFirstYear));
+        listings::CDraws* view = program.open(target, targetDrawings);
         if (!view) {
             state.SkipWithError("the Drawings view is not shown");
             break;
