@@ -7,8 +7,10 @@
 // The shared benchmark runner. A bench/<name>_bench.cpp registers its benchmarks at static
 // initialisation and gets main() from the runner, which prints one line per benchmark:
 //   NAME: MEASURED ms (budget BUDGET ms) ok|over     or     NAME: MEASURED ms (no budget)
-// MEASURED is the mean wall-clock time of one iteration of the benchmark's loop. Register at
-// namespace scope, chaining Google Benchmark's options where wanted:
+//   NAME: MEASURED ms vs REFERENCE R ms = X.XXx (budget B.Bx) ok|over
+// MEASURED is the median over the repetitions of the mean wall-clock time of one iteration
+// (five repetitions unless the registration chains Repetitions). Register at namespace scope,
+// chaining Google Benchmark's options where wanted:
 //   const auto registration = dkp::bench::Budget("open a lottery", 20.0, openLottery);
 namespace dkp::bench {
 
@@ -19,5 +21,23 @@ benchmark::internal::Benchmark* Budget(const std::string& name, double budgetMs,
 
 // Registers a benchmark that is measured and reported without a budget.
 benchmark::internal::Benchmark* Measure(const std::string& name, Body body);
+
+// A budget as a multiple of a reference measured in the same run, so that a slow or busy
+// machine slows both alike. The body reports every iteration through RecordTimes or
+// RecordValues; the line compares the medians of both. A budget of 0 means none.
+struct Ratio {
+    std::string reference; // what the reference is, as the line names it
+    double budget = 0;
+    std::string unit = "ms";
+};
+benchmark::internal::Benchmark* RatioBudget(const std::string& name, Ratio ratio, Body body);
+
+// One iteration of a ratio benchmark timed by its body: the subject's and the reference's
+// wall-clock seconds. The subject's time is the iteration's time.
+void RecordTimes(benchmark::State& state, double measuredSeconds, double referenceSeconds);
+
+// One iteration of a ratio benchmark in another unit than time; such a benchmark runs one
+// iteration per repetition.
+void RecordValues(benchmark::State& state, double measured, double reference);
 
 } // namespace dkp::bench

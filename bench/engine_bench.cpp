@@ -2,6 +2,7 @@
 #include "TableEngine.h"
 #include "TempFolder.h"
 
+#include <chrono>
 #include <string>
 
 using engine::RecordHandle;
@@ -15,12 +16,12 @@ constexpr int largestLottery = 32767;
 const std::vector<std::string> fieldNames = {"Drawdate", "N1", "N2", "N3", "N4", "N5", "N6", "N7"};
 const std::vector<std::string> fieldTypes = {"D", "S", "S", "S", "S", "S", "S", "S"};
 
-bool createLottery(TableEngine& engine, const std::string& name) {
+bool CreateLottery(TableEngine& engine, const std::string& name) {
     return engine.TableCreate(name, 8, fieldNames, fieldTypes) == 0 &&
            engine.KeyAdd(name, 1, {1}, 0) == 0;
 }
 
-bool appendDrawing(TableEngine& engine, TableHandle table, RecordHandle record, int number) {
+bool AppendDrawing(TableEngine& engine, TableHandle table, RecordHandle record, int number) {
     bool ok = engine.PutDate(record, 1, 700000 + number) == 0;
     for (int field = 2; field <= 8; ++field)
         ok = ok && engine.PutShort(record, field,
@@ -29,19 +30,19 @@ bool appendDrawing(TableEngine& engine, TableHandle table, RecordHandle record, 
 }
 
 // The worst-case lottery, made once per run in one transaction.
-const std::string& largeLottery() {
+const std::string& LargeLottery() {
     static dkp::bench::TempFolder folder;
     static const std::string name = [] {
         const std::string path = folder.file("LARGE");
         TableEngine engine;
         TableHandle table = 0;
         RecordHandle record = 0;
-        if (engine.EngineInit("DKP", 2) != 0 || !createLottery(engine, path) ||
+        if (engine.EngineInit("DKP", 2) != 0 || !CreateLottery(engine, path) ||
             engine.TableOpen(path, table, 0, 0) != 0 || engine.RecBufOpen(table, record) != 0 ||
             engine.TransactionBegin(table) != 0)
             return std::string();
         for (int number = 1; number <= largestLottery; ++number) {
-            if (!appendDrawing(engine, table, record, number))
+            if (!AppendDrawing(engine, table, record, number))
                 return std::string();
         }
         return engine.TransactionCommit(table) == 0 ? path : std::string();
@@ -49,34 +50,39 @@ const std::string& largeLottery() {
     return name;
 }
 
-void appendOneByOne(benchmark::State& state) {
+// Each drawing committed on its own, as the Add command stores it, and the close that
+// checkpoints the log into the file, since the drawings are not in the file before it.
+void AppendOneByOne(benchmark::State& state) {
     for (auto _ : state) {
-        state.PauseTiming();
         dkp::bench::TempFolder folder;
         const std::string name = folder.file("APPEND");
         TableEngine engine;
         TableHandle table = 0;
         RecordHandle record = 0;
-        if (engine.EngineInit("DKP", 2) != 0 || !createLottery(engine, name) ||
+        if (engine.EngineInit("DKP", 2) != 0 || !CreateLottery(engine, name) ||
             engine.TableOpen(name, table, 0, 0) != 0 || engine.RecBufOpen(table, record) != 0) {
             state.SkipWithError("cannot make the table");
             return;
         }
-        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (int number = 1; number <= 10000; ++number) {
-            if (!appendDrawing(engine, table, record, number)) {
+            if (!AppendDrawing(engine, table, record, number)) {
                 state.SkipWithError("append failed");
                 return;
             }
         }
-        state.PauseTiming();
+        if (engine.TableClose(table) != 0) {
+            state.SkipWithError("the close failed");
+            return;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         engine.EngineExit();
-        state.ResumeTiming();
     }
 }
 
 // Reads every field of every record, as the per-number figures do.
-long walk(TableEngine& engine, TableHandle table, RecordHandle record) {
+long Walk(TableEngine& engine, TableHandle table, RecordHandle record) {
     long sum = 0;
     for (engine::EngineStatus s = engine.RecFirst(table); s == 0; s = engine.RecNext(table)) {
         engine.RecGet(table, record);
@@ -89,22 +95,22 @@ long walk(TableEngine& engine, TableHandle table, RecordHandle record) {
     return sum;
 }
 
-void walkLargeTable(benchmark::State& state) {
+void WalkLargeTable(benchmark::State& state) {
     TableEngine engine;
     TableHandle table = 0;
     RecordHandle record = 0;
-    if (largeLottery().empty() || engine.EngineInit("DKP", 2) != 0 ||
-        engine.TableOpen(largeLottery(), table, 0, 0) != 0 ||
+    if (LargeLottery().empty() || engine.EngineInit("DKP", 2) != 0 ||
+        engine.TableOpen(LargeLottery(), table, 0, 0) != 0 ||
         engine.RecBufOpen(table, record) != 0) {
         state.SkipWithError("cannot open the table");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(walk(engine, table, record));
+        benchmark::DoNotOptimize(Walk(engine, table, record));
 }
 
-void openAndWalkLargeTable(benchmark::State& state) {
-    if (largeLottery().empty()) {
+void OpenAndWalkLargeTable(benchmark::State& state) {
+    if (LargeLottery().empty()) {
         state.SkipWithError("cannot make the table");
         return;
     }
@@ -114,22 +120,23 @@ void openAndWalkLargeTable(benchmark::State& state) {
         engine.EngineInit("DKP", 2);
         TableHandle table = 0;
         RecordHandle record = 0;
-        if (engine.TableOpen(largeLottery(), table, 0, 0) != 0 ||
+        if (engine.TableOpen(LargeLottery(), table, 0, 0) != 0 ||
             engine.RecBufOpen(table, record) != 0) {
             state.SkipWithError("cannot open the table");
             return;
         }
-        benchmark::DoNotOptimize(walk(engine, table, record));
+        benchmark::DoNotOptimize(Walk(engine, table, record));
         engine.TableClose(table);
     }
 }
 
+// Each iteration writes 10,000 drawings one commit at a time: a few runs say enough.
 [[maybe_unused]] const auto appendRegistration =
-    dkp::bench::Budget("10,000 drawings appended one by one", 2000.0, appendOneByOne)
-        -> Iterations(3);
+    dkp::bench::Budget("10,000 drawings appended one by one, counting the close", 2000.0,
+                       AppendOneByOne) -> UseManualTime() -> Iterations(1) -> Repetitions(3);
 [[maybe_unused]] const auto walkRegistration =
-    dkp::bench::Measure("walk all records of a 32,767-drawing table", walkLargeTable);
+    dkp::bench::Measure("walk all records of a 32,767-drawing table", WalkLargeTable);
 [[maybe_unused]] const auto openRegistration =
-    dkp::bench::Measure("open and walk a 32,767-drawing table", openAndWalkLargeTable);
+    dkp::bench::Measure("open and walk a 32,767-drawing table", OpenAndWalkLargeTable);
 
 } // namespace

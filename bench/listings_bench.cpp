@@ -39,7 +39,6 @@ public:
     DrawingsViewFixture(const DrawingsViewFixture&) = delete;
     DrawingsViewFixture& operator=(const DrawingsViewFixture&) = delete;
 
-    engine::TableEngine& engine() { return m_engine; }
     lottery::OpenLottery& openLottery() { return m_openLottery; }
     listings::CDraws& view() { return *m_view; }
 
@@ -65,39 +64,7 @@ void FillDrawingsView(benchmark::State& state) {
         state.SkipWithError("the view did not list every drawing");
 }
 
-// What Add new drawing does once its dialog has closed: store, count, recompute, update.
-void AddOneDrawing(benchmark::State& state) {
-    DrawingsViewFixture fixture(lottery::maxDrawings - 1);
-    engine::TableEngine& engine = fixture.engine();
-    lottery::OpenLottery& open = fixture.openLottery();
-    const engine::EngineDate newest = FirstOfJanuary(2100);
-    for (auto _ : state) {
-        engine.PutDate(open.recordHandle, lottery::dateField, newest);
-        for (int k = 0; k < lottery::numbersPerRecord; ++k)
-            engine.PutShort(open.recordHandle, lottery::firstNumberField + k,
-                            static_cast<std::int16_t>(k < 6 ? 3 + k : 0));
-        engine.RecAppend(open.tableHandle, open.recordHandle);
-        ++open.drawingCount;
-        ++open.lastDrawing;
-        lottery::Recompute(engine, open, [&] { fixture.view().onUpdate(nullptr, 1, nullptr); });
-        QCoreApplication::processEvents();
-
-        state.PauseTiming();
-        if (fixture.view().listBox().count() != lottery::maxDrawings)
-            state.SkipWithError("the view did not show the new drawing");
-        engine.PutDate(open.recordHandle, lottery::dateField, newest);
-        engine.SearchKey(open.tableHandle, open.recordHandle, 1, 0);
-        engine.RecDelete(open.tableHandle);
-        --open.drawingCount;
-        --open.lastDrawing;
-        state.ResumeTiming();
-    }
-}
-
 [[maybe_unused]] const auto fillRegistration = dkp::bench::Budget(
     "fill the Drawings view from a 32,767-drawing lottery", 50.0, FillDrawingsView);
-[[maybe_unused]] const auto addRegistration = dkp::bench::Budget(
-    "add one drawing to a lottery of 32,766 with the Drawings view open, until it shows", 100.0,
-    AddOneDrawing);
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
+#include "bench/RawLotteryRead.h"
 #include "engine/TableEngine.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
-#include "lottery/MergeDrawings.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -13,8 +15,27 @@ namespace {
 using dkp::bench::FirstOfJanuary;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
+using Clock = std::chrono::steady_clock;
 
-// The program's way of opening: recognise the file, then load it.
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool SameFigures(const lottery::OpenLottery& open, const dkp::bench::RawFigures& raw) {
+    if (open.drawingCount != raw.drawings)
+        return false;
+    for (int number = 0; number < dkp::bench::rawNumberRows; ++number) {
+        const auto n = static_cast<std::size_t>(number);
+        if (open.timesDrawn(number) != raw.timesDrawn[n] ||
+            open.drawingsSince(number) != raw.drawingsSince[n])
+            return false;
+    }
+    return true;
+}
+
+// The program's way of opening, through the lottery model: recognise the file, then load it
+// with its per-number figures. Against it, the raw read of the same file in the same
+// iteration, the two taking turns at going first.
 void OpenLargestLottery(benchmark::State& state) {
     TempFolder folder;
     std::string path;
@@ -24,68 +45,42 @@ void OpenLargestLottery(benchmark::State& state) {
         path = WriteLottery(writer, folder.file("LARGEST"), lottery::maxDrawings,
                             FirstOfJanuary(1900));
     }
+    bool programFirst = true;
     for (auto _ : state) {
-        state.PauseTiming();
         // A fresh engine each time: it has never seen the file, as at the program's start.
         auto engine = std::make_unique<engine::TableEngine>();
         engine->EngineInit("DKP", 2);
         lottery::OpenLottery openLottery;
-        state.ResumeTiming();
-        const bool recognised =
-            lottery::CheckLotteryFile(*engine, path) == lottery::LotteryCheck::Lottery;
-        lottery::LoadLottery(*engine, openLottery, path);
-        state.PauseTiming();
-        const bool complete = recognised && openLottery.drawingCount == lottery::maxDrawings;
+        double programSeconds = 0;
+        double rawSeconds = 0;
+        std::optional<dkp::bench::RawFigures> raw;
+        bool opened = false;
+        for (int turn = 0; turn < 2; ++turn) {
+            const Clock::time_point start = Clock::now();
+            if ((turn == 0) == programFirst) {
+                opened = lottery::AcceptLotteryFile(*engine, path) &&
+                         lottery::LoadLottery(*engine, openLottery, path);
+                programSeconds = SecondsSince(start);
+            } else {
+                raw = dkp::bench::ReadRawFigures(path);
+                rawSeconds = SecondsSince(start);
+            }
+        }
+        programFirst = !programFirst;
+        const bool agree = opened && raw && SameFigures(openLottery, *raw) &&
+                           raw->drawings == lottery::maxDrawings;
         lottery::CloseLottery(*engine, openLottery);
         engine.reset();
-        state.ResumeTiming();
-        if (!complete)
-            state.SkipWithError("the lottery did not open whole");
+        if (!agree) {
+            state.SkipWithError("the program's figures and the raw read's differ");
+            break;
+        }
+        dkp::bench::RecordTimes(state, programSeconds, rawSeconds);
     }
 }
 
-// Merges 10,000 drawings of 2000 on into a fresh lottery of `targetDrawings` drawings from
-// `targetFirstYear` on, so that they land after or before every drawing on file.
-void MergeTenThousand(benchmark::State& state, int targetDrawings, int targetFirstYear) {
-    constexpr int drawings = 10000;
-    TempFolder folder;
-    engine::TableEngine engine;
-    engine.EngineInit("DKP", 2);
-    const std::string source =
-        WriteLottery(engine, folder.file("SOURCE"), drawings, FirstOfJanuary(2000));
-    int run = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string targetName = "T";
-        targetName += std::to_string(++run);
-        const std::string target = WriteLottery(engine, folder.file(targetName), targetDrawings,
-                                                FirstOfJanuary(targetFirstYear));
-        lottery::OpenLottery openLottery;
-        lottery::LoadLottery(engine, openLottery, target);
-        state.ResumeTiming();
-        const lottery::MergeReport report = lottery::MergeDrawings(engine, openLottery, source, {});
-        lottery::BuildNumberFigures(engine, openLottery);
-        state.PauseTiming();
-        if (report.stored != drawings)
-            state.SkipWithError("the merge did not store every drawing");
-        lottery::CloseLottery(engine, openLottery);
-        state.ResumeTiming();
-    }
-    engine.EngineExit();
-}
-
-[[maybe_unused]] const auto openRegistration = dkp::bench::Budget(
-    "open a 32,767-drawing lottery and build its per-number figures", 20.0, OpenLargestLottery);
-// Each iteration writes 10,000 drawings one commit at a time: a few runs say enough.
-[[maybe_unused]] const auto mergeRegistration =
-    dkp::bench::Budget("merge 10,000 drawings from another file", 2000.0,
-                       [](benchmark::State& state) { MergeTenThousand(state, 100, 1990); })
-        -> Iterations(3);
-// The hardest merge: every drawing goes in front of a lottery that ends full.
-[[maybe_unused]] const auto mergeBeforeRegistration =
-    dkp::bench::Budget("merge 10,000 older drawings into a 22,767-drawing lottery", 2000.0,
-                       [](benchmark::State& state) {
-                           MergeTenThousand(state, lottery::maxDrawings - 10000, 2040);
-                       }) -> Iterations(3);
+[[maybe_unused]] const auto openRegistration =
+    dkp::bench::RatioBudget("open a 32,767-drawing lottery and build its per-number figures",
+                            {"raw SQLite read", 1.5}, OpenLargestLottery);
 
 } // namespace

@@ -1,37 +1,119 @@
+#include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
+#include "bench/ScriptedSeams.h"
+#include "bench/TempFolder.h"
+#include "listings/CDraws.h"
+#include "listings/DrawingLine.h"
+#include "lottery/OpenLottery.h"
+#include "platform/controls/ListBox.h"
+#include "platform/documents/MainFrame.h"
+#include "resources/Ids.h"
 #include "shell/CDKPApp.h"
 #include "shell/CMainFrame.h"
 
 #include <QCoreApplication>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace {
 
+using dkp::bench::FirstOfJanuary;
+using dkp::bench::TempFolder;
+using dkp::bench::WriteLottery;
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // The user's folders of a run of its own: no settings of a real installation are read, and no
 // running copy of the program answers the single-copy check.
-std::filesystem::path PrivateHome() {
-    static const std::filesystem::path home = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "dkp-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            return std::filesystem::path();
+const TempFolder& PrivateHome() {
+    static const TempFolder home;
+    static const bool set = [] {
         for (const char* variable :
              {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-            ::setenv(variable, pattern.c_str(), 1);
+            ::setenv(variable, home.path().c_str(), 1);
         if (std::getenv("QT_QPA_PLATFORM") == nullptr)
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return std::filesystem::path(pattern);
+        return true;
     }();
+    static_cast<void>(set);
     return home;
 }
+
+// Processes events until `shown` holds, and once more for the repaint that the change asked
+// for; false when it never held.
+bool ProcessEventsUntil(const std::function<bool()>& shown) {
+    const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
+    do {
+        QCoreApplication::processEvents();
+        if (shown()) {
+            QCoreApplication::processEvents();
+            return true;
+        }
+    } while (Clock::now() < limit);
+    return false;
+}
+
+// The program started as main() starts it, with its main window shown (offscreen), and a
+// person at the dialogs whom the benchmark scripts.
+class StartedProgram {
+public:
+    StartedProgram() {
+        PrivateHome();
+        m_application = std::make_unique<shell::CDKPApp>(m_argc, m_argv);
+        m_started = m_application->initInstance() && m_application->mainFrame() &&
+                    m_application->mainFrame()->isVisible();
+    }
+    ~StartedProgram() {
+        if (m_application && m_application->mainFrame())
+            m_application->mainFrame()->close();
+        m_application.reset();
+    }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+
+    bool started() const { return m_started && !PrivateHome().path().empty(); }
+    shell::CDKPApp& app() { return *m_application; }
+    dkp::bench::ScriptedDialogs& dialogs() { return m_dialogs; }
+    const dkp::bench::QuietMessageBoxes& messages() const { return m_messages; }
+
+    // Opens the file as File Open does; the view it opens, once it is shown and lists all
+    // `drawings`, or null.
+    listings::CDraws* open(const std::string& path, int drawings) {
+        if (!m_application->openDocumentFile(path))
+            return nullptr;
+        listings::CDraws* view = nullptr;
+        const bool shown = ProcessEventsUntil([&] {
+            view = dynamic_cast<listings::CDraws*>(m_application->mainFrame()->activeView());
+            return view && view->widget()->isVisible() && view->listBox().count() == drawings;
+        });
+        return shown ? view : nullptr;
+    }
+    void closeLottery() { m_application->sendCommand(ids::FileClose); }
+
+private:
+    // Installed before the application object, which then keeps them.
+    dkp::bench::QuietMessageBoxes m_messages;
+    dkp::bench::ScriptedDialogs m_dialogs;
+    int m_argc = 1;
+    char m_name[9] = "drawkeep";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<shell::CDKPApp> m_application;
+    bool m_started = false;
+};
 
 // From nothing to the main window shown: the application object with its Qt application, the
 // settings, the engine, the templates, the main frame with toolbar, combo boxes and status bar.
 void StartToFirstWindow(benchmark::State& state) {
-    if (PrivateHome().empty()) {
+    if (PrivateHome().path().empty()) {
         state.SkipWithError("no scratch folder");
         return;
     }
@@ -50,10 +132,127 @@ void StartToFirstWindow(benchmark::State& state) {
         application.reset();
         state.ResumeTiming();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(PrivateHome(), ignored);
 }
 
-const auto registration = dkp::bench::Budget("start to first window", 300.0, StartToFirstWindow);
+// Add new drawing as a person gives it: the command, its dialog filled and confirmed, the
+// table, the figures and the Drawings view, until the view lists the new line. The drawing is
+// deleted again, untimed, through Delete drawing.
+void AddOneDrawingUntilShown(benchmark::State& state) {
+    TempFolder folder;
+    StartedProgram program;
+    if (!program.started()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    const std::string path = WriteLottery(program.app().tableEngine(), folder.file("ADD"),
+                                          lottery::maxDrawings - 1, FirstOfJanuary(1900));
+    listings::CDraws* view = program.open(path, lottery::maxDrawings - 1);
+    if (!view) {
+        state.SkipWithError("the Drawings view is not shown");
+        return;
+    }
+    const platform::ListBox& list = view->listBox();
+    const int before = list.count();
+    const std::array<std::int16_t, lottery::numbersPerRecord> numbers{3, 4, 5, 6, 7, 8, 0};
+    const std::string newLine = listings::FormatDrawingLine(2100, 1, 1, numbers, 6, 49);
+    const auto fillDialog = [&numbers](platform::Dialog& dialog) {
+        dialog.controls().setText(ids::DrawingDate, "01/01/2100");
+        for (int i = 0; i < 6; ++i)
+            dialog.controls().setText(ids::DrawingNumber1 + i,
+                                      std::to_string(numbers[static_cast<std::size_t>(i)]));
+        dialog.press(platform::Dialog::Ok);
+    };
+    const auto pickDrawing = [](platform::Dialog& dialog) {
+        dialog.controls().setText(ids::LookupDate, "01/01/2100");
+        dialog.press(platform::Dialog::Ok);
+    };
+    for (auto _ : state) {
+        program.dialogs().queue(fillDialog);
+        const Clock::time_point start = Clock::now();
+        const bool shown = program.app().sendCommand(ids::AddDrawing) && ProcessEventsUntil([&] {
+                               return list.count() == before + 1 && list.text(before) == newLine;
+                           });
+        const double seconds = SecondsSince(start);
+        if (!shown || !program.messages().lastText().empty()) {
+            state.SkipWithError("the Drawings view did not show the new drawing");
+            break;
+        }
+        state.SetIterationTime(seconds);
+
+        program.dialogs().queue(pickDrawing);
+        if (!program.app().sendCommand(ids::DeleteDrawing) ||
+            !ProcessEventsUntil([&] { return list.count() == before; })) {
+            state.SkipWithError("the new drawing could not be deleted again");
+            break;
+        }
+    }
+}
+
+// Merge data from disk as a person gives it: the command, its dialog with the source's name,
+// the merge, and the Drawings view until it lists every drawing. A fresh lottery of
+// `targetDrawings` from `targetFirstYear` on each time, written after the source so that the
+// merge reads the source from its file, as a merge of a file not opened before does.
+void MergeTenThousand(benchmark::State& state, int targetDrawings, int targetFirstYear) {
+    constexpr int drawings = 10000;
+    TempFolder folder;
+    StartedProgram program;
+    if (!program.started()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    engine::TableEngine& engine = program.app().tableEngine();
+    const std::string source =
+        WriteLottery(engine, folder.file("SOURCE"), drawings, FirstOfJanuary(2000));
+    const auto nameSource = [&source](platform::Dialog& dialog) {
+        dialog.controls().setText(ids::MergeFileName, source);
+        dialog.press(platform::Dialog::Ok);
+    };
+    int run = 0;
+    for (auto _ : state) {
+        // Appended rather than "T" + ..., which GCC 12 wrongly warns of at -O3.
+        std::string targetName = "T";
+        targetName += std::to_string(++run);
+        const std::string target = WriteLottery(engine, folder.file(targetName), targetDrawings,
+                                                FirstOfJanuary(targetFirstYear));
+        listings::CDraws* view = program.open(target, targetDrawings);
+        if (!view) {
+            state.SkipWithError("the Drawings view is not shown");
+            break;
+        }
+        const platform::ListBox& list = view->listBox();
+        program.dialogs().queue(nameSource);
+        const Clock::time_point start = Clock::now();
+        const bool shown = program.app().sendCommand(ids::MergeData) && ProcessEventsUntil([&] {
+                               return list.count() == targetDrawings + drawings;
+                           });
+        const double seconds = SecondsSince(start);
+        const bool merged = shown && program.messages().lastText().empty() &&
+                            program.app().openLottery().drawingCount == targetDrawings + drawings;
+        program.closeLottery();
+        if (!merged) {
+            state.SkipWithError("the merge did not show every drawing");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+[[maybe_unused]] const auto startRegistration =
+    dkp::bench::Budget("start to first window", 300.0, StartToFirstWindow);
+[[maybe_unused]] const auto addRegistration =
+    dkp::bench::Budget(
+        "add one drawing to a lottery of 32,766 with the Drawings view shown, until it shows", 5.0,
+        AddOneDrawingUntilShown) -> UseManualTime() -> Iterations(20);
+// Each iteration writes and opens a lottery as well as merging: a few runs say enough.
+[[maybe_unused]] const auto mergeRegistration =
+    dkp::bench::Budget("merge 10,000 drawings from another file, until the view shows them", 2000.0,
+                       [](benchmark::State& state) { MergeTenThousand(state, 100, 1990); })
+        -> UseManualTime() -> Iterations(1) -> Repetitions(3);
+// The hardest merge: every drawing goes in front of a lottery that ends full.
+[[maybe_unused]] const auto mergeBeforeRegistration =
+    dkp::bench::Budget("merge 10,000 older drawings in front of 22,767, until the view shows them",
+                       200.0, [](benchmark::State& state) {
+                           MergeTenThousand(state, lottery::maxDrawings - 10000, 2040);
+                       }) -> UseManualTime() -> Iterations(1) -> Repetitions(3);
 
 } // namespace

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick poppler-utils fonts-dejavu-core
+  libxcb1-dev xvfb xauth imagemagick poppler-utils fonts-dejavu-core
 )
 
 missing=()

@@ -1,0 +1,159 @@
+#include "RawLotteryRead.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <sqlite3.h>
+#include <vector>
+
+namespace dkp::bench {
+
+namespace {
+
+constexpr int fieldCount = 8; // the date, then N1 to N7
+constexpr int lowField = 1;
+constexpr int highField = 2;
+constexpr int numbersDrawnField = 3;
+
+// One record as read: a blank field reads as 0, so the parameter record has date 0.
+using Row = std::array<std::int32_t, fieldCount>;
+
+struct Closer {
+    void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Connection = std::unique_ptr<sqlite3, Closer>;
+using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+Statement Prepare(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+bool QuickCheckPasses(sqlite3* connection) {
+    const Statement check = Prepare(connection, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW)
+        return false;
+    const unsigned char* answer = sqlite3_column_text(check.get(), 0);
+    return answer && std::strcmp(reinterpret_cast<const char*>(answer), "ok") == 0;
+}
+
+std::optional<int> UserVersion(sqlite3* connection) {
+    const Statement version = Prepare(connection, "PRAGMA user_version");
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int(version.get(), 0);
+}
+
+// A blob of tagged fields: 0 blank; 1 a 32-bit integer, little-endian; 2 an 8-byte double;
+// 3 a length byte and text. A lottery's fields are all integers or blank.
+bool DecodeBlob(const unsigned char* bytes, std::size_t size, Row& row) {
+    std::size_t at = 0;
+    for (std::int32_t& field : row) {
+        if (at >= size)
+            return false;
+        const unsigned char tag = bytes[at++];
+        if (tag == 0) {
+            field = 0;
+            continue;
+        }
+        if (tag != 1 || size - at < 4)
+            return false;
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value |= std::uint32_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
+        field = static_cast<std::int32_t>(value);
+        at += 4;
+    }
+    return at == size;
+}
+
+bool ReadBlobRows(sqlite3* connection, std::vector<Row>& rows) {
+    const Statement select = Prepare(connection, "SELECT record FROM dkp_records");
+    if (!select)
+        return false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(select.get(), 0));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0));
+        Row row{};
+        if (!bytes || !DecodeBlob(bytes, size, row))
+            return false;
+        rows.push_back(row);
+    }
+    return step == SQLITE_DONE;
+}
+
+bool ReadColumnRows(sqlite3* connection, std::vector<Row>& rows) {
+    const Statement select = Prepare(connection, "SELECT * FROM records");
+    if (!select || sqlite3_column_count(select.get()) != fieldCount)
+        return false;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
+        Row row{};
+        for (int i = 0; i < fieldCount; ++i)
+            row[static_cast<std::size_t>(i)] = sqlite3_column_int(select.get(), i);
+        rows.push_back(row);
+    }
+    return step == SQLITE_DONE;
+}
+
+// The figures the program keeps: how often each number was drawn, and for each number of the
+// lottery's range how many drawings have passed since it last was.
+RawFigures Count(std::vector<Row>& rows) {
+    RawFigures figures;
+    // The parameter record has the blank date, which sorts before every drawing.
+    const auto byDate = [](const Row& a, const Row& b) { return a[0] < b[0]; };
+    if (!std::is_sorted(rows.begin(), rows.end(), byDate))
+        std::sort(rows.begin(), rows.end(), byDate);
+    if (rows.empty() || rows.front()[0] != 0)
+        return figures;
+    const Row& parameters = rows.front();
+    const int counted = std::clamp(parameters[numbersDrawnField], 3, fieldCount - 1);
+    const int low = std::max(parameters[lowField], 0);
+    const int high = std::min(parameters[highField], rawNumberRows - 1);
+
+    std::array<std::int32_t, rawNumberRows> lastDrawn{};
+    figures.drawings = static_cast<std::int32_t>(rows.size() - 1);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        for (int k = 1; k <= counted; ++k) {
+            const int number = rows[i][static_cast<std::size_t>(k)];
+            if (number < 0 || number >= rawNumberRows)
+                continue;
+            ++figures.timesDrawn[static_cast<std::size_t>(number)];
+            lastDrawn[static_cast<std::size_t>(number)] = static_cast<std::int32_t>(i);
+        }
+    }
+    for (int number = low; number <= high; ++number) {
+        const auto n = static_cast<std::size_t>(number);
+        figures.drawingsSince[n] = figures.drawings - lastDrawn[n];
+    }
+    return figures;
+}
+
+} // namespace
+
+std::optional<RawFigures> ReadRawFigures(const std::string& path) {
+    sqlite3* opened = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+    const Connection connection(opened);
+    if (rc != SQLITE_OK || !QuickCheckPasses(connection.get()))
+        return std::nullopt;
+    const std::optional<int> version = UserVersion(connection.get());
+    std::vector<Row> rows;
+    rows.reserve(32768);
+    if (version == 1) {
+        if (!ReadBlobRows(connection.get(), rows))
+            return std::nullopt;
+    } else if (version == 2) {
+        if (!ReadColumnRows(connection.get(), rows))
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    return Count(rows);
+}
+
+} // namespace dkp::bench

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The reference for opening a lottery: what any program does with the sqlite3 C API alone to
+// get the per-number figures of a lottery file. It checks the file with PRAGMA quick_check,
+// reads every row and counts, with nothing of the engine in between.
+namespace dkp::bench {
+
+inline constexpr int rawNumberRows = 99; // numbers 0 to 98
+
+struct RawFigures {
+    std::int32_t drawings = 0;
+    std::array<std::int32_t, rawNumberRows> timesDrawn{};
+    std::array<std::int32_t, rawNumberRows> drawingsSince{};
+};
+
+// Reads the file in whichever layout it has: user_version 1 keeps each record as one blob in
+// dkp_records (packed as engine/RecordCodec.h describes), user_version 2 as the columns of
+// records(Drawdate, N1..N7). Empty when the file does not read or its layout is neither.
+std::optional<RawFigures> ReadRawFigures(const std::string& path);
+
+} // namespace dkp::bench

@@ -1,0 +1,121 @@
+#include "bench/BenchLottery.h"
+#include "bench/BudgetMain.h"
+#include "bench/ProgramStarter.h"
+#include "engine/TableEngine.h"
+#include "lottery/OpenLottery.h"
+
+#include <string>
+#include <vector>
+
+// The real program, started as a person starts it, against a bare Qt MDI window of the same
+// size started the same way, the two taking turns at going first. They run on the X server of
+// $DISPLAY, which run-bench.sh starts for the run.
+namespace {
+
+using dkp::bench::ProgramStarter;
+using dkp::bench::StartResult;
+
+constexpr const char* program = DKP_PROGRAM;
+constexpr const char* bareWindow = DKP_BARE_WINDOW;
+// The full file's name, which the program's title shows once the file is open.
+constexpr const char* fullFileName = "LARGEST";
+
+ProgramStarter& Starter() {
+    static ProgramStarter starter;
+    return starter;
+}
+
+const std::string& FullFile() {
+    static dkp::bench::TempFolder folder;
+    static const std::string path = [] {
+        engine::TableEngine engine;
+        engine.EngineInit("DKP", 2);
+        return dkp::bench::WriteLottery(engine, folder.file(fullFileName), lottery::maxDrawings,
+                                        dkp::bench::FirstOfJanuary(1900));
+    }();
+    return path;
+}
+
+struct Starts {
+    StartResult program;
+    StartResult bare;
+};
+
+// One start of each; false (and the benchmark skipped) when either did not answer.
+bool StartBoth(benchmark::State& state, const std::vector<std::string>& arguments,
+               const std::string& title, bool programFirst, Starts& starts) {
+    for (int turn = 0; turn < 2; ++turn) {
+        if ((turn == 0) == programFirst)
+            starts.program = Starter().start(program, arguments, title);
+        else
+            starts.bare = Starter().start(bareWindow, {});
+    }
+    for (const auto& [who, start] :
+         {std::pair{"the program", &starts.program}, std::pair{"the bare window", &starts.bare}}) {
+        if (!start->answered) {
+            state.SkipWithError((std::string(who) + ": " + start->failure).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Ready(benchmark::State& state, bool withFile) {
+    if (!Starter().connected()) {
+        state.SkipWithError("no X server on $DISPLAY (make bench starts one)");
+        return false;
+    }
+    if (withFile && FullFile().empty()) {
+        state.SkipWithError("cannot write the full file");
+        return false;
+    }
+    return true;
+}
+
+void StartUntilAnswering(benchmark::State& state, bool withFile) {
+    if (!Ready(state, withFile))
+        return;
+    const std::vector<std::string> arguments =
+        withFile ? std::vector<std::string>{FullFile()} : std::vector<std::string>{"-e"};
+    bool programFirst = true;
+    for (auto _ : state) {
+        Starts starts;
+        if (!StartBoth(state, arguments, withFile ? fullFileName : "", programFirst, starts))
+            break;
+        programFirst = !programFirst;
+        dkp::bench::RecordTimes(state, starts.program.seconds, starts.bare.seconds);
+    }
+}
+
+// The Drawings view is the one view there is, and the program opens it with the file.
+void MemoryWithFullFile(benchmark::State& state) {
+    if (!Ready(state, true))
+        return;
+    bool programFirst = true;
+    for (auto _ : state) {
+        Starts starts;
+        if (!StartBoth(state, {FullFile()}, fullFileName, programFirst, starts))
+            break;
+        programFirst = !programFirst;
+        dkp::bench::RecordValues(state, starts.program.peakResidentMiB,
+                                 starts.bare.peakResidentMiB);
+    }
+}
+
+const dkp::bench::Ratio againstBareWindow{"bare Qt MDI window", 0};
+
+[[maybe_unused]] const auto emptyStartRegistration =
+    dkp::bench::RatioBudget("start with -e until the window answers", againstBareWindow,
+                            [](benchmark::State& state) { StartUntilAnswering(state, false); })
+        -> Iterations(1) -> Repetitions(7);
+[[maybe_unused]] const auto fullStartRegistration =
+    dkp::bench::RatioBudget("start with the 32,767-drawing file until the window answers",
+                            {againstBareWindow.reference, 1.3}, [](benchmark::State& state) {
+                                StartUntilAnswering(state, true);
+                            }) -> Iterations(1) -> Repetitions(7);
+[[maybe_unused]] const auto memoryRegistration =
+    dkp::bench::RatioBudget("peak memory with the 32,767-drawing file open",
+                            {againstBareWindow.reference, 1.3, "MiB"}, MemoryWithFullFile)
+        -> Repetitions(3);
+
+} // namespace
