@@ -14,6 +14,7 @@
 #include "platform/seams/MessageBox.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
@@ -26,12 +27,17 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace platform {
 
 namespace {
 
 Application* runningApplication = nullptr;
+
+constexpr int HandOverWaitMilliseconds = 10000;
+constexpr int HandOverRetryMilliseconds = 20;
 
 constexpr const char* RecentSection = "Recent File List";
 constexpr const char* SettingsSection = "Settings";
@@ -303,11 +309,32 @@ bool Application::activateRunningCopy(const std::string& windowClassName,
     // The running copy has its own working folder.
     if (!fileToOpen.empty())
         request = absolutePath(fileToOpen);
-    return OpenRequestServer::Send(windowClassName, request);
+    const std::string lockFile = OpenRequestServer::LockFileName(windowClassName);
+    // The main copy holds the lock from its first moment but listens only once its window is
+    // up; until then, and while it ends, it does not answer.
+    const QDeadlineTimer deadline(HandOverWaitMilliseconds);
+    while (true) {
+        switch (m_mainCopyLock.tryLock(lockFile)) {
+        case MainCopyLock::Result::Locked:
+            return false;
+        case MainCopyLock::Result::Unavailable:
+            // Without the lock nobody can tell who is main: a copy that answers is.
+            return OpenRequestServer::Send(windowClassName, request);
+        case MainCopyLock::Result::HeldByAnother:
+            break;
+        }
+        // Past the deadline the main copy is stuck; a second main copy would not help.
+        if (OpenRequestServer::Send(windowClassName, request) || deadline.hasExpired())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(HandOverRetryMilliseconds));
+    }
 }
 
 bool Application::enableShellOpen() {
     if (!m_mainFrame)
+        return false;
+    if (m_mainCopyLock.tryLock(OpenRequestServer::LockFileName(m_mainFrame->windowClassName())) !=
+        MainCopyLock::Result::Locked)
         return false;
     m_openRequests =
         std::make_unique<OpenRequestServer>([this](const std::optional<std::string>& path) {

@@ -1,5 +1,8 @@
 #include "platform/documents/OpenRequests.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -32,6 +35,14 @@ QString OpenRequestServer::SocketName(const std::string& windowClassName) {
     return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
 }
 
+std::string OpenRequestServer::LockFileName(const std::string& windowClassName) {
+    const QString socket = SocketName(windowClassName);
+    // A bare socket name lives in the temporary folder.
+    const QString path =
+        QFileInfo(socket).isRelative() ? QDir::tempPath() + QLatin1Char('/') + socket : socket;
+    return QFile::encodeName(path + QStringLiteral(".lock")).toStdString();
+}
+
 std::string OpenRequestServer::FormatRequest(const std::string& path) {
     return RequestStart + path + RequestEnd;
 }
@@ -49,7 +60,7 @@ bool OpenRequestServer::listen(const std::string& windowClassName) {
     const QString name = SocketName(windowClassName);
     if (m_server->listen(name))
         return true;
-    // A copy that crashed leaves its socket behind; nobody answers on it any more.
+    // The lock is ours, so a socket already there is a crashed copy's: nobody answers on it.
     if (m_server->serverError() == QAbstractSocket::AddressInUseError &&
         QLocalServer::removeServer(name))
         return m_server->listen(name);

@@ -22,10 +22,14 @@ public:
     explicit OpenRequestServer(Receiver receiver);
     ~OpenRequestServer() override;
 
+    // Only for the holder of the main copy's lock (MainCopyLock on LockFileName): a socket
+    // left at the name is then known to be a crashed copy's, and is replaced.
     bool listen(const std::string& windowClassName);
 
     // The socket name for a class name: in the user's runtime folder when there is one.
     static QString SocketName(const std::string& windowClassName);
+    // The main copy's lock file, next to the socket.
+    static std::string LockFileName(const std::string& windowClassName);
     static std::string FormatRequest(const std::string& path);
     // The path of a well-formed request; nothing otherwise.
     static std::optional<std::string> ParseRequest(const std::string& request);
