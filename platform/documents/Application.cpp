@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -38,6 +39,7 @@ Application* runningApplication = nullptr;
 
 constexpr int HandOverWaitMilliseconds = 10000;
 constexpr int HandOverRetryMilliseconds = 20;
+constexpr int PendingRetryMilliseconds = 300;
 
 constexpr const char* RecentSection = "Recent File List";
 constexpr const char* SettingsSection = "Settings";
@@ -127,6 +129,10 @@ Application::Application(int& argc, char** argv, std::string folderName, std::st
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     };
     m_idle = std::make_unique<IdleUpdater>(*this);
+    m_pendingRetry = std::make_unique<QTimer>();
+    m_pendingRetry->setSingleShot(true);
+    m_pendingRetry->setInterval(PendingRetryMilliseconds);
+    QObject::connect(m_pendingRetry.get(), &QTimer::timeout, [this] { openPendingRequest(); });
     addFrameworkCommands();
 }
 
@@ -135,6 +141,7 @@ Application::~Application() {
     m_mainFrame.reset();
     m_templates.clear();
     m_openRequests.reset();
+    m_pendingRetry.reset();
     m_idle.reset();
     runningApplication = nullptr;
 }
@@ -347,12 +354,21 @@ bool Application::enableShellOpen() {
 }
 
 void Application::handleOpenRequest(const std::string& path) {
+    m_pendingRequest = path;
+    openPendingRequest();
+}
+
+void Application::openPendingRequest() {
+    if (!m_pendingRequest)
+        return;
     // Opening a file under an open dialog would pull the program's state from under it: the
     // request waits until the dialog is closed.
     if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(300, m_mainFrame.get(), [this, path] { handleOpenRequest(path); });
+        if (!m_pendingRetry->isActive())
+            m_pendingRetry->start();
         return;
     }
+    const std::string path = *std::exchange(m_pendingRequest, std::nullopt);
     openDocumentFile(path);
     scheduleIdleUpdate();
 }

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QApplication;
+class QTimer;
 
 namespace platform {
 
@@ -106,6 +108,7 @@ private:
     void addFrameworkCommands();
     void openRecentFile(std::size_t index);
     void handleOpenRequest(const std::string& path);
+    void openPendingRequest();
 
     std::unique_ptr<QApplication> m_qtApplication;
     std::string m_folderName;
@@ -120,6 +123,9 @@ private:
     // Declared before the server, so it is let go only once the socket is closed.
     MainCopyLock m_mainCopyLock;
     std::unique_ptr<OpenRequestServer> m_openRequests;
+    // At most one request waits, the newest: a flood of them ends in one file opened.
+    std::optional<std::string> m_pendingRequest;
+    std::unique_ptr<QTimer> m_pendingRetry;
     std::unique_ptr<IdleUpdater> m_idle;
 };
 

@@ -6,17 +6,19 @@
 #include <string>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace platform {
 
 // The hand-over between copies of the program: a per-user local socket named after the main
 // window's class name. A request is "[open("path")]" ended by a NUL byte (NUL is the one
 // character no path holds); a connection without a request only asks the running copy to come
-// to the front.
+// to the front. A connection carries one request: the first well-formed one is taken and the
+// connection closed, so a flood on one connection is one request.
 class OpenRequestServer : public QObject {
 public:
-    // Called once per connection, with the path of each open request in it (none: nothing to
-    // open).
+    // Called once per connection: with the path of its request, or with none when it ended
+    // without one.
     using Receiver = std::function<void(const std::optional<std::string>& path)>;
 
     explicit OpenRequestServer(Receiver receiver);
@@ -37,7 +39,10 @@ public:
     static bool Send(const std::string& windowClassName, const std::optional<std::string>& path);
 
 private:
+    struct Connection;
+
     void accept();
+    void read(QLocalSocket& socket, Connection& connection);
 
     Receiver m_receiver;
     QLocalServer* m_server;
