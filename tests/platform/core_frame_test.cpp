@@ -80,6 +80,16 @@ TEST_F(CoreFrame, RecentFilesFillTheirMenuItems) {
     openMenu(*mainFrame, "&File");
     EXPECT_EQ(firstRecent->text().toStdString(), "&1 /data/A&&B.tst");
     EXPECT_TRUE(firstRecent->isEnabled());
+
+    // As long as a path may be: shortened in the middle, to about the width of the menu.
+    const QString deep = QStringLiteral("/data") + QStringLiteral("/folder").repeated(570);
+    application().addToRecentFileList((deep + QStringLiteral("/PICK6.tst")).toStdString());
+    openMenu(*mainFrame, "&File");
+    const QString shown = firstRecent->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("&1 /data/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/PICK6.tst"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LT(shown.size(), 80);
 }
 
 TEST_F(CoreFrame, StatusBarShowsPromptOfHighlightedItemThenReady) {
