@@ -282,6 +282,11 @@ void MainFrame::updateToolbar() {
     }
 }
 
+QAction* MainFrame::toolbarButton(int command) const {
+    const auto found = m_toolbarActions.find(command);
+    return found == m_toolbarActions.end() ? nullptr : found->second;
+}
+
 void MainFrame::bringToFront() {
     if (isMinimized())
         showNormal();
@@ -296,6 +301,9 @@ void MainFrame::bringToFront() {
 }
 
 bool MainFrame::event(QEvent* event) {
+    // Before the first paint: the rules otherwise wait for the first input.
+    if (event->type() == QEvent::Show)
+        updateToolbar();
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (m_messagePane)

@@ -78,6 +78,8 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QToolBar* toolbar() const { return m_toolbar; }
+    // The toolbar's button of a command; null when it has none.
+    QAction* toolbarButton(int command) const;
 
 protected:
     bool event(QEvent* event) override;
