@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QStandardPaths>
 #include <QTimer>
@@ -86,9 +85,6 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            showLockState(static_cast<QKeyEvent*>(event)->nativeModifiers());
-            schedule();
-            break;
         case QEvent::MouseButtonRelease:
         case QEvent::FocusIn:
         case QEvent::WindowActivate:
@@ -105,15 +101,6 @@ private:
     void run() {
         if (MainFrame* frame = m_application.mainFrame())
             frame->updateToolbar();
-    }
-
-    void showLockState(quint32 nativeModifiers) {
-        // X11 reports the lock states in the modifier mask: Lock (caps) and Mod2 (num).
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return;
-        if (MainFrame* frame = m_application.mainFrame())
-            frame->showLockState((nativeModifiers & 0x2u) != 0, (nativeModifiers & 0x10u) != 0,
-                                 false);
     }
 
     Application& m_application;
