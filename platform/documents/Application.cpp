@@ -14,24 +14,31 @@
 #include "platform/seams/MessageBox.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QPalette>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 Application* runningApplication = nullptr;
+
+constexpr int HandOverWaitMilliseconds = 10000;
+constexpr int HandOverRetryMilliseconds = 20;
+constexpr int PendingRetryMilliseconds = 300;
 
 constexpr const char* RecentSection = "Recent File List";
 constexpr const char* SettingsSection = "Settings";
@@ -78,9 +85,6 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            showLockState(static_cast<QKeyEvent*>(event)->nativeModifiers());
-            schedule();
-            break;
         case QEvent::MouseButtonRelease:
         case QEvent::FocusIn:
         case QEvent::WindowActivate:
@@ -99,15 +103,6 @@ private:
             frame->updateToolbar();
     }
 
-    void showLockState(quint32 nativeModifiers) {
-        // X11 reports the lock states in the modifier mask: Lock (caps) and Mod2 (num).
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            return;
-        if (MainFrame* frame = m_application.mainFrame())
-            frame->showLockState((nativeModifiers & 0x2u) != 0, (nativeModifiers & 0x10u) != 0,
-                                 false);
-    }
-
     Application& m_application;
     QTimer m_timer;
 };
@@ -121,6 +116,10 @@ Application::Application(int& argc, char** argv, std::string folderName, std::st
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     };
     m_idle = std::make_unique<IdleUpdater>(*this);
+    m_pendingRetry = std::make_unique<QTimer>();
+    m_pendingRetry->setSingleShot(true);
+    m_pendingRetry->setInterval(PendingRetryMilliseconds);
+    QObject::connect(m_pendingRetry.get(), &QTimer::timeout, [this] { openPendingRequest(); });
     addFrameworkCommands();
 }
 
@@ -129,6 +128,7 @@ Application::~Application() {
     m_mainFrame.reset();
     m_templates.clear();
     m_openRequests.reset();
+    m_pendingRetry.reset();
     m_idle.reset();
     runningApplication = nullptr;
 }
@@ -303,11 +303,32 @@ bool Application::activateRunningCopy(const std::string& windowClassName,
     // The running copy has its own working folder.
     if (!fileToOpen.empty())
         request = absolutePath(fileToOpen);
-    return OpenRequestServer::Send(windowClassName, request);
+    const std::string lockFile = OpenRequestServer::LockFileName(windowClassName);
+    // The main copy holds the lock from its first moment but listens only once its window is
+    // up; until then, and while it ends, it does not answer.
+    const QDeadlineTimer deadline(HandOverWaitMilliseconds);
+    while (true) {
+        switch (m_mainCopyLock.tryLock(lockFile)) {
+        case MainCopyLock::Result::Locked:
+            return false;
+        case MainCopyLock::Result::Unavailable:
+            // Without the lock nobody can tell who is main: a copy that answers is.
+            return OpenRequestServer::Send(windowClassName, request);
+        case MainCopyLock::Result::HeldByAnother:
+            break;
+        }
+        // Past the deadline the main copy is stuck; a second main copy would not help.
+        if (OpenRequestServer::Send(windowClassName, request) || deadline.hasExpired())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(HandOverRetryMilliseconds));
+    }
 }
 
 bool Application::enableShellOpen() {
     if (!m_mainFrame)
+        return false;
+    if (m_mainCopyLock.tryLock(OpenRequestServer::LockFileName(m_mainFrame->windowClassName())) !=
+        MainCopyLock::Result::Locked)
         return false;
     m_openRequests =
         std::make_unique<OpenRequestServer>([this](const std::optional<std::string>& path) {
@@ -320,12 +341,21 @@ bool Application::enableShellOpen() {
 }
 
 void Application::handleOpenRequest(const std::string& path) {
+    m_pendingRequest = path;
+    openPendingRequest();
+}
+
+void Application::openPendingRequest() {
+    if (!m_pendingRequest)
+        return;
     // Opening a file under an open dialog would pull the program's state from under it: the
     // request waits until the dialog is closed.
     if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(300, m_mainFrame.get(), [this, path] { handleOpenRequest(path); });
+        if (!m_pendingRetry->isActive())
+            m_pendingRetry->start();
         return;
     }
+    const std::string path = *std::exchange(m_pendingRequest, std::nullopt);
     openDocumentFile(path);
     scheduleIdleUpdate();
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "platform/documents/Command.h"
+#include "platform/documents/MainCopyLock.h"
 #include "platform/documents/ResourceSource.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QApplication;
+class QTimer;
 
 namespace platform {
 
@@ -76,12 +79,13 @@ public:
     void removeFromRecentFileList(const std::string& path);
     int previewPages() const;
 
-    // The single-copy rule. Looks for a running copy whose main window has the class name;
-    // when there is one, hands it the file to open (none: it only comes to the front) and
-    // returns true: this copy must then end without a window.
+    // The single-copy rule. The copy that wins the main copy's lock for the class name is the
+    // main copy and gets false. Any other hands the main copy the file to open (none: it only
+    // comes to the front), waiting a few seconds for one that is still starting, and gets
+    // true: it must then end without a window.
     bool activateRunningCopy(const std::string& windowClassName, const std::string& fileToOpen);
     // Answers the open requests [open("path")] of later copies: the main frame comes to the
-    // front and the file goes to openDocumentFile.
+    // front and the file goes to openDocumentFile. False when another copy holds the lock.
     bool enableShellOpen();
 
     // The help file opened by the help commands; a Qt resource path is copied with its
@@ -104,6 +108,7 @@ private:
     void addFrameworkCommands();
     void openRecentFile(std::size_t index);
     void handleOpenRequest(const std::string& path);
+    void openPendingRequest();
 
     std::unique_ptr<QApplication> m_qtApplication;
     std::string m_folderName;
@@ -115,7 +120,12 @@ private:
     std::vector<std::string> m_recentFiles;
     std::string m_helpFile;
     std::function<bool(const std::string&)> m_urlOpener;
+    // Declared before the server, so it is let go only once the socket is closed.
+    MainCopyLock m_mainCopyLock;
     std::unique_ptr<OpenRequestServer> m_openRequests;
+    // At most one request waits, the newest: a flood of them ends in one file opened.
+    std::optional<std::string> m_pendingRequest;
+    std::unique_ptr<QTimer> m_pendingRetry;
     std::unique_ptr<IdleUpdater> m_idle;
 };
 

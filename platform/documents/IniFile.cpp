@@ -33,11 +33,26 @@ bool IniFile::load(const std::string& path) {
         return true;
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray& raw : lines) {
-        std::string text = raw.toStdString();
+    // Room for the longest line kept, its "\r\n" and the NUL readLine ends it with.
+    std::vector<char> buffer(MaximumLineBytes + 3);
+    const auto capacity = static_cast<qint64>(buffer.size());
+    while (true) {
+        qint64 read = file.readLine(buffer.data(), capacity);
+        if (read <= 0)
+            break;
+        std::string text(buffer.data(), static_cast<std::size_t>(read));
+        if (text.back() != '\n' && !file.atEnd()) {
+            // Far too long to be ours: skipped to its end, never held.
+            while (read > 0 && buffer[static_cast<std::size_t>(read - 1)] != '\n')
+                read = file.readLine(buffer.data(), capacity);
+            continue;
+        }
+        if (text.back() == '\n')
+            text.pop_back();
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
+        if (text.size() > MaximumLineBytes)
+            continue;
         const std::string bare = trimmed(text);
         if (bare.size() >= 2 && bare.front() == '[' && bare.back() == ']') {
             m_sections.push_back({trimmed(bare.substr(1, bare.size() - 2)), {}});
@@ -49,10 +64,6 @@ bool IniFile::load(const std::string& path) {
             key = trimmed(text.substr(0, equals));
         m_sections.back().lines.push_back({key, text});
     }
-    // The split leaves one empty line for the file's last newline.
-    Section& last = m_sections.back();
-    if (!last.lines.empty() && last.lines.back().key.empty() && last.lines.back().text.empty())
-        last.lines.pop_back();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,9 +9,13 @@ namespace platform {
 
 // A settings file of "[Section]" and "key=value" lines, read and written exactly as named
 // (section names keep their blanks). Lines it does not understand and sections it does not
-// touch are kept as they were.
+// touch are kept as they were, except lines longer than any entry of ours can be: those are
+// dropped unread.
 class IniFile {
 public:
+    // A path as long as the system takes one (4,096 bytes), after a key.
+    static constexpr std::size_t MaximumLineBytes = 4096 + 64;
+
     // A missing file reads as empty; false only when the file exists and cannot be read.
     bool load(const std::string& path);
     // Writes through a temporary file, so a failed write leaves the old file whole; creates

@@ -223,6 +223,10 @@ bool MainFrame::createStatusBar(const std::vector<StatusPane>& panes) {
         m_panes[pane] = label;
         bar->addPermanentWidget(label);
     }
+    if (!m_panes.empty() && !m_lockKeyWatcher) {
+        m_lockKeyWatcher = std::make_unique<LockKeyWatcher>([this] { updateLockPanes(); });
+        updateLockPanes();
+    }
     return m_messagePane != nullptr;
 }
 
@@ -237,16 +241,23 @@ std::string MainFrame::paneText(StatusPane pane) const {
     return found == m_panes.end() ? std::string() : found->second->text().toStdString();
 }
 
-void MainFrame::showLockState(bool capsLock, bool numLock, bool scrollLock) {
-    const std::pair<StatusPane, bool> states[] = {
-        {StatusPane::CapsLock, capsLock},
-        {StatusPane::NumLock, numLock},
-        {StatusPane::ScrollLock, scrollLock},
+void MainFrame::setLockKeyReader(std::function<LockKeyStates()> reader) {
+    m_lockKeyReader = std::move(reader);
+    updateLockPanes();
+}
+
+void MainFrame::updateLockPanes() {
+    const LockKeyStates states = m_lockKeyReader();
+    const std::pair<StatusPane, std::optional<bool>> panes[] = {
+        {StatusPane::CapsLock, states.capsLock},
+        {StatusPane::NumLock, states.numLock},
+        {StatusPane::ScrollLock, states.scrollLock},
     };
-    for (const auto& [pane, on] : states) {
+    for (const auto& [pane, on] : panes) {
         const auto found = m_panes.find(pane);
         if (found != m_panes.end())
-            found->second->setText(on ? QString::fromLatin1(paneCaption(pane)) : QString());
+            found->second->setText(on.value_or(false) ? QString::fromLatin1(paneCaption(pane))
+                                                      : QString());
     }
 }
 
@@ -282,6 +293,11 @@ void MainFrame::updateToolbar() {
     }
 }
 
+QAction* MainFrame::toolbarButton(int command) const {
+    const auto found = m_toolbarActions.find(command);
+    return found == m_toolbarActions.end() ? nullptr : found->second;
+}
+
 void MainFrame::bringToFront() {
     if (isMinimized())
         showNormal();
@@ -296,6 +312,9 @@ void MainFrame::bringToFront() {
 }
 
 bool MainFrame::event(QEvent* event) {
+    // Before the first paint: the rules otherwise wait for the first input.
+    if (event->type() == QEvent::Show)
+        updateToolbar();
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (m_messagePane)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/documents/Command.h"
+#include "platform/documents/LockKeys.h"
 #include "platform/printing/DrawingContext.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,9 +64,9 @@ public:
 
     std::string messageText() const;
     std::string paneText(StatusPane pane) const;
-    // The lock panes show their caption while the lock is on. Qt tells the lock state only on
-    // X11, through the keyboard events; elsewhere the panes stay blank.
-    void showLockState(bool capsLock, bool numLock, bool scrollLock);
+    // Seam for tests: where the lock panes read the keyboard's lock states (ReadLockKeys unless
+    // told otherwise). Reads them at once.
+    void setLockKeyReader(std::function<LockKeyStates()> reader);
     // Files dropped on the window go to the application's openDocumentFile.
     void dragAcceptFiles(bool accept = true);
 
@@ -78,6 +80,8 @@ public:
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QToolBar* toolbar() const { return m_toolbar; }
+    // The toolbar's button of a command; null when it has none.
+    QAction* toolbarButton(int command) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -91,6 +95,9 @@ private:
         std::unique_ptr<ComboBox> combo;
     };
 
+    // A lock pane shows its caption while the lock is on, and nothing while it is off or
+    // cannot be told.
+    void updateLockPanes();
     void showMenuOf(ChildFrame* child);
     void addFrameworkCommands();
     void installAccelerators(int resourceId);
@@ -112,6 +119,8 @@ private:
     std::vector<ToolbarControl> m_comboBoxes;
     QLabel* m_messagePane = nullptr;
     std::map<StatusPane, QLabel*> m_panes;
+    std::function<LockKeyStates()> m_lockKeyReader = ReadLockKeys;
+    std::unique_ptr<LockKeyWatcher> m_lockKeyWatcher;
     bool m_destroyed = false;
 };
 

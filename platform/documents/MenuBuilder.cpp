@@ -7,6 +7,7 @@
 #include "platform/documents/StandardPrompts.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 
 namespace platform {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr const char* CommandProperty = "dkpCommand";
 constexpr const char* WindowListProperty = "dkpWindowList";
+// About as wide as the menu's other items, with the shortcuts they show.
+constexpr int RecentFileCharacters = 50;
 
 int commandOf(const QAction* action) {
     return action->property(CommandProperty).toInt();
@@ -100,8 +103,12 @@ void MenuBuilder::updateRecentFile(QAction* action, int index) {
     const std::vector<std::string>& files = Application::instance()->recentFiles();
     const auto position = static_cast<std::size_t>(index);
     if (position < files.size()) {
-        action->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(
-            escapedForMenu(QString::fromStdString(files[position]))));
+        // A long path keeps its start and its file name.
+        const QFontMetrics metrics(action->font());
+        const QString path =
+            metrics.elidedText(QString::fromStdString(files[position]), Qt::ElideMiddle,
+                               metrics.averageCharWidth() * RecentFileCharacters);
+        action->setText(QStringLiteral("&%1 %2").arg(index + 1).arg(escapedForMenu(path)));
         action->setVisible(true);
         action->setEnabled(true);
     } else if (index == 0 && files.empty()) {

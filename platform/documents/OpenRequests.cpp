@@ -1,15 +1,20 @@
 #include "platform/documents/OpenRequests.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <memory>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
 constexpr int WaitMilliseconds = 2000;
-// Far more than any path; a peer sending more is not one of us.
+// Far more than any path; a peer sending more without a request is not one of us, and is cut
+// off unheard.
 constexpr qint64 MaximumRequestBytes = 64 * 1024;
 
 const std::string RequestStart = "[open(\"";
@@ -32,6 +37,14 @@ QString OpenRequestServer::SocketName(const std::string& windowClassName) {
     return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
 }
 
+std::string OpenRequestServer::LockFileName(const std::string& windowClassName) {
+    const QString socket = SocketName(windowClassName);
+    // A bare socket name lives in the temporary folder.
+    const QString path =
+        QFileInfo(socket).isRelative() ? QDir::tempPath() + QLatin1Char('/') + socket : socket;
+    return QFile::encodeName(path + QStringLiteral(".lock")).toStdString();
+}
+
 std::string OpenRequestServer::FormatRequest(const std::string& path) {
     return RequestStart + path + RequestEnd;
 }
@@ -49,7 +62,7 @@ bool OpenRequestServer::listen(const std::string& windowClassName) {
     const QString name = SocketName(windowClassName);
     if (m_server->listen(name))
         return true;
-    // A copy that crashed leaves its socket behind; nobody answers on it any more.
+    // The lock is ours, so a socket already there is a crashed copy's: nobody answers on it.
     if (m_server->serverError() == QAbstractSocket::AddressInUseError &&
         QLocalServer::removeServer(name))
         return m_server->listen(name);
@@ -75,33 +88,50 @@ bool OpenRequestServer::Send(const std::string& windowClassName,
     return true;
 }
 
+struct OpenRequestServer::Connection {
+    QByteArray unread;
+    qint64 received = 0;
+    bool done = false;
+};
+
 void OpenRequestServer::accept() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        auto* buffer = new QByteArray;
-        connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
-            buffer->append(socket->readAll());
-            if (buffer->size() > MaximumRequestBytes) {
-                buffer->clear();
-                socket->abort();
-            }
-        });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
-            buffer->append(socket->readAll());
-            const QByteArray data = *buffer;
-            delete buffer;
+        auto connection = std::make_shared<Connection>();
+        connect(socket, &QLocalSocket::readyRead, this,
+                [this, socket, connection] { read(*socket, *connection); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket, connection] {
+            read(*socket, *connection);
             socket->deleteLater();
-            bool opened = false;
-            for (const QByteArray& request : data.split('\0')) {
-                if (request.isEmpty())
-                    continue;
-                if (const std::optional<std::string> path = ParseRequest(request.toStdString())) {
-                    m_receiver(path);
-                    opened = true;
-                }
-            }
-            if (!opened)
+            if (!connection->done) {
+                connection->done = true;
                 m_receiver(std::nullopt);
+            }
         });
+    }
+}
+
+void OpenRequestServer::read(QLocalSocket& socket, Connection& connection) {
+    if (connection.done)
+        return;
+    const QByteArray data = socket.readAll();
+    connection.received += data.size();
+    connection.unread += data;
+    for (qsizetype end = connection.unread.indexOf('\0'); end >= 0;
+         end = connection.unread.indexOf('\0')) {
+        const std::optional<std::string> path =
+            ParseRequest(connection.unread.first(end).toStdString());
+        connection.unread.remove(0, end + 1);
+        if (path) {
+            // Whatever else the connection carries is never read.
+            connection.done = true;
+            socket.abort();
+            m_receiver(path);
+            return;
+        }
+    }
+    if (connection.received > MaximumRequestBytes) {
+        connection.done = true;
+        socket.abort();
     }
 }
 

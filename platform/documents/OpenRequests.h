@@ -6,26 +6,32 @@
 #include <string>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace platform {
 
 // The hand-over between copies of the program: a per-user local socket named after the main
 // window's class name. A request is "[open("path")]" ended by a NUL byte (NUL is the one
 // character no path holds); a connection without a request only asks the running copy to come
-// to the front.
+// to the front. A connection carries one request: the first well-formed one is taken and the
+// connection closed, so a flood on one connection is one request.
 class OpenRequestServer : public QObject {
 public:
-    // Called once per connection, with the path of each open request in it (none: nothing to
-    // open).
+    // Called once per connection: with the path of its request, or with none when it ended
+    // without one.
     using Receiver = std::function<void(const std::optional<std::string>& path)>;
 
     explicit OpenRequestServer(Receiver receiver);
     ~OpenRequestServer() override;
 
+    // Only for the holder of the main copy's lock (MainCopyLock on LockFileName): a socket
+    // left at the name is then known to be a crashed copy's, and is replaced.
     bool listen(const std::string& windowClassName);
 
     // The socket name for a class name: in the user's runtime folder when there is one.
     static QString SocketName(const std::string& windowClassName);
+    // The main copy's lock file, next to the socket.
+    static std::string LockFileName(const std::string& windowClassName);
     static std::string FormatRequest(const std::string& path);
     // The path of a well-formed request; nothing otherwise.
     static std::optional<std::string> ParseRequest(const std::string& request);
@@ -33,7 +39,10 @@ public:
     static bool Send(const std::string& windowClassName, const std::optional<std::string>& path);
 
 private:
+    struct Connection;
+
     void accept();
+    void read(QLocalSocket& socket, Connection& connection);
 
     Receiver m_receiver;
     QLocalServer* m_server;

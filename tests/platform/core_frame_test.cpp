@@ -80,9 +80,20 @@ TEST_F(CoreFrame, RecentFilesFillTheirMenuItems) {
     openMenu(*mainFrame, "&File");
     EXPECT_EQ(firstRecent->text().toStdString(), "&1 /data/A&&B.tst");
     EXPECT_TRUE(firstRecent->isEnabled());
+
+    // As long as a path may be: shortened in the middle, to about the width of the menu.
+    const QString deep = QStringLiteral("/data") + QStringLiteral("/folder").repeated(570);
+    application().addToRecentFileList((deep + QStringLiteral("/PICK6.tst")).toStdString());
+    openMenu(*mainFrame, "&File");
+    const QString shown = firstRecent->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("&1 /data/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("/PICK6.tst"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LT(shown.size(), 80);
 }
 
 TEST_F(CoreFrame, StatusBarShowsPromptOfHighlightedItemThenReady) {
+    // Offscreen the keyboard's lock states cannot be read: their panes stay blank.
     ASSERT_TRUE(mainFrame->createStatusBar(
         {platform::StatusPane::Message, platform::StatusPane::CapsLock,
          platform::StatusPane::NumLock, platform::StatusPane::ScrollLock}));
@@ -101,13 +112,25 @@ TEST_F(CoreFrame, StatusBarShowsPromptOfHighlightedItemThenReady) {
     EXPECT_EQ(mainFrame->messageText(), "Ready");
 
     using platform::StatusPane;
-    mainFrame->showLockState(true, false, true);
-    EXPECT_EQ(mainFrame->paneText(StatusPane::CapsLock), "CAP");
-    EXPECT_EQ(mainFrame->paneText(StatusPane::NumLock), "");
-    EXPECT_EQ(mainFrame->paneText(StatusPane::ScrollLock), "SCRL");
-    mainFrame->showLockState(false, true, false);
-    EXPECT_EQ(mainFrame->paneText(StatusPane::CapsLock), "");
-    EXPECT_EQ(mainFrame->paneText(StatusPane::NumLock), "NUM");
+    for (const StatusPane pane :
+         {StatusPane::CapsLock, StatusPane::NumLock, StatusPane::ScrollLock})
+        EXPECT_EQ(mainFrame->paneText(pane), "");
+}
+
+TEST_F(CoreFrame, LockPanesShowTheKeyboardFromTheStart) {
+    using platform::StatusPane;
+    const auto panes = [&] {
+        return std::vector<std::string>{mainFrame->paneText(StatusPane::CapsLock),
+                                        mainFrame->paneText(StatusPane::NumLock),
+                                        mainFrame->paneText(StatusPane::ScrollLock)};
+    };
+    mainFrame->setLockKeyReader([] { return platform::LockKeyStates{true, true, true}; });
+    ASSERT_TRUE(mainFrame->createStatusBar(
+        {StatusPane::Message, StatusPane::CapsLock, StatusPane::NumLock, StatusPane::ScrollLock}));
+    EXPECT_EQ(panes(), (std::vector<std::string>{"CAP", "NUM", "SCRL"})) << "before any key";
+
+    mainFrame->setLockKeyReader([] { return platform::LockKeyStates{false, std::nullopt, true}; });
+    EXPECT_EQ(panes(), (std::vector<std::string>{"", "", "SCRL"}));
 }
 
 TEST_F(CoreFrame, ToolbarFollowsTheRulesAtIdleAndSendsCommands) {

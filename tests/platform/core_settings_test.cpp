@@ -99,4 +99,25 @@ TEST(CoreIniFile, OddLinesAndValues) {
     EXPECT_EQ(missing.value("Settings", "PreviewPages"), std::nullopt);
 }
 
+TEST(CoreIniFile, LinesTooLongForAnEntryAreDroppedUnread) {
+    QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/long.ini";
+    const std::size_t limit = platform::IniFile::MaximumLineBytes;
+    const std::string longest = "/l/" + std::string(limit - 9, 'a');
+    const std::string tooLong = longest + "b";
+    writeFile(path, "[Recent File List]\r\nFile1=" + longest + "\r\nFile2=" + tooLong +
+                        "\nFile3=" + std::string(1 << 20, 'c') +
+                        "\nFile4=/l/D.db\nJunk=" + std::string(1 << 20, 'd'));
+    platform::IniFile ini;
+    ASSERT_TRUE(ini.load(path));
+    EXPECT_EQ(ini.value("Recent File List", "File1"), longest) << "as long as a line may be";
+    EXPECT_EQ(ini.value("Recent File List", "File2"), std::nullopt);
+    EXPECT_EQ(ini.value("Recent File List", "File3"), std::nullopt);
+    EXPECT_EQ(ini.value("Recent File List", "File4"), "/l/D.db") << "read on after a long line";
+    EXPECT_EQ(ini.value("Recent File List", "Junk"), std::nullopt) << "the last line, unended";
+
+    ASSERT_TRUE(ini.save(path));
+    EXPECT_EQ(readFile(path), "[Recent File List]\nFile1=" + longest + "\nFile4=/l/D.db\n");
+}
+
 } // namespace

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFile>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
 #include <QTextBrowser>
@@ -88,6 +90,52 @@ TEST(CoreSingleCopy, NoRunningCopyMeansThisOneRuns) {
 }
 
 using CoreShell = coretest::FrameworkTest;
+
+// Writes the bytes on a connection of their own and waits until the program closes it, which it
+// does once it has taken a request.
+void SendAndWaitForClose(const std::string& className, const QByteArray& bytes) {
+    QLocalSocket socket;
+    socket.connectToServer(OpenRequestServer::SocketName(className));
+    ASSERT_TRUE(socket.waitForConnected(2000));
+    socket.write(bytes);
+    const QDeadlineTimer deadline(5000);
+    while (socket.state() != QLocalSocket::UnconnectedState && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(socket.state(), QLocalSocket::UnconnectedState) << "the connection was closed";
+}
+
+TEST_F(CoreShell, AFloodOfOpenRequestsOpensOneFile) {
+    const std::string className = "DKPFlood" + std::to_string(getpid());
+    mainFrame->setWindowClassName(className);
+    ASSERT_TRUE(application().enableShellOpen());
+    const auto request = [&](const std::string& name) {
+        QByteArray bytes =
+            QByteArray::fromStdString(OpenRequestServer::FormatRequest(folder() + "/" + name));
+        return bytes.append('\0');
+    };
+
+    // One connection: the first well-formed request counts, the rest is never read.
+    QByteArray flood = QByteArrayLiteral("[close(\"x.tst\")]").append('\0');
+    for (int i = 0; i < 2000; ++i)
+        flood += request("flood" + std::to_string(i) + ".tst");
+    SendAndWaitForClose(className, flood);
+    EXPECT_EQ(application().opened, std::vector<std::string>{folder() + "/flood0.tst"});
+
+    // Many connections while a dialog is open: only the newest waits for it to close.
+    QDialog dialog(mainFrame);
+    dialog.setModal(true);
+    dialog.show();
+    for (int i = 0; i < 40; ++i)
+        SendAndWaitForClose(className, request("many" + std::to_string(i) + ".tst"));
+    EXPECT_EQ(application().opened.size(), 1u);
+    dialog.close();
+    // Longer than a retry takes, so that any other request that waited would be opened too.
+    const QDeadlineTimer deadline(1000);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(application().opened,
+              (std::vector<std::string>{folder() + "/flood0.tst", folder() + "/many39.tst"}));
+}
 
 TEST_F(CoreShell, DroppedFilesGoToOpenDocumentFile) {
     mainFrame->dragAcceptFiles();
