@@ -2,6 +2,8 @@
 #include "bench/BudgetMain.h"
 #include "engine/TableEngine.h"
 #include "listings/CDraws.h"
+#include "lottery/ChangeNotice.h"
+#include "lottery/DrawingChanges.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
 #include "platform/controls/ListBox.h"
@@ -56,10 +58,10 @@ private:
 
 void FillDrawingsView(benchmark::State& state) {
     DrawingsViewFixture fixture(lottery::maxDrawings);
+    lottery::ChangeNotice merged(lottery::Change::DrawingsMerged);
     for (auto _ : state) {
-        // As after a change: the document raises the code and updates its views.
-        fixture.openLottery().updateCode = lottery::drawingsChanged;
-        fixture.view().onUpdate(nullptr, 1, nullptr);
+        // As after a change the view rebuilds for.
+        fixture.view().onUpdate(nullptr, 0, &merged);
     }
     if (fixture.view().listBox().count() != lottery::maxDrawings)
         state.SkipWithError("the view did not list every drawing");
@@ -70,26 +72,25 @@ void AddOneDrawing(benchmark::State& state) {
     DrawingsViewFixture fixture(lottery::maxDrawings - 1);
     engine::TableEngine& engine = fixture.engine();
     lottery::OpenLottery& open = fixture.openLottery();
-    const engine::EngineDate newest = FirstOfJanuary(2100);
+    lottery::DrawRecord drawing;
+    drawing.date = FirstOfJanuary(2100);
+    drawing.numbers = {3, 4, 5, 6, 7, 8, 0};
     for (auto _ : state) {
-        engine.PutDate(open.recordHandle, lottery::dateField, newest);
-        for (int k = 0; k < lottery::numbersPerRecord; ++k)
-            engine.PutShort(open.recordHandle, lottery::firstNumberField + k,
-                            static_cast<std::int16_t>(k < 6 ? 3 + k : 0));
-        engine.RecAppend(open.tableHandle, open.recordHandle);
-        ++open.drawingCount;
-        ++open.lastDrawing;
-        lottery::Recompute(engine, open, [&] { fixture.view().onUpdate(nullptr, 1, nullptr); });
+        const auto added = lottery::AppendDrawing(engine, open, drawing);
+        if (!added) {
+            state.SkipWithError("the drawing was not stored");
+            break;
+        }
+        lottery::ChangeNotice notice = *added;
+        lottery::Recompute(engine, open, notice,
+                           [&] { fixture.view().onUpdate(nullptr, 0, &notice); });
         QCoreApplication::processEvents();
 
         state.PauseTiming();
         if (fixture.view().listBox().count() != lottery::maxDrawings)
             state.SkipWithError("the view did not show the new drawing");
-        engine.PutDate(open.recordHandle, lottery::dateField, newest);
-        engine.SearchKey(open.tableHandle, open.recordHandle, 1, 0);
-        engine.RecDelete(open.tableHandle);
-        --open.drawingCount;
-        --open.lastDrawing;
+        if (const auto removed = lottery::RemoveDrawing(engine, open, drawing))
+            lottery::Recompute(engine, open, *removed, {});
         state.ResumeTiming();
     }
 }

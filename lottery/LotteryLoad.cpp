@@ -81,19 +81,17 @@ bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const st
 
     BuildNumberFigures(engine, openLottery);
 
-    openLottery.updateCode = noUpdate;
     openLottery.firstDrawing = 1;
     openLottery.lastDrawing = openLottery.drawingCount;
     return true;
 }
 
-void Recompute(engine::TableEngine& engine, OpenLottery& openLottery,
+void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,
                const std::function<void()>& updateViews) {
-    openLottery.updateCode = drawingsChanged;
-    BuildNumberFigures(engine, openLottery);
+    if (notice.drawingsChanged())
+        BuildNumberFigures(engine, openLottery);
     if (updateViews)
         updateViews();
-    openLottery.updateCode = noUpdate;
 }
 
 void CloseLottery(engine::TableEngine& engine, OpenLottery& openLottery) {

@@ -54,9 +54,7 @@ bool StoreDrawing(engine::TableEngine& engine, OpenLottery& openLottery, MergeRe
     const engine::EngineStatus stored =
         engine.RecAppend(openLottery.tableHandle, openLottery.recordHandle);
     if (stored == engine::status::Ok) {
-        ++openLottery.drawingCount;
-        ++openLottery.lastDrawing;
-        openLottery.updateCode = drawingsChanged;
+        openLottery.countStoredDrawing();
         ++report.stored;
     } else if (stored != engine::status::KeyViolation) {
         // A read-only or full disk fails every drawing alike: say so once and stop, rather

@@ -34,7 +34,7 @@ using MergeProgress = std::function<void(std::int32_t current, std::int32_t tota
 // have the lottery layout and the open lottery's low number, high number and numbers drawn;
 // whether it allows repeats does not matter. Only the date and the seven numbers are copied. Every
 // stored drawing is committed on its own, so a merge that is cut short keeps what it stored; each
-// one raises drawingCount and lastDrawing by 1 and sets updateCode to drawingsChanged.
+// one raises drawingCount and lastDrawing by 1.
 MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
                           const std::string& sourceName, const MergeProgress& progress);
 

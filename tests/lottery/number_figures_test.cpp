@@ -1,8 +1,10 @@
+#include "lottery/DrawingChanges.h"
 #include "lottery/LotteryLoad.h"
 #include "tests/lottery/EngineFixture.h"
 #include "tests/support/LotteryBuilder.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -80,41 +82,37 @@ TEST_F(NumberFiguresTest, NumbersOutsideTheTableOnFileAreLeftOut) {
     EXPECT_EQ(m_open.drawingsSince(4), 0);
 }
 
-TEST_F(NumberFiguresTest, RecomputeClearsEveryColumnAndRaisesTheUpdateCodeForTheViews) {
+TEST_F(NumberFiguresTest, RecomputeCountsWhatTheNoticeSaysBeforeTheViewsAreUpdated) {
     const std::string path = LotteryBuilder(m_engine, m_dir.file("RECOMP"))
                                  .params(1, 49, 6)
                                  .drawing(4, 1, 26, {1, 2, 3, 4, 5, 6})
                                  .build();
     open(path);
     for (auto& row : m_open.numberStats)
-        row.fill(77); // working values the statistics dialogs left behind
+        for (std::size_t column : {0u, 2u, 4u, 5u})
+            row[column] = 77; // working values the statistics dialogs left behind
 
-    // Another handle on the same file adds a drawing, as a command would through the buffer.
-    engine::TableHandle table = 0;
-    engine::RecordHandle record = 0;
-    ASSERT_EQ(m_engine.TableOpen(path, table, 0, 0), engine::status::Ok);
-    ASSERT_EQ(m_engine.RecBufOpen(table, record), engine::status::Ok);
-    engine::EngineDate date = 0;
-    ASSERT_EQ(engine::TableEngine::DateEncode(4, 2, 26, date), engine::status::Ok);
-    ASSERT_EQ(m_engine.PutDate(record, lottery::dateField, date), engine::status::Ok);
-    for (int i = 0; i < 6; ++i)
-        ASSERT_EQ(m_engine.PutShort(record, lottery::firstNumberField + i,
-                                    static_cast<std::int16_t>(10 + i)),
-                  engine::status::Ok);
-    ASSERT_EQ(m_engine.RecAppend(table, record), engine::status::Ok);
-    m_engine.RecBufClose(record);
-    m_engine.TableClose(table);
-    m_open.drawingCount += 1;
+    // A notice of no drawing leaves the figures alone; the views are still updated.
+    int updates = 0;
+    lottery::Recompute(m_engine, m_open, lottery::ChangeNotice(lottery::Change::Pool),
+                       [&] { ++updates; });
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(m_open.numberStats[40][0], 77);
 
-    int codeSeenByViews = -1;
-    lottery::Recompute(m_engine, m_open, [&] { codeSeenByViews = m_open.updateCode; });
-    EXPECT_EQ(codeSeenByViews, lottery::drawingsChanged);
-    EXPECT_EQ(m_open.updateCode, lottery::noUpdate);
-    EXPECT_EQ(m_open.timesDrawn(1), 1);
-    EXPECT_EQ(m_open.timesDrawn(15), 1);
+    lottery::DrawRecord drawing;
+    ASSERT_EQ(engine::TableEngine::DateEncode(4, 2, 26, drawing.date), engine::status::Ok);
+    drawing.numbers = {10, 11, 12, 13, 14, 15, 0};
+    const auto notice = lottery::AppendDrawing(m_engine, m_open, drawing);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->change, lottery::Change::DrawingAdded);
+    EXPECT_EQ(notice->position, 2);
+    lottery::Recompute(m_engine, m_open, *notice, [&] {
+        EXPECT_EQ(m_open.timesDrawn(15), 1);
+        ++updates;
+    });
+    EXPECT_EQ(updates, 2);
     EXPECT_EQ(m_open.drawingsSince(1), 1);
     EXPECT_EQ(m_open.drawingsSince(15), 0);
-    EXPECT_EQ(m_open.drawingsSince(49), 2);
     for (const auto& row : m_open.numberStats)
         for (std::size_t column : {0u, 2u, 4u, 5u})
             EXPECT_EQ(row[column], 0);

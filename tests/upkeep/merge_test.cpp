@@ -107,9 +107,9 @@ TEST_F(MergeTest, StoresNewDrawingsOnceAndSkipsDatesOnFileSilently) {
     EXPECT_EQ(drawingsOnFile(), expected);
     EXPECT_EQ(m_open.drawingCount, 3);
     EXPECT_EQ(m_open.lastDrawing, 3);
-    EXPECT_EQ(m_recomputes, 1);
+    ASSERT_EQ(m_notices.size(), 1u);
+    EXPECT_EQ(m_notices[0].change, lottery::Change::DrawingsMerged);
     EXPECT_EQ(m_open.timesDrawn(9), 2);
-    EXPECT_EQ(m_open.updateCode, lottery::noUpdate);
 
     merge(source);
     EXPECT_FALSE(m_stayedOpen);
@@ -133,7 +133,6 @@ TEST_F(MergeTest, ASourceWithoutDrawingsShowsZeroAndStoresNothing) {
     EXPECT_EQ(dialog.m_currentRecord, 0);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(m_open.drawingCount, 1);
-    EXPECT_EQ(m_open.updateCode, lottery::noUpdate);
 }
 
 TEST_F(MergeTest, ProgressCountsEverySourceDrawing) {
@@ -205,7 +204,7 @@ TEST_F(MergeTest, StopsWithAMessageAtTheMostDrawingsAndKeepsWhatItStored) {
                                    .build();
     m_open.drawingCount = lottery::maxDrawings - 1;
     // The figures cannot be rebuilt over drawings that are not there.
-    m_context.recompute = [this] { ++m_recomputes; };
+    m_context.recompute = [this](const lottery::ChangeNotice&) { ++m_recomputes; };
     merge(source);
     EXPECT_FALSE(m_stayedOpen);
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{lottery::lotteryFullMessage});
