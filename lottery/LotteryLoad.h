@@ -23,9 +23,10 @@ bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const st
 // first. Numbers outside 0 to 98 on file are left out of the figures.
 void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery);
 
-// The lottery side of the document's Recompute: rebuilds the per-number figures when `notice`
-// says the drawings changed, then calls updateViews, the document's update of all its views
-// with that notice.
+// The lottery side of the document's Recompute: brings the per-number figures up to date with
+// what `notice` says changed (by the numbers of the one drawing added, edited or deleted; by a
+// rebuild after a merge or a removal of the oldest; not at all when no drawing changed), then
+// calls updateViews, the document's update of all its views with that notice.
 void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,
                const std::function<void()>& updateViews);
 
