@@ -76,7 +76,7 @@ void MergeTenThousand(benchmark::State& state, int targetDrawings, int targetFir
 
 [[maybe_unused]] const auto openRegistration = dkp::bench::Budget(
     "open a 32,767-drawing lottery and build its per-number figures", 20.0, OpenLargestLottery);
-// Each iteration writes 10,000 drawings one commit at a time: a few runs say enough.
+// Each iteration writes a lottery and merges 10,000 drawings into it: a few runs say enough.
 [[maybe_unused]] const auto mergeRegistration =
     dkp::bench::Budget("merge 10,000 drawings from another file", 2000.0,
                        [](benchmark::State& state) { MergeTenThousand(state, 100, 1990); })
