@@ -2,6 +2,7 @@
 #include "bench/BudgetMain.h"
 #include "engine/TableEngine.h"
 #include "listings/CDraws.h"
+#include "lottery/ChangeNotice.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
 #include "platform/controls/ListBox.h"
@@ -56,9 +57,9 @@ private:
 void FillDrawingsView(benchmark::State& state) {
     DrawingsViewFixture fixture(lottery::maxDrawings);
     for (auto _ : state) {
-        // As after a change: the document raises the code and updates its views.
-        fixture.openLottery().updateCode = lottery::drawingsChanged;
-        fixture.view().onUpdate(nullptr, 1, nullptr);
+        // As after a merge: the document tells its views to rebuild.
+        lottery::ChangeNotice merged(lottery::Change::DrawingsMerged);
+        fixture.view().onUpdate(nullptr, 0, &merged);
     }
     if (fixture.view().listBox().count() != lottery::maxDrawings)
         state.SkipWithError("the view did not list every drawing");

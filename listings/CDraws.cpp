@@ -3,6 +3,7 @@
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
 #include "listings/DrawingLine.h"
+#include "lottery/ChangeNotice.h"
 #include "lottery/OpenLottery.h"
 #include "lottery/ReadDrawings.h"
 #include "platform/controls/DataExchange.h"
@@ -25,8 +26,8 @@ void CDraws::doDataExchange(platform::DataExchange& exchange) {
         fill();
 }
 
-void CDraws::onUpdate(platform::View*, long, platform::UpdateHint*) {
-    if (m_openLottery.updateCode > 0)
+void CDraws::onUpdate(platform::View*, long, platform::UpdateHint* hint) {
+    if (lottery::DrawingsChanged(hint))
         fill();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/NumberFigures.h"
 #include "lottery/ReadDrawings.h"
 
 #include <algorithm>
@@ -10,23 +11,13 @@ namespace lottery {
 
 using engine::EngineCheck;
 
-namespace {
-
-bool OnTheTable(int number) {
-    return number >= 0 && number < numberRows;
-}
-
-} // namespace
-
 void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
     NumberStats& stats = openLottery.numberStats;
     for (auto& row : stats)
         row.fill(0);
 
     const int counted = CountedNumbers(openLottery.numbersDrawn);
-    // A damaged parameter record must not send the loop outside the table.
-    const int low = std::max<int>(openLottery.lowNumber, 0);
-    const int high = std::min<int>(openLottery.highNumber, numberRows - 1);
+    const SinceRows rows = DrawingsSinceRows(openLottery);
     const auto at = [&stats](int number, int column) -> std::int32_t& {
         return stats[static_cast<std::size_t>(number)][static_cast<std::size_t>(column)];
     };
@@ -38,7 +29,7 @@ void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
                          if (OnTheTable(number))
                              ++at(number, timesDrawnColumn);
                      }
-                     for (int number = low; number <= high; ++number)
+                     for (int number = rows.low; number <= rows.high; ++number)
                          ++at(number, drawingsSinceColumn);
                      for (int k = 0; k < counted; ++k) {
                          const int number = drawing.numbers[static_cast<std::size_t>(k)];
@@ -81,19 +72,16 @@ bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const st
 
     BuildNumberFigures(engine, openLottery);
 
-    openLottery.updateCode = noUpdate;
     openLottery.firstDrawing = 1;
     openLottery.lastDrawing = openLottery.drawingCount;
     return true;
 }
 
-void Recompute(engine::TableEngine& engine, OpenLottery& openLottery,
+void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,
                const std::function<void()>& updateViews) {
-    openLottery.updateCode = drawingsChanged;
-    BuildNumberFigures(engine, openLottery);
+    UpdateNumberFigures(engine, openLottery, notice);
     if (updateViews)
         updateViews();
-    openLottery.updateCode = noUpdate;
 }
 
 void CloseLottery(engine::TableEngine& engine, OpenLottery& openLottery) {

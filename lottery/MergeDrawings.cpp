@@ -41,22 +41,36 @@ bool DateOnFile(engine::TableEngine& engine, const OpenLottery& openLottery) {
            engine::status::Ok;
 }
 
+// Where a merge started from, and whether its transaction is open.
+struct MergeStart {
+    std::int32_t drawingCount = 0;
+    int lastDrawing = 0;
+    bool inTransaction = false;
+};
+
 // Stores the drawing in the open lottery's buffer unless its date is on file; false when the
 // merge must stop (the lottery is full, or the engine refused the drawing for another reason
-// than its date, which is shown once).
-bool StoreDrawing(engine::TableEngine& engine, OpenLottery& openLottery, MergeReport& report) {
+// than its date, which is shown once). The transaction begins with the first drawing tried,
+// so a merge that never writes needs no write access, as before.
+bool StoreDrawing(engine::TableEngine& engine, OpenLottery& openLottery, MergeStart& start,
+                  MergeReport& report) {
     if (openLottery.drawingCount >= maxDrawings) {
         if (DateOnFile(engine, openLottery))
             return true;
         report.status = MergeStatus::LotteryFull;
         return false;
     }
+    if (!start.inTransaction) {
+        if (EngineCheck(engine.TransactionBegin(openLottery.tableHandle)) != engine::status::Ok) {
+            report.status = MergeStatus::StoreFailed;
+            return false;
+        }
+        start.inTransaction = true;
+    }
     const engine::EngineStatus stored =
         engine.RecAppend(openLottery.tableHandle, openLottery.recordHandle);
     if (stored == engine::status::Ok) {
-        ++openLottery.drawingCount;
-        ++openLottery.lastDrawing;
-        openLottery.updateCode = drawingsChanged;
+        openLottery.countStoredDrawing();
         ++report.stored;
     } else if (stored != engine::status::KeyViolation) {
         // A read-only or full disk fails every drawing alike: say so once and stop, rather
@@ -66,6 +80,43 @@ bool StoreDrawing(engine::TableEngine& engine, OpenLottery& openLottery, MergeRe
         return false;
     }
     return true;
+}
+
+// After the transaction failed, the table says how it stands: with all the drawings of the
+// merge or with none. drawingCount, lastDrawing and the report follow it; true when none.
+bool CountFromTable(engine::TableEngine& engine, OpenLottery& openLottery, const MergeStart& start,
+                    MergeReport& report) {
+    std::int32_t records = 0;
+    std::int32_t onFile = 0;
+    // A failed transaction is rolled back whole: unless the table says otherwise, none.
+    if (EngineCheck(engine.RecordCount(openLottery.tableHandle, records)) == engine::status::Ok)
+        onFile = std::clamp(records - 1 - start.drawingCount, 0, report.stored);
+    openLottery.drawingCount = start.drawingCount + onFile;
+    openLottery.lastDrawing = start.lastDrawing + onFile;
+    report.stored = onFile;
+    return onFile == 0;
+}
+
+// Commits the merge's drawings, or rolls them all back after a drawing the engine refused.
+void EndTransaction(engine::TableEngine& engine, OpenLottery& openLottery, const MergeStart& start,
+                    MergeReport& report) {
+    if (report.status == MergeStatus::StoreFailed) {
+        // The refusal was shown. Some failures make SQLite roll back by itself, which leaves
+        // no transaction to roll back: nothing more to say then.
+        const engine::EngineStatus rolledBack = engine.TransactionRollback(openLottery.tableHandle);
+        if (rolledBack != engine::status::InvalidArgument)
+            EngineCheck(rolledBack);
+        CountFromTable(engine, openLottery, start, report);
+        return;
+    }
+    const engine::EngineStatus committed = engine.TransactionCommit(openLottery.tableHandle);
+    if (committed == engine::status::Ok)
+        return;
+    // A commit may fail after the file took it: read back before saying nothing was stored.
+    if (CountFromTable(engine, openLottery, start, report)) {
+        EngineCheck(committed);
+        report.status = MergeStatus::StoreFailed;
+    }
 }
 
 } // namespace
@@ -100,6 +151,7 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
     if (progress)
         progress(0, report.sourceDrawings);
 
+    MergeStart start{openLottery.drawingCount, openLottery.lastDrawing};
     // Drawings after the one that ended the merge are visited but no longer stored.
     bool stopped = false;
     ReadDrawings(engine, source, sourceRecord, 1, report.sourceDrawings,
@@ -109,9 +161,11 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
                      PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
                      if (progress)
                          progress(i, report.sourceDrawings);
-                     stopped = !StoreDrawing(engine, openLottery, report);
+                     stopped = !StoreDrawing(engine, openLottery, start, report);
                  });
     closeSource();
+    if (start.inTransaction)
+        EndTransaction(engine, openLottery, start, report);
     return report;
 }
 

@@ -1,5 +1,7 @@
 #include "lottery/OpenLottery.h"
 
+#include <algorithm>
+
 namespace lottery {
 
 namespace {
@@ -21,6 +23,16 @@ void OpenLottery::setParams(const LotteryParams& params) {
     highNumber = params.highNumber;
     numbersDrawn = params.numbersDrawn;
     duplicatesAllowed = params.duplicatesAllowed;
+}
+
+void OpenLottery::countStoredDrawing() {
+    ++drawingCount;
+    ++lastDrawing;
+}
+
+void OpenLottery::countRemovedDrawing() {
+    --drawingCount;
+    lastDrawing = std::max(lastDrawing - 1, 0);
 }
 
 std::int32_t OpenLottery::timesDrawn(int number) const {

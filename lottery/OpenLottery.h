@@ -19,14 +19,6 @@ inline constexpr int numberColumns = 6;
 inline constexpr int timesDrawnColumn = 1;
 inline constexpr int drawingsSinceColumn = 3;
 
-// updateCode values.
-inline constexpr int noUpdate = 0;
-inline constexpr int drawingsChanged = 1;
-inline constexpr int chartRangeChanged = 8;
-
-// editMode while an edit runs the Add dialog and command.
-inline constexpr int editing = 99;
-
 using NumberStats = std::array<std::array<std::int32_t, numberColumns>, numberRows>;
 
 // The one open lottery, shared by the document, its views, dialogs and commands.
@@ -51,15 +43,11 @@ struct OpenLottery {
     // The range of drawings the charts use, 1-based, oldest first.
     int firstDrawing = 0;
     int lastDrawing = 0;
-    // Why the views are being updated; views rebuild only while it is above 0.
-    int updateCode = noUpdate;
-
-    // The drawing being edited, for the duration of one edit.
-    int editMode = 0;
-    std::array<std::int16_t, numbersPerRecord> editNumbers{};
-    std::string editDate;
 
     bool isOpen() const { return tableHandle != 0; }
+    // drawingCount and lastDrawing after one drawing more or fewer on file.
+    void countStoredDrawing();
+    void countRemovedDrawing();
     LotteryParams params() const;
     void setParams(const LotteryParams& params);
 

@@ -143,7 +143,6 @@ void CDKPApp::OnNewLottery() {
     const std::string table = LotteryTableName(folder, dialog.m_fileName);
     // A failed creation is shown by the engine messages; opening then decides.
     lottery::CreateLotteryTable(m_engine, table, params);
-    m_openLottery.updateCode = lottery::noUpdate;
     openDocumentFile(table + ".db");
 }
 

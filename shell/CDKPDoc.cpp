@@ -1,5 +1,6 @@
 #include "shell/CDKPDoc.h"
 
+#include "lottery/ChangeNotice.h"
 #include "lottery/DrawingDate.h"
 #include "lottery/LotteryLoad.h"
 #include "lottery/OpenLottery.h"
@@ -32,10 +33,11 @@ void CDKPDoc::onCloseDocument() {
     platform::Document::onCloseDocument();
 }
 
-void CDKPDoc::Recompute(platform::View* sender, long code) {
-    lottery::Recompute(m_engine, m_openLottery, [this, sender, code] {
-        CDKPDocHint hint;
-        updateAllViews(sender, code, &hint);
+void CDKPDoc::Recompute(platform::View* sender, const lottery::ChangeNotice& notice) {
+    lottery::Recompute(m_engine, m_openLottery, notice, [this, sender, &notice] {
+        // The update hands the views a hint they could change; the caller's notice stays as it is.
+        lottery::ChangeNotice hint = notice;
+        updateAllViews(sender, 0, &hint);
     });
 }
 
@@ -47,8 +49,9 @@ void CDKPDoc::closeLottery() {
 }
 
 void CDKPDoc::runLotteryCommand(void (*command)(lottery::LotteryContext&)) {
-    lottery::LotteryContext context{m_engine, m_openLottery, lottery::TodayDateText(),
-                                    [this] { Recompute(nullptr, lottery::drawingsChanged); }};
+    lottery::LotteryContext context{
+        m_engine, m_openLottery, lottery::TodayDateText(),
+        [this](const lottery::ChangeNotice& notice) { Recompute(nullptr, notice); }};
     command(context);
 }
 

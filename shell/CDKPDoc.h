@@ -6,14 +6,12 @@ namespace engine {
 class TableEngine;
 }
 namespace lottery {
+struct ChangeNotice;
 struct LotteryContext;
 struct OpenLottery;
 } // namespace lottery
 
 namespace shell {
-
-// The marker passed with every update of the views; no view looks into it.
-class CDKPDocHint : public platform::UpdateHint {};
 
 // The document of the open lottery. All its state is the OpenLottery: it opens the table for
 // its whole life, closes it when it closes, and carries the lottery's commands and their
@@ -26,9 +24,9 @@ public:
     bool onOpenDocument(const std::string& path) override;
     void onCloseDocument() override;
 
-    // Rebuilds the per-number figures and updates every view but the sender with a fresh
-    // CDKPDocHint; updateCode is 1 during the update and 0 afterwards.
-    void Recompute(platform::View* sender, long code);
+    // Brings the per-number figures up to date with what `notice` says changed and updates
+    // every view but the sender with it.
+    void Recompute(platform::View* sender, const lottery::ChangeNotice& notice);
 
 private:
     void addCommands();

@@ -21,13 +21,14 @@ void InputError(const std::string& text) {
 
 } // namespace
 
-CAddDrawingDlg::CAddDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery)
-    : platform::Dialog(resources::AddDrawingDialogTemplate()), m_engine(engine),
-      m_openLottery(openLottery) {}
+CAddDrawingDlg::CAddDrawingDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
+                               const DrawingEntry& entry)
+    : platform::Dialog(resources::AddDrawingDialogTemplate()), m_date(entry.date),
+      m_numbers(entry.numbers), m_engine(engine), m_openLottery(openLottery), m_mode(entry.mode) {}
 
 void CAddDrawingDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
-    if (m_openLottery.editMode == editing)
+    if (m_mode == DrawingEntry::Mode::Edit)
         setCaption("Edit Drawing");
     // Numbers 4 to 7 take part only in lotteries that draw that many.
     for (int i = 3; i < numbersPerRecord; ++i)
@@ -83,7 +84,7 @@ void CAddDrawingDlg::onOK() {
         return;
     }
     // An edit may keep its own date; only a new drawing must not meet one on file.
-    if (m_openLottery.editMode != editing) {
+    if (m_mode == DrawingEntry::Mode::Add) {
         engine::EngineCheck(m_engine.PutDate(m_openLottery.recordHandle, dateField, date));
         if (m_engine.SearchKey(m_openLottery.tableHandle, m_openLottery.recordHandle, 1, 0) ==
             engine::status::Ok) {

@@ -15,13 +15,22 @@ namespace lottery {
 
 struct OpenLottery;
 
+// What the Add dialog opens on: a new drawing, or the drawing an edit changes.
+struct DrawingEntry {
+    enum class Mode { Add, Edit };
+    Mode mode = Mode::Add;
+    std::string date;
+    std::array<std::int16_t, numbersPerRecord> numbers{};
+};
+
 // "Add new drawing" (104), also the second step of an edit, then captioned "Edit Drawing".
 // OK checks, in order, the range of the numbers, repeats (lotteries without them), the date and,
 // when adding, that no drawing of that date is on file; the first failure shows its message
 // and keeps the dialog open.
 class CAddDrawingDlg : public platform::Dialog {
 public:
-    CAddDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery);
+    CAddDrawingDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
+                   const DrawingEntry& entry);
 
     std::string m_date;
     std::array<std::int16_t, numbersPerRecord> m_numbers{};
@@ -36,7 +45,8 @@ private:
     bool hasRepeats() const;
 
     engine::TableEngine& m_engine;
-    OpenLottery& m_openLottery;
+    const OpenLottery& m_openLottery;
+    DrawingEntry::Mode m_mode;
 };
 
 } // namespace lottery

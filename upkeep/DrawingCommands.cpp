@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/DrawingChanges.h"
 #include "lottery/DrawingDate.h"
 #include "platform/seams/MessageBox.h"
 #include "upkeep/CAddDrawingDlg.h"
@@ -10,6 +11,7 @@
 #include "upkeep/DrawingLookupDlg.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace lottery {
 
@@ -17,118 +19,94 @@ using engine::EngineCheck;
 
 namespace {
 
-void Changed(LotteryContext& context) {
-    context.openLottery.updateCode = drawingsChanged;
+void Changed(LotteryContext& context, const ChangeNotice& notice) {
     if (context.recompute)
-        context.recompute();
+        context.recompute(notice);
 }
 
-// Makes the drawing of the date typed current and reads it into the record buffer.
-bool MakeDrawingCurrent(LotteryContext& context, const std::string& dateText) {
-    engine::TableEngine& engine = context.engine;
+void ChangedIfStored(LotteryContext& context, const std::optional<ChangeNotice>& notice) {
+    if (notice)
+        Changed(context, *notice);
+}
+
+// Runs the Add dialog on `entry`; true on OK, with the drawing as it is to be stored.
+bool EnterDrawing(LotteryContext& context, const DrawingEntry& entry, DrawRecord& drawing) {
     const OpenLottery& open = context.openLottery;
-    engine::EngineDate date = 0;
-    if (!ParseDrawingDate(dateText, date))
+    CAddDrawingDlg dialog(context.engine, open, entry);
+    if (dialog.doModal() != platform::Dialog::Ok)
         return false;
-    EngineCheck(engine.PutDate(open.recordHandle, dateField, date));
-    if (EngineCheck(engine.SearchKey(open.tableHandle, open.recordHandle, 1, 0)) !=
-        engine::status::Ok)
-        return false;
-    EngineCheck(engine.RecGet(open.tableHandle, open.recordHandle));
-    return true;
+    drawing.numbers = dialog.m_numbers;
+    if (open.duplicatesAllowed == noRepeats) {
+        std::sort(drawing.numbers.begin(),
+                  drawing.numbers.begin() + CountedNumbers(open.numbersDrawn));
+    }
+    // The dialog only closes with OK on a date that reads.
+    return ParseDrawingDate(dialog.m_date, drawing.date);
 }
 
-void RemovedOne(OpenLottery& openLottery) {
-    --openLottery.drawingCount;
-    openLottery.lastDrawing = std::max(openLottery.lastDrawing - 1, 0);
+// The drawing of the date typed, read from the table.
+bool DrawingOfDate(LotteryContext& context, const std::string& dateText, DrawRecord& drawing) {
+    engine::EngineDate date = 0;
+    return ParseDrawingDate(dateText, date) &&
+           FindDrawing(context.engine, context.openLottery, date, drawing);
 }
 
 } // namespace
 
 void OnAddDrawing(LotteryContext& context) {
-    engine::TableEngine& engine = context.engine;
     OpenLottery& open = context.openLottery;
-    const bool edit = open.editMode == editing;
-    if (!edit && open.drawingCount >= maxDrawings) {
+    if (open.drawingCount >= maxDrawings) {
         platform::MessageBox(lotteryFullMessage, platform::MessageIcon::Stop);
         return;
     }
-
-    CAddDrawingDlg dialog(engine, open);
-    dialog.m_date = edit ? open.editDate : context.today;
-    if (edit)
-        dialog.m_numbers = open.editNumbers;
-    if (dialog.doModal() != platform::Dialog::Ok)
+    DrawRecord drawing;
+    if (!EnterDrawing(context, {DrawingEntry::Mode::Add, context.today, {}}, drawing))
         return;
-
-    auto numbers = dialog.m_numbers;
-    if (open.duplicatesAllowed == noRepeats) {
-        std::sort(numbers.begin(), numbers.begin() + CountedNumbers(open.numbersDrawn));
-    }
-    // The dialog only closes with OK on a date that reads.
-    engine::EngineDate date = 0;
-    if (!ParseDrawingDate(dialog.m_date, date))
-        return;
-    PutDrawing(engine, open.recordHandle, date, numbers);
-    if (edit) {
-        EngineCheck(engine.RecUpdate(open.tableHandle, open.recordHandle));
-    } else if (EngineCheck(engine.RecAppend(open.tableHandle, open.recordHandle)) ==
-               engine::status::Ok) {
-        ++open.drawingCount;
-        ++open.lastDrawing;
-    }
-    Changed(context);
+    ChangedIfStored(context, AppendDrawing(context.engine, open, drawing));
 }
 
 void OnEditDrawing(LotteryContext& context) {
-    engine::TableEngine& engine = context.engine;
-    OpenLottery& open = context.openLottery;
-    CEditDrawingDlg dialog(engine, open);
+    CEditDrawingDlg dialog(context.engine, context.openLottery);
     dialog.m_date = context.today;
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_date.empty())
         return;
 
-    // The drawing found stays current until the update replaces it.
-    if (!MakeDrawingCurrent(context, dialog.m_date))
+    DrawRecord previous;
+    if (!DrawingOfDate(context, dialog.m_date, previous))
         return;
-    open.editNumbers = ReadDrawingNumbers(engine, open.recordHandle);
-
-    open.editMode = editing;
-    open.updateCode = drawingsChanged;
-    open.editDate = dialog.m_date;
-    OnAddDrawing(context);
-    open.editMode = 0;
-    open.editNumbers = {};
-    open.editDate.clear();
+    DrawRecord drawing;
+    if (!EnterDrawing(context, {DrawingEntry::Mode::Edit, dialog.m_date, previous.numbers},
+                      drawing))
+        return;
+    ChangedIfStored(context,
+                    ReplaceDrawing(context.engine, context.openLottery, previous, drawing));
 }
 
 void OnDeleteDrawing(LotteryContext& context) {
-    engine::TableEngine& engine = context.engine;
-    OpenLottery& open = context.openLottery;
-    CDeleteDrawingDlg dialog(engine, open);
+    CDeleteDrawingDlg dialog(context.engine, context.openLottery);
     dialog.m_date = context.today;
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_date.empty())
         return;
 
-    // Without the drawing current, a delete would remove whatever record happened to be.
-    if (!MakeDrawingCurrent(context, dialog.m_date))
+    DrawRecord drawing;
+    if (!DrawingOfDate(context, dialog.m_date, drawing))
         return;
-    if (EngineCheck(engine.RecDelete(open.tableHandle)) == engine::status::Ok)
-        RemovedOne(open);
-    Changed(context);
+    ChangedIfStored(context, RemoveDrawing(context.engine, context.openLottery, drawing));
 }
 
 void OnMergeData(LotteryContext& context) {
+    const std::int32_t before = context.openLottery.drawingCount;
     CMergeDlg dialog(context.engine, context.openLottery);
     dialog.doModal();
-    if (context.openLottery.updateCode == drawingsChanged)
-        Changed(context);
+    if (context.openLottery.drawingCount != before)
+        Changed(context, ChangeNotice(Change::DrawingsMerged));
 }
 
 void OnFileMaintenance(LotteryContext& context) {
     engine::TableEngine& engine = context.engine;
     OpenLottery& open = context.openLottery;
-    CFileMaintDlg dialog(open.drawingCount);
+    const std::int32_t before = open.drawingCount;
+    CFileMaintDlg dialog(before);
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_deleteCount <= 0)
         return;
 
@@ -141,9 +119,10 @@ void OnFileMaintenance(LotteryContext& context) {
         // A refused delete would be refused again for every drawing after it: one message.
         if (EngineCheck(engine.RecDelete(open.tableHandle)) != engine::status::Ok)
             break;
-        RemovedOne(open);
+        open.countRemovedDrawing();
     }
-    Changed(context);
+    if (open.drawingCount != before)
+        Changed(context, ChangeNotice(Change::OldestRemoved));
 }
 
 } // namespace lottery

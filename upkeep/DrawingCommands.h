@@ -6,9 +6,9 @@ namespace lottery {
 
 // The document's commands that change drawings. Each runs its dialog through the installed
 // modal runner, writes through the shared record buffer, adjusts drawingCount and lastDrawing,
-// and ends with context.recompute() when the table changed.
+// and ends with context.recompute(notice of what it did) when the table changed.
 
-// Add new drawing (32768); also the second half of an edit while editMode is `editing`.
+// Add new drawing (32768).
 void OnAddDrawing(LotteryContext& context);
 // Edit drawing (32769): asks for a date on file, then runs the Add dialog on that drawing.
 void OnEditDrawing(LotteryContext& context);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lottery/ChangeNotice.h"
 #include "lottery/OpenLottery.h"
 
 #include <functional>
@@ -17,8 +18,8 @@ struct LotteryContext {
     OpenLottery& openLottery;
     // Default text of the date fields, "MM/DD/YY".
     std::string today;
-    // The document's Recompute with no sender and code 1.
-    std::function<void()> recompute;
+    // The document's Recompute with no sender, told what the command changed.
+    std::function<void(const ChangeNotice&)> recompute;
 };
 
 } // namespace lottery

@@ -1,5 +1,6 @@
 #include "engine/TableEngine.h"
 #include "listings/CDraws.h"
+#include "lottery/ChangeNotice.h"
 #include "lottery/LotteryLoad.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/ListBox.h"
@@ -33,9 +34,8 @@ protected:
     }
 
     // Builds the lottery, opens it and gives the view its first fill.
-    listings::CDraws& open(testsupport::LotteryBuilder& builder, int updateCode = 0) {
+    listings::CDraws& open(testsupport::LotteryBuilder& builder) {
         EXPECT_TRUE(lottery::LoadLottery(m_engine, m_lottery, builder.build()));
-        m_lottery.updateCode = updateCode;
         m_view = std::make_unique<listings::CDraws>(m_engine, m_lottery);
         m_view->onInitialUpdate();
         return *m_view;
@@ -94,27 +94,29 @@ TEST_F(DrawsView, EmptyLotteryListsNothingAndSelectsNothing) {
     EXPECT_TRUE(m_messages.shown().empty());
 }
 
-TEST_F(DrawsView, RaisedUpdateCodeAtCreationStillListsEachDrawingOnce) {
+TEST_F(DrawsView, ANoticeRightAfterCreationStillListsEachDrawingOnce) {
     auto lottery = builder().drawings(testsupport::ConsecutiveDrawings(5));
-    open(lottery, 1);
+    listings::CDraws& view = open(lottery);
+    lottery::ChangeNotice merged(lottery::Change::DrawingsMerged);
+    view.onUpdate(nullptr, 0, &merged);
     EXPECT_EQ(lines().size(), 5u);
 }
 
-TEST_F(DrawsView, RebuildsOnlyWhileTheUpdateCodeIsRaised) {
+TEST_F(DrawsView, RebuildsOnlyWhenTheNoticeSaysTheDrawingsChanged) {
     auto lottery = builder().drawings(testsupport::ConsecutiveDrawings(3));
     listings::CDraws& view = open(lottery);
     appendDrawing(6, 1, 2026, 10);
 
-    m_lottery.updateCode = 0;
+    lottery::ChangeNotice pool(lottery::Change::Pool);
     view.onUpdate(nullptr, 0, nullptr);
+    view.onUpdate(nullptr, 0, &pool);
     EXPECT_EQ(view.listBox().count(), 3);
 
-    // The document's change: recount, update every view with the code raised.
-    lottery::Recompute(m_engine, m_lottery, [&] { view.onUpdate(nullptr, 1, nullptr); });
+    lottery::ChangeNotice merged(lottery::Change::DrawingsMerged);
+    view.onUpdate(nullptr, 0, &merged);
     ASSERT_EQ(view.listBox().count(), 4);
     EXPECT_EQ(view.listBox().curSel(), 3);
     EXPECT_EQ(view.listBox().text(3), " 2026/06/01   12   13   14   15   16   17 ");
-    EXPECT_EQ(m_lottery.updateCode, 0);
 }
 
 TEST_F(DrawsView, ListBoxIsNamedAndCoversTheViewOnCreateAndResize) {

@@ -49,7 +49,6 @@ TEST_F(LotteryFileTest, NewLotteryHasTheParameterRecordAndOpensEmpty) {
     EXPECT_EQ(open.duplicatesAllowed, lottery::repeatsAllowed);
     EXPECT_EQ(open.firstDrawing, 1);
     EXPECT_EQ(open.lastDrawing, 0);
-    EXPECT_EQ(open.updateCode, lottery::noUpdate);
     EXPECT_EQ(open.numberStats, lottery::NumberStats{});
     lottery::CloseLottery(m_engine, open);
     EXPECT_FALSE(open.isOpen());

@@ -1,9 +1,14 @@
+#include "lottery/DrawingChanges.h"
 #include "lottery/LotteryLoad.h"
 #include "tests/lottery/EngineFixture.h"
 #include "tests/support/LotteryBuilder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,45 +85,149 @@ TEST_F(NumberFiguresTest, NumbersOutsideTheTableOnFileAreLeftOut) {
     EXPECT_EQ(m_open.drawingsSince(4), 0);
 }
 
-TEST_F(NumberFiguresTest, RecomputeClearsEveryColumnAndRaisesTheUpdateCodeForTheViews) {
+TEST_F(NumberFiguresTest, RecomputeCountsWhatTheNoticeSaysBeforeTheViewsAreUpdated) {
     const std::string path = LotteryBuilder(m_engine, m_dir.file("RECOMP"))
                                  .params(1, 49, 6)
                                  .drawing(4, 1, 26, {1, 2, 3, 4, 5, 6})
                                  .build();
     open(path);
     for (auto& row : m_open.numberStats)
-        row.fill(77); // working values the statistics dialogs left behind
+        for (std::size_t column : {0u, 2u, 4u, 5u})
+            row[column] = 77; // working values the statistics dialogs left behind
 
-    // Another handle on the same file adds a drawing, as a command would through the buffer.
-    engine::TableHandle table = 0;
-    engine::RecordHandle record = 0;
-    ASSERT_EQ(m_engine.TableOpen(path, table, 0, 0), engine::status::Ok);
-    ASSERT_EQ(m_engine.RecBufOpen(table, record), engine::status::Ok);
-    engine::EngineDate date = 0;
-    ASSERT_EQ(engine::TableEngine::DateEncode(4, 2, 26, date), engine::status::Ok);
-    ASSERT_EQ(m_engine.PutDate(record, lottery::dateField, date), engine::status::Ok);
-    for (int i = 0; i < 6; ++i)
-        ASSERT_EQ(m_engine.PutShort(record, lottery::firstNumberField + i,
-                                    static_cast<std::int16_t>(10 + i)),
-                  engine::status::Ok);
-    ASSERT_EQ(m_engine.RecAppend(table, record), engine::status::Ok);
-    m_engine.RecBufClose(record);
-    m_engine.TableClose(table);
-    m_open.drawingCount += 1;
+    // A notice of no drawing leaves the figures alone; the views are still updated.
+    int updates = 0;
+    lottery::Recompute(m_engine, m_open, lottery::ChangeNotice(lottery::Change::Pool),
+                       [&] { ++updates; });
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(m_open.numberStats[40][0], 77);
 
-    int codeSeenByViews = -1;
-    lottery::Recompute(m_engine, m_open, [&] { codeSeenByViews = m_open.updateCode; });
-    EXPECT_EQ(codeSeenByViews, lottery::drawingsChanged);
-    EXPECT_EQ(m_open.updateCode, lottery::noUpdate);
-    EXPECT_EQ(m_open.timesDrawn(1), 1);
-    EXPECT_EQ(m_open.timesDrawn(15), 1);
+    lottery::DrawRecord drawing;
+    ASSERT_EQ(engine::TableEngine::DateEncode(4, 2, 26, drawing.date), engine::status::Ok);
+    drawing.numbers = {10, 11, 12, 13, 14, 15, 0};
+    const auto notice = lottery::AppendDrawing(m_engine, m_open, drawing);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->change, lottery::Change::DrawingAdded);
+    EXPECT_EQ(notice->position, 2);
+    lottery::Recompute(m_engine, m_open, *notice, [&] {
+        EXPECT_EQ(m_open.timesDrawn(15), 1);
+        ++updates;
+    });
+    EXPECT_EQ(updates, 2);
     EXPECT_EQ(m_open.drawingsSince(1), 1);
     EXPECT_EQ(m_open.drawingsSince(15), 0);
-    EXPECT_EQ(m_open.drawingsSince(49), 2);
     for (const auto& row : m_open.numberStats)
         for (std::size_t column : {0u, 2u, 4u, 5u})
             EXPECT_EQ(row[column], 0);
     EXPECT_TRUE(m_messages.shown().empty());
 }
+
+struct RandomRun {
+    const char* name;
+    lottery::LotteryParams params;
+    // The run adds while there are fewer drawings, and adds no more once there are most.
+    std::size_t fewest;
+    std::size_t most;
+};
+
+class FiguresByTheNumbers : public NumberFiguresTest,
+                            public testing::WithParamInterface<RandomRun> {
+protected:
+    // Mostly the lottery's own numbers, now and then one outside low..high or off the table;
+    // the fields beyond numbersDrawn hold anything.
+    lottery::DrawRecord randomDrawing(std::mt19937& random, engine::EngineDate date) {
+        const lottery::LotteryParams& params = GetParam().params;
+        std::uniform_int_distribution<int> own(params.lowNumber, params.highNumber);
+        std::uniform_int_distribution<int> any(-2, 101);
+        std::uniform_int_distribution<int> percent(0, 99);
+        lottery::DrawRecord drawing;
+        drawing.date = date;
+        for (auto& number : drawing.numbers)
+            number = static_cast<std::int16_t>(percent(random) < 90 ? own(random) : any(random));
+        return drawing;
+    }
+
+    void expectAsARecount(int step) {
+        lottery::OpenLottery recount = m_open;
+        lottery::BuildNumberFigures(m_engine, recount);
+        ASSERT_EQ(m_open.numberStats, recount.numberStats) << "after step " << step;
+    }
+};
+
+// Adds (older dates too), edits (dates kept and moved either way) and deletes at random, each
+// counted by the numbers, against a full recount after every step.
+TEST_P(FiguresByTheNumbers, EqualAFullRecountAfterEveryChange) {
+    const lottery::LotteryParams& params = GetParam().params;
+    open(LotteryBuilder(m_engine, m_dir.file(GetParam().name))
+             .params(params.lowNumber, params.highNumber, params.numbersDrawn,
+                     params.duplicatesAllowed)
+             .build());
+    engine::EngineDate firstDay = 0;
+    ASSERT_EQ(engine::TableEngine::DateEncode(1, 1, 2026, firstDay), engine::status::Ok);
+
+    const RandomRun& run = GetParam();
+    std::mt19937 random(20260101);
+    std::uniform_int_distribution<int> days(0, 3 * static_cast<int>(run.most));
+    std::uniform_int_distribution<int> percent(0, 99);
+    std::vector<engine::EngineDate> onFile; // in date order, as the table holds them
+    const auto freeDate = [&] {
+        engine::EngineDate date = 0;
+        do
+            date = firstDay + days(random);
+        while (std::binary_search(onFile.begin(), onFile.end(), date));
+        return date;
+    };
+    const auto positionOf = [&](engine::EngineDate date) {
+        return static_cast<std::int32_t>(std::lower_bound(onFile.begin(), onFile.end(), date) -
+                                         onFile.begin() + 1);
+    };
+    const auto anyOnFile = [&] {
+        std::uniform_int_distribution<std::size_t> pick(0, onFile.size() - 1);
+        lottery::DrawRecord drawing;
+        EXPECT_TRUE(lottery::FindDrawing(m_engine, m_open, onFile[pick(random)], drawing));
+        return drawing;
+    };
+
+    for (int step = 1; step <= 400 + static_cast<int>(run.fewest); ++step) {
+        const int roll = percent(random);
+        std::optional<lottery::ChangeNotice> notice;
+        std::int32_t expectedPosition = 0;
+        if (onFile.size() < run.fewest || (roll < 45 && onFile.size() < run.most)) {
+            const lottery::DrawRecord drawing = randomDrawing(random, freeDate());
+            onFile.insert(onFile.begin() + positionOf(drawing.date) - 1, drawing.date);
+            expectedPosition = positionOf(drawing.date);
+            notice = lottery::AppendDrawing(m_engine, m_open, drawing);
+        } else if (roll < 75) {
+            const lottery::DrawRecord previous = anyOnFile();
+            const lottery::DrawRecord drawing =
+                randomDrawing(random, percent(random) < 30 ? previous.date : freeDate());
+            onFile.erase(onFile.begin() + positionOf(previous.date) - 1);
+            onFile.insert(onFile.begin() + positionOf(drawing.date) - 1, drawing.date);
+            expectedPosition = positionOf(drawing.date);
+            notice = lottery::ReplaceDrawing(m_engine, m_open, previous, drawing);
+        } else {
+            const lottery::DrawRecord drawing = anyOnFile();
+            expectedPosition = positionOf(drawing.date);
+            onFile.erase(onFile.begin() + expectedPosition - 1);
+            notice = lottery::RemoveDrawing(m_engine, m_open, drawing);
+        }
+        ASSERT_TRUE(notice) << "step " << step;
+        ASSERT_EQ(notice->position, expectedPosition) << "step " << step;
+        ASSERT_EQ(m_open.drawingCount, static_cast<std::int32_t>(onFile.size()));
+        lottery::Recompute(m_engine, m_open, *notice, {});
+        expectAsARecount(step);
+    }
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lotteries, FiguresByTheNumbers,
+    testing::Values(RandomRun{"SixOfTwenty", {1, 20, 6, lottery::noRepeats}, 5, 40},
+                    RandomRun{"PickThreeWithRepeats", {0, 9, 3, lottery::repeatsAllowed}, 5, 40},
+                    // A damaged parameter record: rows and numbers drawn past the table.
+                    RandomRun{"Damaged", {-5, 300, 9, lottery::noRepeats}, 5, 40},
+                    // Numbers that come up seldom: a delete looks back past many drawings.
+                    RandomRun{"Sparse", {0, 98, 3, lottery::noRepeats}, 200, 260}),
+    [](const testing::TestParamInfo<RandomRun>& run) { return std::string(run.param.name); });
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 #include "listings/CDraws.h"
+#include "lottery/ChangeNotice.h"
+#include "lottery/DrawingChanges.h"
 #include "lottery/LotteryFile.h"
 #include "platform/controls/ListBox.h"
 #include "platform/documents/Document.h"
@@ -117,7 +119,7 @@ TEST_F(ShellTest, ChildWindowKeepsItsTitleAndMainWindowNamesTheDocument) {
     EXPECT_EQ(frame().windowTitle().toStdString(), "Drawkeep 3.0");
 }
 
-TEST_F(ShellTest, RecomputeRebuildsTheFiguresAndEveryView) {
+TEST_F(ShellTest, RecomputeUpdatesTheFiguresAndTheViewsAsTheNoticeSays) {
     ASSERT_NE(app().openDocumentFile(makeLottery("RECOMP", 2)), nullptr);
     auto* document = dynamic_cast<shell::CDKPDoc*>(frame().activeDocument());
     auto* drawings = dynamic_cast<listings::CDraws*>(frame().activeView());
@@ -127,21 +129,18 @@ TEST_F(ShellTest, RecomputeRebuildsTheFiguresAndEveryView) {
 
     // A drawing stored the way the drawing commands store one, with a number never drawn.
     lottery::OpenLottery& open = openLottery();
-    engine::EngineDate date = 0;
-    ASSERT_EQ(engine::TableEngine::DateEncode(6, 1, 2026, date), engine::status::Ok);
-    ASSERT_EQ(engine().RecBufEmpty(open.recordHandle), engine::status::Ok);
-    ASSERT_EQ(engine().PutDate(open.recordHandle, lottery::dateField, date), engine::status::Ok);
-    const std::vector<std::int16_t> numbers{40, 41, 42, 43, 44, 49, 0};
-    for (int i = 0; i < lottery::numbersPerRecord; ++i)
-        ASSERT_EQ(engine().PutShort(open.recordHandle, lottery::firstNumberField + i,
-                                    numbers[static_cast<std::size_t>(i)]),
-                  engine::status::Ok);
-    ASSERT_EQ(engine().RecAppend(open.tableHandle, open.recordHandle), engine::status::Ok);
-    ++open.drawingCount;
-    ++open.lastDrawing;
+    lottery::DrawRecord drawing;
+    ASSERT_EQ(engine::TableEngine::DateEncode(6, 1, 2026, drawing.date), engine::status::Ok);
+    drawing.numbers = {40, 41, 42, 43, 44, 49, 0};
+    const auto added = lottery::AppendDrawing(engine(), open, drawing);
+    ASSERT_TRUE(added);
 
-    document->Recompute(nullptr, 1);
-    EXPECT_EQ(open.updateCode, 0);
+    // A change that is not of the drawings leaves the Drawings view as it is.
+    document->Recompute(nullptr, lottery::ChangeNotice(lottery::Change::ChartRange));
+    EXPECT_EQ(drawings->listBox().count(), 2);
+    EXPECT_EQ(open.timesDrawn(49), 0);
+
+    document->Recompute(nullptr, *added);
     EXPECT_EQ(drawings->listBox().count(), 3);
     EXPECT_EQ(drawings->listBox().curSel(), 2);
     EXPECT_EQ(open.timesDrawn(49), 1);
@@ -169,7 +168,6 @@ TEST_F(ShellTest, AddingTheTenthDrawingEnablesWheeling) {
 
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(openLottery().drawingCount, 10);
-    EXPECT_EQ(openLottery().updateCode, 0);
     EXPECT_EQ(drawings->listBox().count(), 10);
     EXPECT_EQ(drawings->listBox().curSel(), 9);
     platform::CommandUi after(ids::ViewWheeling);

@@ -14,8 +14,8 @@
 
 namespace lotterytest {
 
-// An open lottery with the context its commands run in; Recompute is counted, and rebuilds
-// the figures as the document's does.
+// An open lottery with the context its commands run in. Recompute keeps the notices, brings
+// the figures up to date as the document's does, and checks them against a full recount.
 class CommandFixture : public EngineFixture {
 protected:
     void TearDown() override {
@@ -44,9 +44,15 @@ protected:
     lottery::OpenLottery m_open;
     std::string m_path;
     int m_recomputes = 0;
-    lottery::LotteryContext m_context{m_engine, m_open, "12/22/26", [this] {
+    std::vector<lottery::ChangeNotice> m_notices;
+    lottery::LotteryContext m_context{m_engine, m_open, "12/22/26",
+                                      [this](const lottery::ChangeNotice& notice) {
                                           ++m_recomputes;
-                                          lottery::Recompute(m_engine, m_open, {});
+                                          m_notices.push_back(notice);
+                                          lottery::Recompute(m_engine, m_open, notice, {});
+                                          lottery::OpenLottery recount = m_open;
+                                          lottery::BuildNumberFigures(m_engine, recount);
+                                          EXPECT_EQ(m_open.numberStats, recount.numberStats);
                                       }};
 };
 

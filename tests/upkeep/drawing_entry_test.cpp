@@ -107,7 +107,10 @@ TEST_F(DrawingEntryTest, ChecksRunInOrderAndTheFirstFailureKeepsTheDialogOpen) {
         EXPECT_EQ(after.back(), (TestDrawing{1, day, 26, c.stored}));
         EXPECT_EQ(m_open.drawingCount, 3);
         EXPECT_EQ(m_open.lastDrawing, 3);
-        EXPECT_EQ(m_recomputes, 1);
+        ASSERT_EQ(m_notices.size(), 1u);
+        EXPECT_EQ(m_notices[0].change, lottery::Change::DrawingAdded);
+        EXPECT_EQ(m_notices[0].position, 3);
+        EXPECT_EQ(m_notices[0].drawing.numbers[0], 3);
         EXPECT_EQ(m_open.timesDrawn(40), 1);
         EXPECT_EQ(m_open.drawingsSince(40), 0);
     }
@@ -173,8 +176,14 @@ TEST_F(DrawingEntryTest, AddRefusesADateOnFileAndEditMayKeepItsDate) {
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 26, {1, 2, 3, 4, 5, 6}},
                                                           {1, 7, 26, {44, 45, 46, 47, 48, 49}}}));
     EXPECT_EQ(m_open.drawingCount, 2);
-    EXPECT_EQ(m_open.editMode, 0);
-    EXPECT_EQ(m_recomputes, 1);
+    ASSERT_EQ(m_notices.size(), 1u);
+    const lottery::ChangeNotice& edited = m_notices[0];
+    EXPECT_EQ(edited.change, lottery::Change::DrawingEdited);
+    EXPECT_EQ(edited.previous.numbers[5], 12);
+    EXPECT_EQ(edited.drawing.numbers[5], 49);
+    EXPECT_EQ(edited.previous.date, edited.drawing.date);
+    EXPECT_EQ(edited.previousPosition, 2);
+    EXPECT_EQ(edited.position, 2);
     EXPECT_EQ(m_open.timesDrawn(12), 0);
 }
 
@@ -187,6 +196,9 @@ TEST_F(DrawingEntryTest, EditToANewDateMovesTheDrawingIntoDateOrder) {
     lottery::OnEditDrawing(m_context);
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 7, 26, {7, 8, 9, 10, 11, 12}},
                                                           {1, 9, 26, {1, 2, 3, 4, 5, 6}}}));
+    ASSERT_EQ(m_notices.size(), 1u);
+    EXPECT_EQ(m_notices[0].previousPosition, 1);
+    EXPECT_EQ(m_notices[0].position, 2);
     EXPECT_EQ(m_open.drawingsSince(1), 0);
 }
 
@@ -202,7 +214,7 @@ TEST_F(DrawingEntryTest, EditToADateOnFileIsAKeyViolationAndChangesNothing) {
     EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
     EXPECT_EQ(drawingsOnFile(), before);
     EXPECT_EQ(m_open.drawingCount, 2);
-    EXPECT_EQ(m_open.editMode, 0);
+    EXPECT_EQ(m_recomputes, 0);
 }
 
 // A merged drawing may carry anything in the fields its lottery does not draw; they are not
@@ -288,7 +300,10 @@ TEST_F(DrawingEntryTest, DeleteRemovesTheDrawingOfThatDate) {
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 7, 26, {7, 8, 9, 10, 11, 12}}}));
     EXPECT_EQ(m_open.drawingCount, 1);
     EXPECT_EQ(m_open.lastDrawing, 1);
-    EXPECT_EQ(m_recomputes, 1);
+    ASSERT_EQ(m_notices.size(), 1u);
+    EXPECT_EQ(m_notices[0].change, lottery::Change::DrawingDeleted);
+    EXPECT_EQ(m_notices[0].position, 1);
+    EXPECT_EQ(m_notices[0].drawing.numbers[0], 1);
     EXPECT_EQ(m_open.timesDrawn(1), 0);
 }
 

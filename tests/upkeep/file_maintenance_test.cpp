@@ -70,7 +70,8 @@ TEST_F(FileMaintenanceTest, RemovesTheOldestAndKeepsTheNewest) {
     EXPECT_EQ(drawingsOnFile(), std::vector(before.begin() + 5, before.end()));
     EXPECT_EQ(m_open.drawingCount, 25);
     EXPECT_EQ(m_open.lastDrawing, lastBefore - 5);
-    EXPECT_EQ(m_recomputes, 1);
+    ASSERT_EQ(m_notices.size(), 1u);
+    EXPECT_EQ(m_notices[0].change, lottery::Change::OldestRemoved);
     // The parameter record is still first: the file still opens as the same lottery.
     lottery::CloseLottery(m_engine, m_open);
     open(m_path);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -107,9 +108,9 @@ TEST_F(MergeTest, StoresNewDrawingsOnceAndSkipsDatesOnFileSilently) {
     EXPECT_EQ(drawingsOnFile(), expected);
     EXPECT_EQ(m_open.drawingCount, 3);
     EXPECT_EQ(m_open.lastDrawing, 3);
-    EXPECT_EQ(m_recomputes, 1);
+    ASSERT_EQ(m_notices.size(), 1u);
+    EXPECT_EQ(m_notices[0].change, lottery::Change::DrawingsMerged);
     EXPECT_EQ(m_open.timesDrawn(9), 2);
-    EXPECT_EQ(m_open.updateCode, lottery::noUpdate);
 
     merge(source);
     EXPECT_FALSE(m_stayedOpen);
@@ -133,7 +134,6 @@ TEST_F(MergeTest, ASourceWithoutDrawingsShowsZeroAndStoresNothing) {
     EXPECT_EQ(dialog.m_currentRecord, 0);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(m_open.drawingCount, 1);
-    EXPECT_EQ(m_open.updateCode, lottery::noUpdate);
 }
 
 TEST_F(MergeTest, ProgressCountsEverySourceDrawing) {
@@ -205,7 +205,7 @@ TEST_F(MergeTest, StopsWithAMessageAtTheMostDrawingsAndKeepsWhatItStored) {
                                    .build();
     m_open.drawingCount = lottery::maxDrawings - 1;
     // The figures cannot be rebuilt over drawings that are not there.
-    m_context.recompute = [this] { ++m_recomputes; };
+    m_context.recompute = [this](const lottery::ChangeNotice&) { ++m_recomputes; };
     merge(source);
     EXPECT_FALSE(m_stayedOpen);
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{lottery::lotteryFullMessage});
@@ -232,13 +232,15 @@ TEST_F(MergeTest, AReadOnlyLotteryReportsTheFailureOnceAndStops) {
     EXPECT_EQ(m_recomputes, 0);
 }
 
-// A merge killed outright leaves a file that opens, with every drawing it had stored.
-TEST_F(MergeTest, AKilledMergeKeepsEveryDrawingStoredBeforeTheKill) {
+// The drawings of a merge are stored in one transaction: a merge killed outright part way
+// leaves a file that opens with exactly the drawings it had before.
+TEST_F(MergeTest, AKilledMergeLeavesTheLotteryAsItWas) {
     constexpr int sourceDrawings = 10000;
     const std::string source = LotteryBuilder(m_engine, m_dir.file("BIG"))
                                    .params(1, 49, 6)
                                    .drawings(testsupport::ConsecutiveDrawings(sourceDrawings))
                                    .build();
+    const auto before = drawingsOnFile();
     lottery::CloseLottery(m_engine, m_open);
 
     int reports[2];
@@ -251,7 +253,7 @@ TEST_F(MergeTest, AKilledMergeKeepsEveryDrawingStoredBeforeTheKill) {
         lottery::OpenLottery open;
         if (engine.EngineInit("DKP", 2) != 0 || !lottery::LoadLottery(engine, open, m_path))
             _exit(1);
-        // Before drawing i is stored, drawingCount - 1 drawings of the source are on file.
+        // Before drawing i is stored, drawingCount - 1 drawings of the source are stored.
         // A report fills a page, so the merge can run only a few drawings ahead of the reader.
         lottery::MergeDrawings(engine, open, source, [&](int, int) {
             Report report{open.drawingCount - 1, {}};
@@ -270,16 +272,45 @@ TEST_F(MergeTest, AKilledMergeKeepsEveryDrawingStoredBeforeTheKill) {
     waitpid(child, &status, 0);
     close(reports[0]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the merge ended before it was killed";
+    ASSERT_GE(stored, 3000);
 
     m_messages.clear();
     open(m_path);
     EXPECT_TRUE(m_messages.shown().empty());
-    ASSERT_GE(m_open.drawingCount, 1 + stored);
-    const auto onFile = drawingsOnFile();
-    const auto expected = testsupport::ConsecutiveDrawings(sourceDrawings);
-    // The drawing of the lottery, then the source's from its oldest on, with no gap.
-    for (std::size_t i = 1; i < onFile.size(); ++i)
-        ASSERT_EQ(onFile[i], expected[i - 1]) << i;
+    EXPECT_EQ(m_open.drawingCount, 1);
+    EXPECT_EQ(drawingsOnFile(), before);
+}
+
+// A write that fails (here: the file may not grow) ends the merge with the engine's message
+// once, and the lottery and its counts as they were.
+TEST_F(MergeTest, AMergeTheFileCannotTakeStoresNothing) {
+    const std::string source = LotteryBuilder(m_engine, m_dir.file("BIG"))
+                                   .params(1, 49, 6)
+                                   .drawings(testsupport::ConsecutiveDrawings(5000))
+                                   .build();
+    const auto before = drawingsOnFile();
+    const int lastBefore = m_open.lastDrawing;
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{64 * 1024, limit.rlim_max};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    merge(source);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(m_stayedOpen);
+    ASSERT_EQ(m_messages.shown().size(), 1u);
+    EXPECT_EQ(m_messages.shown()[0].text.rfind(" Drawkeep: ", 0), 0u) << m_messages.shown()[0].text;
+    EXPECT_EQ(m_open.drawingCount, 1);
+    EXPECT_EQ(m_open.lastDrawing, lastBefore);
+    EXPECT_EQ(m_recomputes, 0);
+    EXPECT_EQ(drawingsOnFile(), before);
+    // Still a lottery that takes drawings once there is room again.
+    merge(source);
+    EXPECT_EQ(m_open.drawingCount, 5001);
+    EXPECT_EQ(drawingsOnFile().size(), 5001u);
 }
 
 } // namespace
