@@ -14,7 +14,7 @@ using dkp::bench::FirstOfJanuary;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
 
-// The program's way of opening: recognise the file, then load it.
+// The program's way of opening: one open that recognises the file and loads it.
 void OpenLargestLottery(benchmark::State& state) {
     TempFolder folder;
     std::string path;
@@ -31,9 +31,7 @@ void OpenLargestLottery(benchmark::State& state) {
         engine->EngineInit("DKP", 2);
         lottery::OpenLottery openLottery;
         state.ResumeTiming();
-        const bool recognised =
-            lottery::CheckLotteryFile(*engine, path) == lottery::LotteryCheck::Lottery;
-        lottery::LoadLottery(*engine, openLottery, path);
+        const bool recognised = lottery::OpenLotteryFile(*engine, openLottery, path).opened();
         state.PauseTiming();
         const bool complete = recognised && openLottery.drawingCount == lottery::maxDrawings;
         lottery::CloseLottery(*engine, openLottery);
