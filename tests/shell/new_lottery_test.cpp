@@ -85,8 +85,8 @@ TEST_F(ShellTest, NewLotteryChecksItsEntries) {
         {{"TAKEN"}, existsMessage},
         // The exchange checks 104 before 102: the first failure is the one shown.
         {{"RANGE", "8", "N", "5"}, "Please enter an integer between 3 and 7."},
-        // Six numbers from 3 to 8: seven cannot be drawn without repeats, and seven never
-        // repeat.
+        // Six numbers from 3 to 8: seven drawn cannot all differ, and a seven-number lottery
+        // never has repeats.
         {{"SEVEN", "7", "N", "3", "8"}, impossibleMessage},
         {{"SEVENY", "7", "Y", "3", "8"}, impossibleMessage},
         {{"SIXOFSIX", "6", "N", "3", "8"}, std::nullopt, lottery::noRepeats},
