@@ -33,8 +33,8 @@ bool SameFigures(const lottery::OpenLottery& open, const dkp::bench::RawFigures&
     return true;
 }
 
-// The program's way of opening, through the lottery model: recognise the file, then load it
-// with its per-number figures. Against it, the raw read of the same file in the same
+// The program's way of opening, through the lottery model: one open that recognises the file
+// and loads it with its per-number figures. Against it, the raw read of the same file in the same
 // iteration, the two taking turns at going first.
 void OpenLargestLottery(benchmark::State& state) {
     TempFolder folder;
@@ -58,8 +58,7 @@ void OpenLargestLottery(benchmark::State& state) {
         for (int turn = 0; turn < 2; ++turn) {
             const Clock::time_point start = Clock::now();
             if ((turn == 0) == programFirst) {
-                opened = lottery::AcceptLotteryFile(*engine, path) &&
-                         lottery::LoadLottery(*engine, openLottery, path);
+                opened = lottery::OpenLotteryFile(*engine, openLottery, path).opened();
                 programSeconds = SecondsSince(start);
             } else {
                 raw = dkp::bench::ReadRawFigures(path);

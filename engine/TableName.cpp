@@ -1,6 +1,7 @@
 #include "TableName.h"
 
 #include "EngineDiagnostics.h"
+#include "TableFileName.h"
 
 #include <algorithm>
 #include <array>
@@ -57,9 +58,7 @@ bool readFully(int descriptor, unsigned char* buffer, std::size_t size) {
 } // namespace
 
 std::string tablePath(const std::string& name) {
-    if (name.size() >= 3 && ::strcasecmp(name.c_str() + name.size() - 3, ".db") == 0)
-        return name;
-    return name + ".db";
+    return TableFileName(name);
 }
 
 EngineStatus checkTableName(const std::string& name) {

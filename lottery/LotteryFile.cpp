@@ -2,9 +2,10 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
-#include "lottery/OpenLottery.h"
+#include "engine/TableFileName.h"
 #include "platform/seams/MessageBox.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace lottery {
@@ -76,58 +77,86 @@ void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record, engine
             engine.PutShort(record, firstNumberField + i, numbers[static_cast<std::size_t>(i)]));
 }
 
+bool IsPossibleLottery(const LotteryParams& params) {
+    return params.duplicatesAllowed == repeatsAllowed ||
+           params.numbersDrawn <= params.highNumber - params.lowNumber + 1;
+}
+
 namespace {
 
-struct FirstRecord {
-    std::int16_t duplicatesAllowed = 0;
-    std::int32_t recordCount = 0;
-};
+constexpr std::size_t maxNameCharacters = 8;
 
-FirstRecord ReadFirstRecord(engine::TableEngine& engine, const std::string& path) {
-    FirstRecord result;
-    engine::TableHandle table = 0;
-    if (engine.TableOpen(path, table, 0, 0) != engine::status::Ok)
-        return result;
-    engine::RecordHandle record = 0;
-    EngineCheck(engine.RecBufOpen(table, record));
-    EngineCheck(engine.RecBufEmpty(record));
-    EngineCheck(engine.RecFirst(table));
-    EngineCheck(engine.RecGet(table, record));
-    result.duplicatesAllowed = ReadParameters(engine, record).duplicatesAllowed;
-    if (result.duplicatesAllowed != 0)
-        EngineCheck(engine.RecordCount(table, result.recordCount));
-    EngineCheck(engine.RecBufClose(record));
-    EngineCheck(engine.TableClose(table));
-    return result;
+std::size_t CharacterCount(const std::string& text) {
+    // UTF-8: every byte but the continuation bytes starts a character.
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
+    }));
 }
 
 } // namespace
 
-bool IsLotteryFile(engine::TableEngine& engine, const std::string& path) {
-    return ReadFirstRecord(engine, path).duplicatesAllowed != 0;
+bool IsNewLotteryName(const std::string& name) {
+    return name.find_first_of("./") == std::string::npos &&
+           CharacterCount(name) <= maxNameCharacters;
 }
 
-LotteryCheck CheckLotteryFile(engine::TableEngine& engine, const std::string& path) {
-    const FirstRecord first = ReadFirstRecord(engine, path);
-    if (first.duplicatesAllowed == 0)
-        return LotteryCheck::NotLottery;
-    if (first.recordCount - 1 > maxDrawings)
-        return LotteryCheck::TooManyDrawings;
-    return LotteryCheck::Lottery;
+std::string LotteryFileName(const std::string& path) {
+    return engine::TableFileName(path);
 }
 
-bool AcceptLotteryFile(engine::TableEngine& engine, const std::string& path) {
-    switch (CheckLotteryFile(engine, path)) {
+std::string NewLotteryFile(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return LotteryFileName(name);
+    return LotteryFileName(folder.back() == '/' ? folder + name : folder + "/" + name);
+}
+
+namespace {
+
+// Not yet among the engine's statuses: a file of ours with a journal to roll back whose disk
+// or folder cannot be written. Becomes engine::status::RecoveryNeeded once the engine has it.
+constexpr engine::EngineStatus recoveryNeeded = 138;
+
+struct OpenReason {
+    engine::EngineStatus status;
+    const char* text;
+};
+
+// The engine's statuses that mean "this may well be a lottery, but it cannot be opened now";
+// every other failure of the open means the file is not a lottery.
+constexpr OpenReason openReasons[] = {
+    {engine::status::TableNotFound, "There is no lottery file of that name."},
+    {engine::status::DirectoryNotFound, "There is no lottery file of that name."},
+    {engine::status::InvalidFileName, "That is a folder, not a lottery file."},
+    {engine::status::InsufficientRights, "You have no permission to read this lottery file."},
+    {engine::status::NoAccessToDirectory, "You have no permission to read this lottery file."},
+    {engine::status::TableLocked,
+     "This lottery is in use by another program.\nClose it there and try again."},
+    {engine::status::UnknownVersion,
+     "This lottery was written by a newer version of Drawkeep.\nIt cannot be opened here."},
+    {recoveryNeeded, "This lottery must be repaired after an interrupted change,\nbut its disk "
+                     "or folder cannot be written."},
+};
+
+} // namespace
+
+std::string RefusalText(const LotteryOpenResult& result) {
+    switch (result.check) {
     case LotteryCheck::Lottery:
-        return true;
-    case LotteryCheck::NotLottery:
-        platform::MessageBox(notLotteryMessage, platform::MessageIcon::Stop);
-        return false;
+        return {};
     case LotteryCheck::TooManyDrawings:
-        platform::MessageBox(tooManyDrawingsMessage, platform::MessageIcon::Stop);
-        return false;
+        return tooManyDrawingsMessage;
+    case LotteryCheck::NotLottery:
+        break;
     }
-    return false;
+    for (const OpenReason& reason : openReasons) {
+        if (reason.status == result.openStatus)
+            return reason.text;
+    }
+    return notLotteryMessage;
+}
+
+void ShowRefusal(const LotteryOpenResult& result) {
+    platform::MessageBox(RefusalText(result), platform::MessageIcon::Stop);
 }
 
 } // namespace lottery

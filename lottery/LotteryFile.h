@@ -53,9 +53,9 @@ constexpr int CountedNumbers(int numbersDrawn) {
 // seven-number lottery with repeats would make the repeat check meaningless for wheeling.
 std::int16_t DuplicatesAllowedFor(const std::string& answer, int numbersDrawn);
 
-// Creates the table `name` (no extension) with the lottery layout, keyed on the date, and
-// stores its parameter record. Every status goes to EngineCheck and the steps run on whatever
-// the results; true when all of them succeeded.
+// Creates the table `name` (with the extension or without) with the lottery layout, keyed on
+// the date, and stores its parameter record. Every status goes to EngineCheck and the steps run
+// on whatever the results; true when all of them succeeded.
 bool CreateLotteryTable(engine::TableEngine& engine, const std::string& name,
                         const LotteryParams& params);
 
@@ -76,20 +76,44 @@ void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record, engine
 // Whether a table of that name exists; the status is the caller's test and shows nothing.
 bool LotteryTableExists(engine::TableEngine& engine, const std::string& name);
 
-// A file is a lottery when field 5 of its first record is not 0. A file the engine cannot
-// open is not one and shows no engine message; failures after a successful open are shown.
-bool IsLotteryFile(engine::TableEngine& engine, const std::string& path);
+// Whether a drawing can be stored at all: without repeats, a lottery cannot draw more numbers
+// than there are from low to high.
+bool IsPossibleLottery(const LotteryParams& params);
+
+// What a file name that can be a lottery is, for every way a name reaches the program.
+// A new lottery's name as typed: up to 8 characters, with no extension and no folder, so that
+// the lottery lands in the folder the program chose and nowhere else.
+bool IsNewLotteryName(const std::string& name);
+// The file a name handed to the program stands for (command line, a drop, the recent files, an
+// open request, File Open): the engine's rule, so "PICK6" is "PICK6.db".
+std::string LotteryFileName(const std::string& path);
+// The file of the new lottery `name` in folder (empty: the current folder).
+std::string NewLotteryFile(const std::string& folder, const std::string& name);
 
 inline constexpr const char* notLotteryMessage = "Not a Lottery file!";
 inline constexpr const char* tooManyDrawingsMessage =
     "This lottery holds more than 32767 drawings,\nthe most Drawkeep can keep in one file.";
 
+// A file is a lottery when field 5 of its first record is not 0, and one the program can hold
+// when it has at most maxDrawings drawings.
 enum class LotteryCheck { Lottery, NotLottery, TooManyDrawings };
-// IsLotteryFile, and also refuses a lottery holding more drawings than the program supports.
-LotteryCheck CheckLotteryFile(engine::TableEngine& engine, const std::string& path);
 
-// CheckLotteryFile, showing the refusal (stop icon) for a file that is not to be opened:
-// "Not a Lottery file!" or the too-many-drawings message. True when the file may be opened.
-bool AcceptLotteryFile(engine::TableEngine& engine, const std::string& path);
+// How an attempt to open a file as the lottery ended.
+struct LotteryOpenResult {
+    LotteryCheck check = LotteryCheck::NotLottery;
+    // The engine's status of the open itself: Ok once the table opened.
+    engine::EngineStatus openStatus = engine::status::Ok;
+
+    bool opened() const { return check == LotteryCheck::Lottery; }
+};
+
+// What the user is told about a file that did not open: why, in the program's own words, for
+// a file that may be a lottery but cannot be opened now (missing, a folder, no permission, in
+// use elsewhere, to be repaired); "Not a Lottery file!" for every other file; the too-many-
+// drawings message. Empty for a lottery that opened.
+std::string RefusalText(const LotteryOpenResult& result);
+
+// Shows RefusalText with the stop icon.
+void ShowRefusal(const LotteryOpenResult& result);
 
 } // namespace lottery

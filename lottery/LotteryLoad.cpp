@@ -6,6 +6,8 @@
 #include "lottery/ReadDrawings.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace lottery {
 
@@ -39,42 +41,54 @@ void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
                  });
 }
 
-bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const std::string& path) {
-    openLottery = OpenLottery{};
-    openLottery.lotteryPath = path;
+LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
+                                  const std::string& path) {
+    CloseLottery(engine, openLottery);
+    LotteryOpenResult result;
+    const std::string file = LotteryFileName(path);
+    // A name without the extension that is some other file as it stands (notes.txt) means that
+    // file, not a lottery beside it.
+    std::error_code error;
+    if (file != path && std::filesystem::is_regular_file(path, error) &&
+        !LotteryTableExists(engine, file))
+        return result;
     engine::TableHandle table = 0;
-    if (EngineCheck(engine.TableOpen(path, table, 0, 0)) != engine::status::Ok)
-        return false;
+    result.openStatus = engine.TableOpen(file, table, 0, 0);
+    if (result.openStatus != engine::status::Ok)
+        return result;
 
     engine::RecordHandle record = 0;
     EngineCheck(engine.RecBufOpen(table, record));
     EngineCheck(engine.RecBufEmpty(record));
+    EngineCheck(engine.RecFirst(table));
+    EngineCheck(engine.RecGet(table, record));
+    const LotteryParams params = ReadParameters(engine, record);
     std::int32_t records = 0;
-    EngineCheck(engine.RecordCount(table, records));
-    if (records - 1 > maxDrawings) {
+    if (params.duplicatesAllowed != 0) {
+        EngineCheck(engine.RecordCount(table, records));
+        result.check =
+            records - 1 > maxDrawings ? LotteryCheck::TooManyDrawings : LotteryCheck::Lottery;
+    }
+    if (!result.opened()) {
         EngineCheck(engine.RecBufClose(record));
         EngineCheck(engine.TableClose(table));
-        openLottery.lotteryPath.clear();
-        return false;
+        return result;
     }
+
+    openLottery.lotteryPath = file;
     openLottery.tableHandle = table;
     openLottery.recordHandle = record;
     openLottery.drawingCount = std::max(records - 1, 0);
-
-    EngineCheck(engine.RecFirst(table));
-    EngineCheck(engine.RecGet(table, record));
-    LotteryParams params;
-    EngineCheck(engine.GetShort(record, lowNumberField, params.lowNumber));
-    EngineCheck(engine.GetShort(record, highNumberField, params.highNumber));
-    EngineCheck(engine.GetShort(record, numbersDrawnField, params.numbersDrawn));
-    EngineCheck(engine.GetShort(record, duplicatesAllowedField, params.duplicatesAllowed));
     openLottery.setParams(params);
-
     BuildNumberFigures(engine, openLottery);
 
     openLottery.firstDrawing = 1;
     openLottery.lastDrawing = openLottery.drawingCount;
-    return true;
+    return result;
+}
+
+bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const std::string& path) {
+    return OpenLotteryFile(engine, openLottery, path).opened();
 }
 
 void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,

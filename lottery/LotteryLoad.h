@@ -12,11 +12,17 @@ class TableEngine;
 
 namespace lottery {
 
-// Opens the table `path` for the document's whole life and fills openLottery: the path, the
-// handles, the parameters, drawingCount, the per-number figures, firstDrawing 1 and lastDrawing
-// drawingCount. Engine failures go to EngineCheck and the steps go on, as the
-// document's load always did; false only when the table did not open or holds more than
-// maxDrawings drawings (then nothing stays open).
+// Opens the lottery file `path` stands for (LotteryFileName) once, for the document's whole
+// life: it is checked to be a lottery the program can hold and, when it is, openLottery gets
+// that file name as lotteryPath, the handles, the parameters, drawingCount, the per-number
+// figures, firstDrawing 1, and lastDrawing drawingCount. A lottery open in
+// openLottery before is closed first. On a refusal nothing stays open and openLottery is
+// empty; the result says why, and only failures after the table opened are shown
+// (EngineCheck).
+LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
+                                  const std::string& path);
+
+// OpenLotteryFile for a caller that only needs to know whether the lottery opened.
 bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const std::string& path);
 
 // Rebuilds timesDrawn and drawingsSince from every drawing on file, clearing all six columns

@@ -23,7 +23,7 @@ using NumberStats = std::array<std::array<std::int32_t, numberColumns>, numberRo
 
 // The one open lottery, shared by the document, its views, dialogs and commands.
 struct OpenLottery {
-    // The file name exactly as handed to the open.
+    // The lottery's file: the name handed to the open, with the extension (LotteryFileName).
     std::string lotteryPath;
     engine::TableHandle tableHandle = 0;
     // The one record buffer on the table, shared by all operations.

@@ -81,6 +81,7 @@ inline constexpr int NewHighNumber = 103;
 inline constexpr int NewNumbersDrawn = 104;
 inline constexpr int NewDuplicates = 105;
 inline constexpr int NewFileName = 106;
+inline constexpr int NewFolder = 108;
 inline constexpr int DrawingDate = 107;
 inline constexpr int DrawingNumber1 = 110; // to 116
 inline constexpr int DrawingNumber7 = 116;

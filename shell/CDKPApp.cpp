@@ -3,9 +3,12 @@
 #include "engine/EngineErrors.h"
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
+#include "lottery/LotteryLoad.h"
 #include "platform/controls/FileChooser.h"
+#include "platform/controls/QtBusyIndicator.h"
 #include "platform/controls/QtMessageBoxes.h"
 #include "platform/documents/DocTemplate.h"
+#include "platform/seams/BusyIndicator.h"
 #include "platform/seams/MessageBox.h"
 #include "platform/seams/UserFolders.h"
 #include "resources/Ids.h"
@@ -16,6 +19,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CNewLotteryDlg.h"
 
+#include <QTimer>
 #include <filesystem>
 #include <system_error>
 
@@ -27,20 +31,6 @@ constexpr const char* programFolder = "drawkeep";
 constexpr const char* notLotteryOpenable = "Cannot open Lottery file!";
 constexpr const char* oneLotteryAtATime =
     "A lottery is already open.\nClose it before opening another one.";
-
-bool EndsWithDb(const std::string& path) {
-    if (path.size() < 3)
-        return false;
-    const std::string tail = path.substr(path.size() - 3);
-    return tail[0] == '.' && (tail[1] == 'd' || tail[1] == 'D') &&
-           (tail[2] == 'b' || tail[2] == 'B');
-}
-
-// The engine reads "name" as "name.db"; the document template goes by the extension, so the
-// name it sees must carry it too.
-std::string WithDbExtension(const std::string& path) {
-    return EndsWithDb(path) ? path : path + ".db";
-}
 
 } // namespace
 
@@ -63,6 +53,8 @@ CDKPApp::CDKPApp(int& argc, char** argv)
 CDKPApp::~CDKPApp() {
     if (m_messageBoxes)
         platform::InstallMessageBoxes(nullptr);
+    if (m_busyIndicator)
+        platform::InstallBusyIndicator(nullptr);
 }
 
 CDKPApp* CDKPApp::instance() {
@@ -90,21 +82,31 @@ bool CDKPApp::initInstance() {
     }
     CMainFrame* mainWindow = frame.get();
     setMainFrame(std::move(frame));
+    // The real busy indication, unless a test has put its own in place.
+    m_busyIndicator = std::make_unique<platform::QtBusyIndicator>(mainWindow);
+    if (platform::BusyIndicator* previous = platform::InstallBusyIndicator(m_busyIndicator.get())) {
+        platform::InstallBusyIndicator(previous);
+        m_busyIndicator.reset();
+    }
     mainWindow->show();
 
     mainWindow->dragAcceptFiles(true);
     // The file type itself is registered by the installed desktop entry and MIME type.
     enableShellOpen();
 
+    // The window answers first; the lottery loads once the message loop runs.
     if (opensFile)
-        openDocumentFile(commandLineText);
+        QTimer::singleShot(0, mainWindow, [this, commandLineText] {
+            openDocumentFile(commandLineText);
+            scheduleIdleUpdate();
+        });
     return true;
 }
 
 platform::Document* CDKPApp::openDocumentFile(const std::string& path) {
     if (path.empty())
         return nullptr;
-    const std::string name = WithDbExtension(path);
+    const std::string name = lottery::LotteryFileName(path);
     bool lotteryOpen = m_openLottery.isOpen();
     for (const auto& docTemplate : docTemplates())
         lotteryOpen = lotteryOpen || !docTemplate->documents().empty();
@@ -116,11 +118,25 @@ platform::Document* CDKPApp::openDocumentFile(const std::string& path) {
         return nullptr;
     }
 
-    if (!lottery::AcceptLotteryFile(m_engine, name))
+    lottery::LotteryOpenResult opening;
+    platform::Document* document = nullptr;
+    {
+        platform::BusyScope busy("Opening " + std::filesystem::path(name).filename().string() +
+                                 "...");
+        // One open checks and loads; the document takes the open lottery over.
+        opening = lottery::OpenLotteryFile(m_engine, m_openLottery, path);
+        if (opening.opened())
+            document = platform::Application::openDocumentFile(name);
+    }
+    if (!opening.opened()) {
+        lottery::ShowRefusal(opening);
         return nullptr;
-    platform::Document* document = platform::Application::openDocumentFile(name);
-    if (!document)
+    }
+    if (!document) {
+        // Whatever the document did not take over is closed here.
+        lottery::CloseLottery(m_engine, m_openLottery);
         platform::MessageBox(notLotteryOpenable, platform::MessageIcon::Stop);
+    }
     return document;
 }
 
@@ -140,10 +156,10 @@ void CDKPApp::OnNewLottery() {
     params.numbersDrawn = dialog.m_numbersDrawn;
     params.duplicatesAllowed =
         lottery::DuplicatesAllowedFor(dialog.m_duplicates, dialog.m_numbersDrawn);
-    const std::string table = LotteryTableName(folder, dialog.m_fileName);
+    const std::string file = lottery::NewLotteryFile(folder, dialog.m_fileName);
     // A failed creation is shown by the engine messages; opening then decides.
-    lottery::CreateLotteryTable(m_engine, table, params);
-    openDocumentFile(table + ".db");
+    lottery::CreateLotteryTable(m_engine, file, params);
+    openDocumentFile(file);
 }
 
 void CDKPApp::OnAppAbout() {

@@ -10,6 +10,7 @@
 
 namespace platform {
 class DocTemplate;
+class QtBusyIndicator;
 class QtMessageBoxes;
 } // namespace platform
 
@@ -26,8 +27,10 @@ public:
     static CDKPApp* instance();
 
     bool initInstance() override;
-    // Every path that opens a file comes through here. One lottery at a time: while one is
-    // open, another file is refused with a message and the open one is brought to the front.
+    // Every path that opens a file comes through here, and the file is opened once: checked,
+    // loaded and handed to the document. One lottery at a time: while one is open, another
+    // file is refused with a message and the open one is brought to the front. A file that
+    // does not open is refused with its reason (lottery::RefusalText).
     platform::Document* openDocumentFile(const std::string& path) override;
 
     void OnNewLottery();
@@ -55,6 +58,7 @@ private:
     lottery::OpenLottery& m_openLottery;
     ProgramResources m_resources;
     std::unique_ptr<platform::QtMessageBoxes> m_messageBoxes;
+    std::unique_ptr<platform::QtBusyIndicator> m_busyIndicator;
     platform::DocTemplate* m_pDrawsTemplate = nullptr;
     platform::DocTemplate* m_pGraphTemplate = nullptr;
     platform::DocTemplate* m_pStatsTemplate = nullptr;

@@ -21,9 +21,9 @@ CDKPDoc::~CDKPDoc() {
 }
 
 bool CDKPDoc::onOpenDocument(const std::string& path) {
-    if (!platform::Document::onOpenDocument(path))
-        return false;
-    m_ownsLottery = lottery::LoadLottery(m_engine, m_openLottery, path);
+    // The application has just opened and checked the file (lottery::OpenLotteryFile): the
+    // document takes that lottery over instead of opening the file a second time.
+    m_ownsLottery = m_openLottery.isOpen() && m_openLottery.lotteryPath == path;
     return m_ownsLottery;
 }
 

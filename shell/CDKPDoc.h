@@ -13,9 +13,10 @@ struct OpenLottery;
 
 namespace shell {
 
-// The document of the open lottery. All its state is the OpenLottery: it opens the table for
-// its whole life, closes it when it closes, and carries the lottery's commands and their
-// enabling rules. It never writes on Save: every change is already in the table.
+// The document of the open lottery. All its state is the OpenLottery: it takes over the
+// lottery the application opened for it, keeps the table open for its whole life, closes it
+// when it closes, and carries the lottery's commands and their enabling rules. It never writes
+// on Save: every change is already in the table.
 class CDKPDoc : public platform::Document {
 public:
     CDKPDoc(engine::TableEngine& engine, lottery::OpenLottery& openLottery);

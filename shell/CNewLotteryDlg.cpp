@@ -6,30 +6,11 @@
 #include "resources/Ids.h"
 #include "resources/ShellDialogs.h"
 
-#include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace shell {
-
-namespace {
-
-constexpr std::size_t maxNameCharacters = 8;
-
-std::size_t CharacterCount(const std::string& text) {
-    // UTF-8: every byte but the continuation bytes starts a character.
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
-    }));
-}
-
-// A bare name: no extension, and no folder either, so that the lottery lands in the folder
-// the program chose and nowhere else.
-bool IsBareShortName(const std::string& name) {
-    return name.find_first_of("./") == std::string::npos &&
-           CharacterCount(name) <= maxNameCharacters;
-}
-
-} // namespace
 
 CNewLotteryDlg::CNewLotteryDlg(engine::TableEngine& engine, std::string folder)
     : platform::Dialog(resources::NewLotteryDialogTemplate()), m_engine(engine),
@@ -43,6 +24,15 @@ void CNewLotteryDlg::doDataExchange(platform::DataExchange& exchange) {
     exchange.text(ids::NewFileName, m_fileName, 30);
 }
 
+void CNewLotteryDlg::onInitDialog() {
+    platform::Dialog::onInitDialog();
+    std::error_code error;
+    // Without a folder of its own the lottery is made in the current one.
+    const std::string folder =
+        m_folder.empty() ? std::filesystem::current_path(error).string() : m_folder;
+    controls().setText(ids::NewFolder, "Made in: " + folder);
+}
+
 void CNewLotteryDlg::onOK() {
     if (!updateData(true))
         return;
@@ -50,11 +40,19 @@ void CNewLotteryDlg::onOK() {
         endDialog(Ok);
         return;
     }
-    if (!IsBareShortName(m_fileName)) {
+    if (!lottery::IsPossibleLottery(
+            {m_lowNumber, m_highNumber, m_numbersDrawn,
+             lottery::DuplicatesAllowedFor(m_duplicates, m_numbersDrawn)})) {
+        platform::MessageBox("Numbers drawn exceeds the numbers from Low to High!\n"
+                             "Widen the range or draw fewer numbers.");
+        controls().focus(ids::NewNumbersDrawn);
+        return;
+    }
+    if (!lottery::IsNewLotteryName(m_fileName)) {
         platform::MessageBox("No extension is allowed!\nUse up to 8 characters only!");
         return;
     }
-    if (lottery::LotteryTableExists(m_engine, LotteryTableName(m_folder, m_fileName) + ".db")) {
+    if (lottery::LotteryTableExists(m_engine, lottery::NewLotteryFile(m_folder, m_fileName))) {
         platform::MessageBox("Lottery already exists!\nUse OPEN to use lottery...",
                              platform::MessageIcon::Stop);
         return;
@@ -65,12 +63,6 @@ void CNewLotteryDlg::onOK() {
 void CNewLotteryDlg::onCancel() {
     m_fileName.clear();
     endDialog(Cancel);
-}
-
-std::string LotteryTableName(const std::string& folder, const std::string& fileName) {
-    if (folder.empty())
-        return fileName;
-    return folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
 }
 
 } // namespace shell

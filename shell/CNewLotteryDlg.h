@@ -11,9 +11,10 @@ class TableEngine;
 
 namespace shell {
 
-// The "New Lottery" dialog (103). OK keeps the dialog open with a message while the file name
-// is not a bare name of up to 8 characters or names a lottery already in the folder; Cancel
-// empties the file name.
+// The "New Lottery" dialog (103). It names the folder the lottery will be made in. OK keeps the
+// dialog open with a message while the file name is not a new lottery's name
+// (lottery::IsNewLotteryName), names a lottery already in the folder, or the numbers make a
+// lottery in which no drawing could be stored; Cancel empties the file name.
 class CNewLotteryDlg : public platform::Dialog {
 public:
     CNewLotteryDlg(engine::TableEngine& engine, std::string folder);
@@ -25,6 +26,7 @@ public:
     std::string m_fileName;
 
 protected:
+    void onInitDialog() override;
     void onOK() override;
     void onCancel() override;
     void doDataExchange(platform::DataExchange& exchange) override;
@@ -33,8 +35,5 @@ private:
     engine::TableEngine& m_engine;
     std::string m_folder;
 };
-
-// The table name of a new lottery in folder, without the extension.
-std::string LotteryTableName(const std::string& folder, const std::string& fileName);
 
 } // namespace shell

@@ -22,6 +22,7 @@ using platform::ControlKind;
 struct ControlSet::Control {
     ControlKind kind = ControlKind::Label;
     int id = -1;
+    unsigned style = NoStyle;
     std::string text; // a label's caption as given, & letter and all
     QPointer<QWidget> widget;
     std::unique_ptr<ListBox> listBox;
@@ -69,6 +70,12 @@ Qt::Alignment LabelAlignment(ControlKind kind) {
     }
 }
 
+// A path label's text as it fits the label; the full text stays its screen-reader name.
+void ShowPath(QLabel& label, const QString& path) {
+    label.setText(label.fontMetrics().elidedText(path, Qt::ElideMiddle, label.width()));
+    label.setAccessibleName(path);
+}
+
 } // namespace
 
 ControlSet::ControlSet(const platform::DialogTemplate& dialogTemplate, QWidget* parent)
@@ -112,6 +119,7 @@ void ControlSet::create(const platform::ControlTemplate& control, QWidget* paren
     auto entry = std::make_unique<Control>();
     entry->kind = control.kind;
     entry->id = control.id;
+    entry->style = control.style;
     entry->text = control.text;
     const QString caption = QString::fromStdString(control.text);
     QRect rect = m_units.toPixels(control.rect);
@@ -193,6 +201,8 @@ void ControlSet::create(const platform::ControlTemplate& control, QWidget* paren
     }
     }
     widget->setGeometry(rect);
+    if (IsLabel(control.kind) && (control.style & platform::PathEllipsis) != 0)
+        ShowPath(*static_cast<QLabel*>(widget), caption);
     if ((control.style & platform::Disabled) != 0)
         widget->setEnabled(false);
     if (TakesFocus(control.kind))
@@ -296,6 +306,10 @@ void ControlSet::setText(int id, const std::string& text) {
     case ControlKind::LabelRight:
     case ControlKind::LabelCentre:
         control.text = text;
+        if ((control.style & platform::PathEllipsis) != 0) {
+            ShowPath(*static_cast<QLabel*>(control.widget.data()), value);
+            break;
+        }
         static_cast<QLabel*>(control.widget.data())
             ->setText(control.buddy ? value : WithoutMnemonic(text));
         if (control.buddy)

@@ -47,7 +47,13 @@ MessageAnswer QtMessageBoxes::show(const std::string& text, MessageIcon icon,
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
     MakeRoomForTitle(box);
+    // A box that comes up in the middle of a busy step waits for the user: no wait cursor on it.
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();
+    if (busy)
+        QGuiApplication::restoreOverrideCursor();
     return cancel && box.clickedButton() == cancel ? MessageAnswer::Cancel : MessageAnswer::Ok;
 }
 

@@ -111,6 +111,9 @@ Application::Application(int& argc, char** argv, std::string folderName, std::st
     : m_folderName(std::move(folderName)), m_moduleName(std::move(moduleName)) {
     if (!QApplication::instance())
         m_qtApplication = std::make_unique<QApplication>(argc, argv);
+    // Read after the QApplication took its own options out of argv.
+    for (int i = 1; i < argc; ++i)
+        m_arguments.emplace_back(argv[i]);
     runningApplication = this;
     m_urlOpener = [](const std::string& url) {
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
@@ -178,10 +181,13 @@ void Application::setIcon(const std::vector<std::string>& imagePaths,
 }
 
 std::string Application::commandLine() const {
-    QStringList arguments = QCoreApplication::arguments();
-    if (!arguments.isEmpty())
-        arguments.removeFirst();
-    return arguments.join(QLatin1Char(' ')).toStdString();
+    std::string line;
+    for (const std::string& argument : m_arguments) {
+        if (&argument != &m_arguments.front())
+            line += ' ';
+        line += argument;
+    }
+    return line;
 }
 
 void Application::setDialogBackground(int red, int green, int blue) {

@@ -53,7 +53,8 @@ public:
     // The icon of every window, from image files of several sizes, and the desktop entry that
     // lets the desktop match the windows to the program's menu entry.
     void setIcon(const std::vector<std::string>& imagePaths, const std::string& desktopFileName);
-    // The arguments after the program name, joined with blanks.
+    // The arguments after the program name that this object was given (less those Qt took
+    // for itself), joined with blanks.
     std::string commandLine() const;
 
     // Light-grey dialogs and message boxes with black text, as the program's windows have.
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<QApplication> m_qtApplication;
     std::string m_folderName;
     std::string m_moduleName;
+    std::vector<std::string> m_arguments;
     std::string m_title;
     const ResourceSource* m_resources = nullptr;
     std::vector<std::unique_ptr<DocTemplate>> m_templates;

@@ -45,6 +45,9 @@ enum ControlStyle : unsigned {
     Notify = 1u << 8,
     NoIntegralHeight = 1u << 9,
     FixedPitch = 1u << 10, // list box: a fixed-pitch font, for lines that align columns by spaces
+    // Label: a path, shown as it is (no & letter) and shortened in the middle when it does not
+    // fit, so that both its start and its last folder stay readable.
+    PathEllipsis = 1u << 11,
 };
 
 struct ControlTemplate {

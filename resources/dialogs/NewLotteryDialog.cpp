@@ -9,7 +9,7 @@ DialogTemplate NewLotteryDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::NewLotteryDialog;
     dialog.caption = "New Lottery";
-    dialog.rect = {20, 20, 180, 98};
+    dialog.rect = {20, 20, 200, 104};
     // In reading order; each label comes right before the field it names.
     dialog.controls = {
         {ControlKind::Label, -1, "Low Number", {10, 10, 60, 8}, NoStyle},
@@ -22,8 +22,10 @@ DialogTemplate NewLotteryDialogTemplate() {
         {ControlKind::Edit, ids::NewDuplicates, "", {75, 56, 16, 12}, Border},
         {ControlKind::Label, -1, "Filename", {10, 74, 60, 8}, NoStyle},
         {ControlKind::Edit, ids::NewFileName, "", {75, 72, 50, 12}, Border},
-        {ControlKind::DefaultButton, ids::Ok, "OK", {130, 8, 40, 14}, NoStyle},
-        {ControlKind::Button, ids::Cancel, "Cancel", {130, 26, 40, 14}, NoStyle},
+        {ControlKind::DefaultButton, ids::Ok, "OK", {150, 8, 40, 14}, NoStyle},
+        {ControlKind::Button, ids::Cancel, "Cancel", {150, 26, 40, 14}, NoStyle},
+        // The folder the lottery will be made in, set when the dialog opens.
+        {ControlKind::Label, ids::NewFolder, "Made in:", {10, 90, 180, 8}, PathEllipsis},
     };
     return dialog;
 }

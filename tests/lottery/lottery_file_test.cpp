@@ -6,9 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,7 +65,13 @@ TEST_F(LotteryFileTest, TableExistsIsFalseForAMissingName) {
     EXPECT_TRUE(m_messages.shown().empty());
 }
 
-TEST_F(LotteryFileTest, RecognitionOfGoodAndBadFiles) {
+// Whether the engine still holds the file: TableCreate refuses an open table before it looks
+// at whether the name is taken (it never overwrites a file either way).
+bool HeldOpen(engine::TableEngine& engine, const std::string& path) {
+    return engine.TableCreate(path, 1, {"A"}, {"S"}) == engine::status::TableIsOpen;
+}
+
+TEST_F(LotteryFileTest, OneOpenRecognisesGoodAndBadFilesAndKeepsOnlyALottery) {
     const std::string lotteryFile =
         LotteryBuilder(m_engine, m_dir.file("GOOD")).drawing(3, 14, 26, {1, 2, 3, 4, 5, 6}).build();
 
@@ -77,8 +87,6 @@ TEST_F(LotteryFileTest, RecognitionOfGoodAndBadFiles) {
     std::ofstream(text) << "not a table\n";
     const std::string empty = m_dir.file("empty.db");
     std::ofstream{empty};
-    const std::string folder = m_dir.file("folder.db");
-    std::filesystem::create_directory(folder);
 
     struct Case {
         std::string path;
@@ -89,36 +97,145 @@ TEST_F(LotteryFileTest, RecognitionOfGoodAndBadFiles) {
         {lotteryFile, LotteryCheck::Lottery, false},
         {m_dir.file("GOOD"), LotteryCheck::Lottery, false},
         {zeroFive + ".db", LotteryCheck::NotLottery, false},
-        {other, LotteryCheck::NotLottery, true}, // "Operation on empty table" from RecFirst
+        {other + ".db", LotteryCheck::NotLottery, true}, // "Operation on empty table" from RecFirst
         {text, LotteryCheck::NotLottery, false},
         {empty, LotteryCheck::NotLottery, false},
-        {folder, LotteryCheck::NotLottery, false},
-        {m_dir.file("missing.db"), LotteryCheck::NotLottery, false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         m_messages.clear();
-        EXPECT_EQ(lottery::CheckLotteryFile(m_engine, c.path), c.expected) << c.path;
-        EXPECT_EQ(lottery::IsLotteryFile(m_engine, c.path), c.expected == LotteryCheck::Lottery)
-            << c.path;
-        EXPECT_EQ(!m_messages.shown().empty(), c.engineMessage) << c.path;
+        lottery::OpenLottery open;
+        const lottery::LotteryOpenResult result = lottery::OpenLotteryFile(m_engine, open, c.path);
+        EXPECT_EQ(result.check, c.expected);
+        EXPECT_EQ(open.isOpen(), result.opened());
+        EXPECT_EQ(!m_messages.shown().empty(), c.engineMessage);
+        if (result.opened()) {
+            EXPECT_EQ(open.lotteryPath, lotteryFile);
+            EXPECT_EQ(open.drawingCount, 1);
+            EXPECT_EQ(lottery::RefusalText(result), "");
+            lottery::CloseLottery(m_engine, open);
+        } else {
+            EXPECT_EQ(open.lotteryPath, "");
+            EXPECT_EQ(lottery::RefusalText(result), "Not a Lottery file!");
+        }
+        EXPECT_FALSE(HeldOpen(m_engine, lottery::LotteryFileName(c.path)));
     }
     EXPECT_EQ(std::filesystem::file_size(empty), 0u);
 }
 
-TEST_F(LotteryFileTest, AcceptShowsTheRefusalWithTheStopIcon) {
-    EXPECT_FALSE(lottery::AcceptLotteryFile(m_engine, m_dir.file("missing.db")));
-    ASSERT_EQ(m_messages.shown().size(), 1u);
-    EXPECT_EQ(m_messages.shown()[0].text, "Not a Lottery file!");
-    EXPECT_EQ(m_messages.shown()[0].icon, platform::MessageIcon::Stop);
+// Keeps the lottery open, written to, in a process of its own until the object goes: the lock
+// another running copy of the program would hold.
+class LockingProcess {
+public:
+    explicit LockingProcess(const std::string& path) {
+        int ready[2];
+        int release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            return;
+        m_child = ::fork();
+        if (m_child == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            engine::TableEngine engine;
+            engine::TableHandle table = 0;
+            engine::RecordHandle record = 0;
+            const char written = engine.EngineInit("DKP", 2) == engine::status::Ok &&
+                                 engine.TableOpen(path, table, 0, 0) == engine::status::Ok &&
+                                 engine.RecBufOpen(table, record) == engine::status::Ok &&
+                                 engine.RecGet(table, record) == engine::status::Ok &&
+                                 engine.RecUpdate(table, record) == engine::status::Ok;
+            char ignored = 0;
+            if (::write(ready[1], &written, 1) == 1)
+                while (::read(release[0], &ignored, 1) > 0) {
+                }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        m_release = release[1];
+        char written = 0;
+        m_holding = m_child > 0 && ::read(ready[0], &written, 1) == 1 && written != 0;
+        ::close(ready[0]);
+    }
+    ~LockingProcess() {
+        if (m_child <= 0)
+            return;
+        ::close(m_release);
+        int status = 0;
+        ::waitpid(m_child, &status, 0);
+    }
+    LockingProcess(const LockingProcess&) = delete;
+    LockingProcess& operator=(const LockingProcess&) = delete;
+
+    bool holding() const { return m_holding; }
+
+private:
+    pid_t m_child = -1;
+    int m_release = -1;
+    bool m_holding = false;
+};
+
+TEST_F(LotteryFileTest, AFileThatCannotBeOpenedNowSaysWhy) {
+    const std::string locked = LotteryBuilder(m_engine, m_dir.file("LOCKED")).build();
+    const std::string unreadable = LotteryBuilder(m_engine, m_dir.file("SECRET")).build();
+    std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+    const std::string folder = m_dir.file("FOLDER.db");
+    std::filesystem::create_directory(folder);
+    const std::string text = m_dir.file("TEXT.db");
+    std::ofstream(text) << "Drawdate,N1\n1/1/26,4\n";
+    const std::string notes = m_dir.file("notes.txt");
+    std::ofstream(notes) << "Drawdate,N1\n1/1/26,4\n";
+    const std::string foreign = m_dir.file("FOREIGN.db");
+    {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(foreign.c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, "CREATE TABLE t(x); INSERT INTO t VALUES(1);", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(connection);
+    }
+    const LockingProcess holder(locked);
+    ASSERT_TRUE(holder.holding());
+
+    struct Case {
+        const char* name;
+        std::string path;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"missing file", m_dir.file("MISSING.db"), "There is no lottery file of that name."},
+        {"missing folder", m_dir.file("NONE/PICK6.db"), "There is no lottery file of that name."},
+        {"folder", folder, "That is a folder, not a lottery file."},
+        {"no read permission", unreadable, "You have no permission to read this lottery file."},
+        {"locked by another process", locked,
+         "This lottery is in use by another program.\nClose it there and try again."},
+        {"text file", text, "Not a Lottery file!"},
+        // The name stands for notes.txt.db, which is missing; but the file meant is there.
+        {"text file of another extension", notes, "Not a Lottery file!"},
+        {"another program's SQLite file", foreign, "Not a Lottery file!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Root reads every file.
+        if (c.path == unreadable && ::geteuid() == 0)
+            continue;
+        m_messages.clear();
+        lottery::OpenLottery open;
+        const lottery::LotteryOpenResult result = lottery::OpenLotteryFile(m_engine, open, c.path);
+        EXPECT_FALSE(result.opened());
+        EXPECT_FALSE(open.isOpen());
+        lottery::ShowRefusal(result);
+        ASSERT_EQ(m_messages.texts(), std::vector<std::string>{c.text});
+        EXPECT_EQ(m_messages.shown()[0].icon, platform::MessageIcon::Stop);
+    }
 }
 
 TEST_F(LotteryFileTest, TheLargestSupportedLotteryOpensAndOneDrawingMoreIsRefused) {
     const std::string path = LotteryBuilder(m_engine, m_dir.file("FULL"))
                                  .drawings(testsupport::ConsecutiveDrawings(lottery::maxDrawings))
                                  .build();
-    ASSERT_TRUE(lottery::AcceptLotteryFile(m_engine, path));
     lottery::OpenLottery open;
-    ASSERT_TRUE(lottery::LoadLottery(m_engine, open, path));
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, open, path).opened());
     EXPECT_EQ(open.drawingCount, lottery::maxDrawings);
     EXPECT_EQ(open.lastDrawing, lottery::maxDrawings);
     EXPECT_EQ(open.drawingsSince(49), 0);
@@ -131,13 +248,44 @@ TEST_F(LotteryFileTest, TheLargestSupportedLotteryOpensAndOneDrawingMoreIsRefuse
     lottery::CloseLottery(m_engine, open);
     EXPECT_TRUE(m_messages.shown().empty());
 
-    EXPECT_EQ(lottery::CheckLotteryFile(m_engine, path), LotteryCheck::TooManyDrawings);
-    EXPECT_FALSE(lottery::AcceptLotteryFile(m_engine, path));
-    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{lottery::tooManyDrawingsMessage});
-    EXPECT_EQ(m_messages.shown()[0].icon, platform::MessageIcon::Stop);
-    EXPECT_FALSE(lottery::LoadLottery(m_engine, open, path));
+    const lottery::LotteryOpenResult result = lottery::OpenLotteryFile(m_engine, open, path);
+    EXPECT_EQ(result.check, LotteryCheck::TooManyDrawings);
+    EXPECT_EQ(lottery::RefusalText(result), lottery::tooManyDrawingsMessage);
     EXPECT_FALSE(open.isOpen());
     EXPECT_EQ(open.drawingCount, 0);
+    EXPECT_FALSE(HeldOpen(m_engine, path));
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
+TEST(PossibleLottery, NoRepeatsNeedAtLeastAsManyNumbersAsAreDrawn) {
+    struct Case {
+        lottery::LotteryParams params;
+        bool possible;
+    };
+    const Case cases[] = {
+        {{3, 8, 7, lottery::noRepeats}, false},     {{3, 8, 6, lottery::noRepeats}, true},
+        {{2, 8, 7, lottery::noRepeats}, true},      {{1, 4, 5, lottery::noRepeats}, false},
+        {{1, 4, 5, lottery::repeatsAllowed}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lottery::IsPossibleLottery(c.params), c.possible)
+            << c.params.lowNumber << " to " << c.params.highNumber << ", " << c.params.numbersDrawn
+            << " drawn, duplicates " << c.params.duplicatesAllowed;
+}
+
+TEST(LotteryNames, OneRuleForTheFileANameStandsFor) {
+    const std::pair<std::string, std::string> files[] = {
+        {"PICK6", "PICK6.db"},
+        {"PICK6.db", "PICK6.db"},
+        {"dir/PICK6.DB", "dir/PICK6.DB"},
+        {"notes.txt", "notes.txt.db"},
+        {"PICK6.dbx", "PICK6.dbx.db"},
+    };
+    for (const auto& [name, file] : files)
+        EXPECT_EQ(lottery::LotteryFileName(name), file) << name;
+    EXPECT_EQ(lottery::NewLotteryFile("/data/drawkeep", "PICK6"), "/data/drawkeep/PICK6.db");
+    EXPECT_EQ(lottery::NewLotteryFile("/data/drawkeep/", "PICK6"), "/data/drawkeep/PICK6.db");
+    EXPECT_EQ(lottery::NewLotteryFile("", "PICK6"), "PICK6.db");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,28 @@ TEST(ControlSet, AccessByIdAndStyles) {
 
     controls.focus(10);
     EXPECT_EQ(controls.focusedId(), 10);
+}
+
+TEST(ControlSet, PathLabelShowsItsTextAsItIsAndShortensItInTheMiddle) {
+    platform::DialogTemplate page;
+    page.rect = {0, 0, 100, 20};
+    page.controls = {{ControlKind::Label, 30, "", {4, 4, 80, 8}, platform::PathEllipsis}};
+    QWidget parent;
+    platform::ControlSet controls(page, &parent);
+    const auto* label = qobject_cast<QLabel*>(controls.widget(30));
+    ASSERT_NE(label, nullptr);
+
+    controls.setText(30, "/home/R&D");
+    EXPECT_EQ(label->text(), "/home/R&D");
+
+    const std::string longPath = "/home/someone/" + std::string(200, 'x') + "/drawkeep";
+    controls.setText(30, longPath);
+    const QString shown = label->text();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->width());
+    EXPECT_TRUE(shown.startsWith("/home")) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("drawkeep")) << shown.toStdString();
+    EXPECT_EQ(controls.text(30), longPath);
+    EXPECT_EQ(label->accessibleName().toStdString(), longPath);
 }
 
 TEST(ControlSet, NotifiesButtonsAndUserSelections) {

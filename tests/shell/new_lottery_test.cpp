@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace shelltest {
@@ -11,41 +13,57 @@ namespace {
 
 constexpr const char* extensionMessage = "No extension is allowed!\nUse up to 8 characters only!";
 constexpr const char* existsMessage = "Lottery already exists!\nUse OPEN to use lottery...";
+constexpr const char* impossibleMessage = "Numbers drawn exceeds the numbers from Low to High!\n"
+                                          "Widen the range or draw fewer numbers.";
 
 struct Entry {
     std::string fileName;
     std::string numbersDrawn = "6";
     std::string duplicates = "N";
     std::string lowNumber = "1";
+    std::string highNumber = "51";
 };
 
-// Fills the dialog, presses OK, and cancels when the dialog stayed open. Returns whether OK
-// left it open.
-bool Enter(testsupport::ScriptedModalRunner& dialogs, shell::CDKPApp& application,
-           const Entry& entry) {
+struct Outcome {
     bool stayedOpen = false;
+    std::string folderLine;
+};
+
+// Fills the dialog, presses OK, and cancels when the dialog stayed open, which it must do with
+// everything still as typed.
+Outcome Enter(testsupport::ScriptedModalRunner& dialogs, shell::CDKPApp& application,
+              const Entry& entry) {
+    Outcome outcome;
     dialogs.queue([&](testsupport::DialogDriver& dialog) {
         EXPECT_EQ(dialog.caption(), "New Lottery");
-        dialog.setText(ids::NewFileName, entry.fileName);
-        dialog.setText(ids::NewNumbersDrawn, entry.numbersDrawn);
-        dialog.setText(ids::NewDuplicates, entry.duplicates);
-        dialog.setText(ids::NewLowNumber, entry.lowNumber);
+        outcome.folderLine = dialog.text(ids::NewFolder);
+        const std::pair<int, std::string> typed[] = {
+            {ids::NewFileName, entry.fileName},     {ids::NewNumbersDrawn, entry.numbersDrawn},
+            {ids::NewDuplicates, entry.duplicates}, {ids::NewLowNumber, entry.lowNumber},
+            {ids::NewHighNumber, entry.highNumber},
+        };
+        for (const auto& [id, text] : typed)
+            dialog.setText(id, text);
         dialog.press(ids::Ok);
-        stayedOpen = dialog.isOpen();
-        if (stayedOpen)
-            dialog.press(ids::Cancel);
+        outcome.stayedOpen = dialog.isOpen();
+        if (!outcome.stayedOpen)
+            return;
+        for (const auto& [id, text] : typed)
+            EXPECT_EQ(dialog.text(id), text) << "control " << id;
+        dialog.press(ids::Cancel);
     });
     application.sendCommand(ids::FileNew);
-    return stayedOpen;
+    return outcome;
 }
 
 TEST_F(ShellTest, NewLotteryOffersTheDefaults) {
-    m_dialogs.queue([](testsupport::DialogDriver& dialog) {
+    m_dialogs.queue([this](testsupport::DialogDriver& dialog) {
         EXPECT_EQ(dialog.text(ids::NewLowNumber), "1");
         EXPECT_EQ(dialog.text(ids::NewHighNumber), "51");
         EXPECT_EQ(dialog.text(ids::NewNumbersDrawn), "6");
         EXPECT_EQ(dialog.text(ids::NewDuplicates), "N");
         EXPECT_EQ(dialog.text(ids::NewFileName), "");
+        EXPECT_EQ(dialog.text(ids::NewFolder), "Made in: " + lotteryFolder());
         dialog.press(ids::Cancel);
     });
     app().sendCommand(ids::FileNew);
@@ -67,6 +85,11 @@ TEST_F(ShellTest, NewLotteryChecksItsEntries) {
         {{"TAKEN"}, existsMessage},
         // The exchange checks 104 before 102: the first failure is the one shown.
         {{"RANGE", "8", "N", "5"}, "Please enter an integer between 3 and 7."},
+        // Six numbers from 3 to 8: seven drawn cannot all differ, and a seven-number lottery
+        // never has repeats.
+        {{"SEVEN", "7", "N", "3", "8"}, impossibleMessage},
+        {{"SEVENY", "7", "Y", "3", "8"}, impossibleMessage},
+        {{"SIXOFSIX", "6", "N", "3", "8"}, std::nullopt, lottery::noRepeats},
         {{"SIXY", "6", "Y"}, std::nullopt, lottery::noRepeats},
         {{"FIVEY", "5", "Y"}, std::nullopt, lottery::repeatsAllowed},
         {{"FIVELOW", "5", "y"}, std::nullopt, lottery::noRepeats},
@@ -75,7 +98,7 @@ TEST_F(ShellTest, NewLotteryChecksItsEntries) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.entry.fileName);
         m_messages.clear();
-        const bool stayedOpen = Enter(m_dialogs, app(), test.entry);
+        const bool stayedOpen = Enter(m_dialogs, app(), test.entry).stayedOpen;
         const std::string created = lotteryFolder() + "/" + test.entry.fileName + ".db";
         if (test.message) {
             EXPECT_TRUE(stayedOpen);
@@ -103,7 +126,7 @@ TEST_F(ShellTest, NewLotteryChecksItsEntries) {
 }
 
 TEST_F(ShellTest, EmptyFileNameCreatesNothing) {
-    EXPECT_FALSE(Enter(m_dialogs, app(), {""}));
+    EXPECT_FALSE(Enter(m_dialogs, app(), {""}).stayedOpen);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_FALSE(openLottery().isOpen());
     EXPECT_TRUE(std::filesystem::is_empty(lotteryFolder()));
@@ -116,7 +139,9 @@ TEST_F(ShellTest, NewLotteryGoesToTheFolderOfTheLastLotteryOpened) {
     ASSERT_NE(app().openDocumentFile(last), nullptr);
     app().sendCommand(ids::FileClose);
 
-    EXPECT_FALSE(Enter(m_dialogs, app(), {"NEXT"}));
+    const Outcome outcome = Enter(m_dialogs, app(), {"NEXT"});
+    EXPECT_FALSE(outcome.stayedOpen);
+    EXPECT_EQ(outcome.folderLine, "Made in: " + m_folder.file("mine"));
     EXPECT_EQ(openLottery().lotteryPath, m_folder.file("mine/NEXT.db"));
     EXPECT_TRUE(std::filesystem::exists(m_folder.file("mine/NEXT.db")));
 }

@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "lottery/LotteryFile.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/documents/DocTemplate.h"
 #include "platform/documents/Document.h"
@@ -30,28 +31,33 @@ bool NoDocument(shell::CDKPApp& application) {
     return true;
 }
 
-TEST_F(ShellTest, FilesThatAreNoLotteryAreRefusedAndLeftAlone) {
+TEST_F(ShellTest, FilesThatDoNotOpenAreRefusedWithTheirReasonAndLeftAlone) {
+    constexpr const char* notLottery = "Not a Lottery file!";
     struct Case {
         const char* name;
         std::function<std::string()> make;
+        const char* text;
     };
     const std::vector<Case> cases{
         {"text file",
          [&] {
              Write(m_folder.file("TEXT.db"), "Drawdate,N1\n1/1/26,4\n");
              return m_folder.file("TEXT.db");
-         }},
+         },
+         notLottery},
         {"empty file",
          [&] {
              Write(m_folder.file("EMPTY.db"), "");
              return m_folder.file("EMPTY.db");
-         }},
+         },
+         notLottery},
         {"table without lottery parameters",
          [&] {
              return testsupport::LotteryBuilder(engine(), m_folder.file("NOPARAMS"))
                  .params(1, 49, 6, 0)
                  .build();
-         }},
+         },
+         notLottery},
         {"damaged lottery",
          [&] {
              const std::string path = makeLottery("DAMAGED", 400);
@@ -61,8 +67,16 @@ TEST_F(ShellTest, FilesThatAreNoLotteryAreRefusedAndLeftAlone) {
                  bytes[i] = static_cast<char>(0x5A ^ (i & 0xFF));
              Write(path, bytes);
              return path;
-         }},
-        {"missing file", [&] { return m_folder.file("MISSING.db"); }},
+         },
+         notLottery},
+        {"missing file", [&] { return m_folder.file("MISSING.db"); },
+         "There is no lottery file of that name."},
+        {"folder",
+         [&] {
+             std::filesystem::create_directory(m_folder.file("FOLDER.db"));
+             return m_folder.file("FOLDER");
+         },
+         "That is a folder, not a lottery file."},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -73,7 +87,7 @@ TEST_F(ShellTest, FilesThatAreNoLotteryAreRefusedAndLeftAlone) {
 
         EXPECT_EQ(app().openDocumentFile(path), nullptr);
         ASSERT_FALSE(m_messages.shown().empty());
-        EXPECT_EQ(m_messages.shown().back().text, "Not a Lottery file!");
+        EXPECT_EQ(m_messages.shown().back().text, test.text);
         EXPECT_EQ(m_messages.shown().back().icon, platform::MessageIcon::Stop);
         EXPECT_TRUE(NoDocument(app()));
         EXPECT_FALSE(openLottery().isOpen());
@@ -111,6 +125,10 @@ TEST_F(ShellTest, FileOpenOffersLotteryFilesAndOpensTheChoice) {
 
     ASSERT_EQ(chooser.requests().size(), 1u);
     EXPECT_EQ(chooser.requests().front().filter, "LUMBRA Files (*.db)");
+    // The files the template takes are those the model's name rule makes.
+    EXPECT_EQ(lottery::LotteryFileName("PICK6"),
+              "PICK6" + app().drawsTemplate()->docString(
+                            platform::DocTemplate::DocString::FilterExtension));
     EXPECT_EQ(openLottery().lotteryPath, path);
     EXPECT_EQ(openLottery().drawingCount, 4);
     EXPECT_EQ(openLottery().lastDrawing, 4);
