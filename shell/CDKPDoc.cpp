@@ -48,19 +48,19 @@ void CDKPDoc::closeLottery() {
     lottery::CloseLottery(m_engine, m_openLottery);
 }
 
-void CDKPDoc::runLotteryCommand(void (*command)(lottery::LotteryContext&)) {
-    lottery::LotteryContext context{
+void CDKPDoc::runLotteryCommand(void (*command)(upkeep::LotteryContext&)) {
+    upkeep::LotteryContext context{
         m_engine, m_openLottery, lottery::TodayDateText(),
         [this](const lottery::ChangeNotice& notice) { Recompute(nullptr, notice); }};
     command(context);
 }
 
 void CDKPDoc::addCommands() {
-    onCommand(ids::AddDrawing, [this] { runLotteryCommand(&lottery::OnAddDrawing); });
-    onCommand(ids::EditDrawing, [this] { runLotteryCommand(&lottery::OnEditDrawing); });
-    onCommand(ids::DeleteDrawing, [this] { runLotteryCommand(&lottery::OnDeleteDrawing); });
-    onCommand(ids::FileMaintenance, [this] { runLotteryCommand(&lottery::OnFileMaintenance); });
-    onCommand(ids::MergeData, [this] { runLotteryCommand(&lottery::OnMergeData); });
+    onCommand(ids::AddDrawing, [this] { runLotteryCommand(&upkeep::OnAddDrawing); });
+    onCommand(ids::EditDrawing, [this] { runLotteryCommand(&upkeep::OnEditDrawing); });
+    onCommand(ids::DeleteDrawing, [this] { runLotteryCommand(&upkeep::OnDeleteDrawing); });
+    onCommand(ids::FileMaintenance, [this] { runLotteryCommand(&upkeep::OnFileMaintenance); });
+    onCommand(ids::MergeData, [this] { runLotteryCommand(&upkeep::OnMergeData); });
     // Every change is in the table the moment it is made; Save must never touch the file.
     onCommand(ids::FileSave, [] {});
 }

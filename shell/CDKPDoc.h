@@ -7,9 +7,11 @@ class TableEngine;
 }
 namespace lottery {
 struct ChangeNotice;
-struct LotteryContext;
 struct OpenLottery;
 } // namespace lottery
+namespace upkeep {
+struct LotteryContext;
+}
 
 namespace shell {
 
@@ -32,7 +34,7 @@ public:
 private:
     void addCommands();
     void addEnablingRules();
-    void runLotteryCommand(void (*command)(lottery::LotteryContext&));
+    void runLotteryCommand(void (*command)(upkeep::LotteryContext&));
     void closeLottery();
 
     engine::TableEngine& m_engine;

@@ -11,7 +11,9 @@
 
 #include <algorithm>
 
-namespace lottery {
+namespace upkeep {
+
+using namespace lottery;
 
 namespace {
 
@@ -95,4 +97,4 @@ void CAddDrawingDlg::onOK() {
     endDialog(Ok);
 }
 
-} // namespace lottery
+} // namespace upkeep

@@ -12,15 +12,17 @@ class TableEngine;
 }
 
 namespace lottery {
-
 struct OpenLottery;
+}
+
+namespace upkeep {
 
 // What the Add dialog opens on: a new drawing, or the drawing an edit changes.
 struct DrawingEntry {
     enum class Mode { Add, Edit };
     Mode mode = Mode::Add;
     std::string date;
-    std::array<std::int16_t, numbersPerRecord> numbers{};
+    std::array<std::int16_t, lottery::numbersPerRecord> numbers{};
 };
 
 // "Add new drawing" (104), also the second step of an edit, then captioned "Edit Drawing".
@@ -29,11 +31,11 @@ struct DrawingEntry {
 // and keeps the dialog open.
 class CAddDrawingDlg : public platform::Dialog {
 public:
-    CAddDrawingDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
+    CAddDrawingDlg(engine::TableEngine& engine, const lottery::OpenLottery& openLottery,
                    const DrawingEntry& entry);
 
     std::string m_date;
-    std::array<std::int16_t, numbersPerRecord> m_numbers{};
+    std::array<std::int16_t, lottery::numbersPerRecord> m_numbers{};
 
 protected:
     void onInitDialog() override;
@@ -45,8 +47,8 @@ private:
     bool hasRepeats() const;
 
     engine::TableEngine& m_engine;
-    const OpenLottery& m_openLottery;
+    const lottery::OpenLottery& m_openLottery;
     DrawingEntry::Mode m_mode;
 };
 
-} // namespace lottery
+} // namespace upkeep

@@ -5,7 +5,7 @@
 #include "resources/Ids.h"
 #include "resources/LotteryDialogs.h"
 
-namespace lottery {
+namespace upkeep {
 
 CFileMaintDlg::CFileMaintDlg(std::int32_t drawingsOnFile)
     : platform::Dialog(resources::FileMaintenanceDialogTemplate()), m_totalCount(drawingsOnFile),
@@ -33,4 +33,4 @@ void CFileMaintDlg::onCancel() {
     endDialog(Cancel);
 }
 
-} // namespace lottery
+} // namespace upkeep

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace lottery {
+namespace upkeep {
 
 // "File Maintenance" (109): how many of the oldest drawings to remove. OK keeps the dialog
 // open with a message unless at least two drawings would remain; Cancel sets the count to 0.
@@ -24,4 +24,4 @@ private:
     std::int32_t m_drawingsOnFile;
 };
 
-} // namespace lottery
+} // namespace upkeep

@@ -11,7 +11,9 @@
 
 #include <chrono>
 
-namespace lottery {
+namespace upkeep {
+
+using namespace lottery;
 
 namespace {
 
@@ -71,4 +73,4 @@ void CMergeDlg::onCancel() {
     endDialog(Cancel);
 }
 
-} // namespace lottery
+} // namespace upkeep

@@ -9,15 +9,17 @@ class TableEngine;
 }
 
 namespace lottery {
-
 struct OpenLottery;
+}
+
+namespace upkeep {
 
 // "Merge Data from Disk" (114). OK performs the merge, showing "Merging record i of n records"
 // as it goes; a source that is not this lottery keeps the dialog open with "Not a Lottery
 // file!". Cancel empties the file name.
 class CMergeDlg : public platform::Dialog {
 public:
-    CMergeDlg(engine::TableEngine& engine, OpenLottery& openLottery);
+    CMergeDlg(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 
     std::string m_fileName;
     int m_currentRecord = 0;
@@ -32,7 +34,7 @@ private:
     void showProgress(bool repaint);
 
     engine::TableEngine& m_engine;
-    OpenLottery& m_openLottery;
+    lottery::OpenLottery& m_openLottery;
 };
 
-} // namespace lottery
+} // namespace upkeep

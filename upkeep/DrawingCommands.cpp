@@ -13,7 +13,9 @@
 #include <algorithm>
 #include <optional>
 
-namespace lottery {
+namespace upkeep {
+
+using namespace lottery;
 
 using engine::EngineCheck;
 
@@ -125,4 +127,4 @@ void OnFileMaintenance(LotteryContext& context) {
         Changed(context, ChangeNotice(Change::OldestRemoved));
 }
 
-} // namespace lottery
+} // namespace upkeep

@@ -2,7 +2,7 @@
 
 #include "upkeep/LotteryContext.h"
 
-namespace lottery {
+namespace upkeep {
 
 // The document's commands that change drawings. Each runs its dialog through the installed
 // modal runner, writes through the shared record buffer, adjusts drawingCount and lastDrawing,
@@ -24,4 +24,4 @@ inline constexpr const char* lotteryFullMessage =
     "This lottery already holds 32767 drawings,\nthe most Drawkeep can keep in one file.\n"
     "Remove old drawings with File Maintenance first.";
 
-} // namespace lottery
+} // namespace upkeep

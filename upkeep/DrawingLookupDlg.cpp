@@ -11,7 +11,9 @@
 
 #include <utility>
 
-namespace lottery {
+namespace upkeep {
+
+using namespace lottery;
 
 DrawingLookupDlg::DrawingLookupDlg(platform::DialogTemplate dialogTemplate, int maxDateLength,
                                    engine::TableEngine& engine, OpenLottery& openLottery)
@@ -54,4 +56,4 @@ CEditDrawingDlg::CEditDrawingDlg(engine::TableEngine& engine, OpenLottery& openL
 CDeleteDrawingDlg::CDeleteDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery)
     : DrawingLookupDlg(resources::DeleteDrawingDialogTemplate(), 10, engine, openLottery) {}
 
-} // namespace lottery
+} // namespace upkeep

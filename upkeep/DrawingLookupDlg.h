@@ -9,8 +9,10 @@ class TableEngine;
 }
 
 namespace lottery {
-
 struct OpenLottery;
+}
+
+namespace upkeep {
 
 // Asks for the date of a drawing on file. OK keeps the dialog open with a message while the
 // date is not a date or no drawing has it; Cancel empties the date.
@@ -20,7 +22,7 @@ public:
 
 protected:
     DrawingLookupDlg(platform::DialogTemplate dialogTemplate, int maxDateLength,
-                     engine::TableEngine& engine, OpenLottery& openLottery);
+                     engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 
     void onOK() override;
     void onCancel() override;
@@ -29,19 +31,19 @@ protected:
 private:
     int m_maxDateLength;
     engine::TableEngine& m_engine;
-    OpenLottery& m_openLottery;
+    lottery::OpenLottery& m_openLottery;
 };
 
 // "Edit Drawing" (107).
 class CEditDrawingDlg : public DrawingLookupDlg {
 public:
-    CEditDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery);
+    CEditDrawingDlg(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 };
 
 // "Delete Drawing" (120).
 class CDeleteDrawingDlg : public DrawingLookupDlg {
 public:
-    CDeleteDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery);
+    CDeleteDrawingDlg(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 };
 
-} // namespace lottery
+} // namespace upkeep

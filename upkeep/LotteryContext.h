@@ -10,16 +10,16 @@ namespace engine {
 class TableEngine;
 }
 
-namespace lottery {
+namespace upkeep {
 
 // What the commands that change drawings work on; the document builds one per command.
 struct LotteryContext {
     engine::TableEngine& engine;
-    OpenLottery& openLottery;
+    lottery::OpenLottery& openLottery;
     // Default text of the date fields, "MM/DD/YY".
     std::string today;
     // The document's Recompute with no sender, told what the command changed.
-    std::function<void(const ChangeNotice&)> recompute;
+    std::function<void(const lottery::ChangeNotice&)> recompute;
 };
 
-} // namespace lottery
+} // namespace upkeep

@@ -45,15 +45,15 @@ protected:
     std::string m_path;
     int m_recomputes = 0;
     std::vector<lottery::ChangeNotice> m_notices;
-    lottery::LotteryContext m_context{m_engine, m_open, "12/22/26",
-                                      [this](const lottery::ChangeNotice& notice) {
-                                          ++m_recomputes;
-                                          m_notices.push_back(notice);
-                                          lottery::Recompute(m_engine, m_open, notice, {});
-                                          lottery::OpenLottery recount = m_open;
-                                          lottery::BuildNumberFigures(m_engine, recount);
-                                          EXPECT_EQ(m_open.numberStats, recount.numberStats);
-                                      }};
+    upkeep::LotteryContext m_context{m_engine, m_open, "12/22/26",
+                                     [this](const lottery::ChangeNotice& notice) {
+                                         ++m_recomputes;
+                                         m_notices.push_back(notice);
+                                         lottery::Recompute(m_engine, m_open, notice, {});
+                                         lottery::OpenLottery recount = m_open;
+                                         lottery::BuildNumberFigures(m_engine, recount);
+                                         EXPECT_EQ(m_open.numberStats, recount.numberStats);
+                                     }};
 };
 
 } // namespace lotterytest

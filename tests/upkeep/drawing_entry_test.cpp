@@ -87,7 +87,7 @@ TEST_F(DrawingEntryTest, ChecksRunInOrderAndTheFirstFailureKeepsTheDialogOpen) {
         bool stayedOpen = false;
         queueTyping([&](DialogDriver& dialog) { typeDrawing(dialog, date, c.typed); }, stayedOpen);
         const auto before = drawingsOnFile();
-        lottery::OnAddDrawing(m_context);
+        upkeep::OnAddDrawing(m_context);
 
         if (c.message) {
             EXPECT_TRUE(stayedOpen);
@@ -126,7 +126,7 @@ TEST_F(DrawingEntryTest, EitherAnswerToAnInputErrorReturnsToTheDialog) {
         EXPECT_EQ(dialog.text(ids::DrawingNumber1 + 3), "3");
         typeDrawing(dialog, "2/1/26", {"40", "3", "17", "8", "9", "22"});
     });
-    lottery::OnAddDrawing(m_context);
+    upkeep::OnAddDrawing(m_context);
     EXPECT_EQ(m_open.drawingCount, 3);
 }
 
@@ -143,7 +143,7 @@ TEST_F(DrawingEntryTest, RepeatsLotteryStoresAsTypedAndOnlyItsNumbersAreOpen) {
         }
         typeDrawing(dialog, "12/22/26", {"9", "4", "9"});
     });
-    lottery::OnAddDrawing(m_context);
+    upkeep::OnAddDrawing(m_context);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{12, 22, 26, {9, 4, 9, 0, 0, 0, 0}}}));
     EXPECT_EQ(m_open.timesDrawn(9), 2);
@@ -157,7 +157,7 @@ TEST_F(DrawingEntryTest, AddRefusesADateOnFileAndEditMayKeepItsDate) {
             typeDrawing(dialog, "01/07/26", {"1", "2", "3", "4", "5", "6"});
         },
         stayedOpen);
-    lottery::OnAddDrawing(m_context);
+    upkeep::OnAddDrawing(m_context);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{onFileMessage});
     EXPECT_EQ(m_recomputes, 0);
@@ -171,7 +171,7 @@ TEST_F(DrawingEntryTest, AddRefusesADateOnFileAndEditMayKeepItsDate) {
         EXPECT_EQ(dialog.text(ids::DrawingNumber1 + 5), "12");
         typeDrawing(dialog, "1/7/26", {"49", "48", "47", "46", "45", "44"});
     });
-    lottery::OnEditDrawing(m_context);
+    upkeep::OnEditDrawing(m_context);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 26, {1, 2, 3, 4, 5, 6}},
                                                           {1, 7, 26, {44, 45, 46, 47, 48, 49}}}));
@@ -193,7 +193,7 @@ TEST_F(DrawingEntryTest, EditToANewDateMovesTheDrawingIntoDateOrder) {
     m_dialogs.queue([](DialogDriver& dialog) {
         typeDrawing(dialog, "1/9/26", {"1", "2", "3", "4", "5", "6"});
     });
-    lottery::OnEditDrawing(m_context);
+    upkeep::OnEditDrawing(m_context);
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 7, 26, {7, 8, 9, 10, 11, 12}},
                                                           {1, 9, 26, {1, 2, 3, 4, 5, 6}}}));
     ASSERT_EQ(m_notices.size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(DrawingEntryTest, EditToADateOnFileIsAKeyViolationAndChangesNothing) {
     m_dialogs.queue([](DialogDriver& dialog) {
         typeDrawing(dialog, "1/7/26", {"1", "2", "3", "4", "5", "6"});
     });
-    lottery::OnEditDrawing(m_context);
+    upkeep::OnEditDrawing(m_context);
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{" Drawkeep: Key violation"});
     EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
     EXPECT_EQ(drawingsOnFile(), before);
@@ -229,14 +229,14 @@ TEST_F(DrawingEntryTest, EditKeepsWhatFieldsBeyondTheNumbersDrawnHold) {
         typeDrawing(dialog, "5/1/26", {"9", "2", "3"});
         EXPECT_FALSE(dialog.isOpen());
     });
-    lottery::OnEditDrawing(m_context);
+    upkeep::OnEditDrawing(m_context);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{5, 1, 26, {2, 3, 9, 150, -7, 0, 0}}}));
 }
 
 TEST_F(DrawingEntryTest, EditAndDeleteKeepTheirDialogOpenForADateNotOnFile) {
     openSixOfFortyNine();
-    for (auto command : {lottery::OnEditDrawing, lottery::OnDeleteDrawing}) {
+    for (auto command : {upkeep::OnEditDrawing, upkeep::OnDeleteDrawing}) {
         m_messages.clear();
         bool stayedOpen = false;
         queueTyping(
@@ -256,16 +256,16 @@ TEST_F(DrawingEntryTest, EditAndDeleteKeepTheirDialogOpenForADateNotOnFile) {
 TEST_F(DrawingEntryTest, ADateThatDoesNotReadIsRefusedByAllThreeDialogs) {
     openSixOfFortyNine();
     struct Case {
-        void (*command)(lottery::LotteryContext&);
+        void (*command)(upkeep::LotteryContext&);
         int dateControl;
         const char* typed;
     };
     const Case cases[] = {
-        {lottery::OnAddDrawing, ids::DrawingDate, "2/30/26"},
-        {lottery::OnAddDrawing, ids::DrawingDate, "1/8"},
-        {lottery::OnEditDrawing, ids::LookupDate, "1/7/26x"},
-        {lottery::OnDeleteDrawing, ids::LookupDate, "13/7/26"},
-        {lottery::OnDeleteDrawing, ids::LookupDate, ""},
+        {upkeep::OnAddDrawing, ids::DrawingDate, "2/30/26"},
+        {upkeep::OnAddDrawing, ids::DrawingDate, "1/8"},
+        {upkeep::OnEditDrawing, ids::LookupDate, "1/7/26x"},
+        {upkeep::OnDeleteDrawing, ids::LookupDate, "13/7/26"},
+        {upkeep::OnDeleteDrawing, ids::LookupDate, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -295,7 +295,7 @@ TEST_F(DrawingEntryTest, DeleteRemovesTheDrawingOfThatDate) {
         EXPECT_EQ(dialog.text(ids::LookupDate), "12/22/26");
         type(dialog, {{ids::LookupDate, "1/3/26"}});
     });
-    lottery::OnDeleteDrawing(m_context);
+    upkeep::OnDeleteDrawing(m_context);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 7, 26, {7, 8, 9, 10, 11, 12}}}));
     EXPECT_EQ(m_open.drawingCount, 1);
@@ -309,7 +309,7 @@ TEST_F(DrawingEntryTest, DeleteRemovesTheDrawingOfThatDate) {
 
 TEST_F(DrawingEntryTest, CancelChangesNothing) {
     openSixOfFortyNine();
-    for (auto command : {lottery::OnAddDrawing, lottery::OnEditDrawing, lottery::OnDeleteDrawing}) {
+    for (auto command : {upkeep::OnAddDrawing, upkeep::OnEditDrawing, upkeep::OnDeleteDrawing}) {
         m_dialogs.queue([](DialogDriver& dialog) { dialog.press(ids::Cancel); });
         command(m_context);
     }
@@ -335,7 +335,7 @@ TEST_F(DrawingEntryTest, AddToAReadOnlyLotteryShowsTheEngineMessageAndLeavesTheF
     m_dialogs.queue([](DialogDriver& dialog) {
         typeDrawing(dialog, "2/1/26", {"1", "2", "3", "4", "5", "9"});
     });
-    lottery::OnAddDrawing(m_context);
+    upkeep::OnAddDrawing(m_context);
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].text.rfind(" Drawkeep: ", 0), 0u) << m_messages.shown()[0].text;
     EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
@@ -347,8 +347,8 @@ TEST_F(DrawingEntryTest, AddToAReadOnlyLotteryShowsTheEngineMessageAndLeavesTheF
 TEST_F(DrawingEntryTest, AddingPastTheMostDrawingsIsRefusedBeforeTheDialog) {
     openSixOfFortyNine();
     m_open.drawingCount = lottery::maxDrawings;
-    lottery::OnAddDrawing(m_context);
-    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{lottery::lotteryFullMessage});
+    upkeep::OnAddDrawing(m_context);
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{upkeep::lotteryFullMessage});
     EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
     EXPECT_EQ(drawingsOnFile().size(), 2u);
 }

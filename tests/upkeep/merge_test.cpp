@@ -59,7 +59,7 @@ protected:
             m_shownTotal = dialog.text(ids::MergeTotalCount);
             dialog.press(ids::Cancel);
         });
-        lottery::OnMergeData(m_context);
+        upkeep::OnMergeData(m_context);
     }
 
     // A table of our engine in another layout; each record gives a value for every field, of
@@ -70,21 +70,23 @@ protected:
         std::vector<std::string> names;
         for (std::size_t i = 0; i < types.size(); ++i)
             names.push_back("F" + std::to_string(i + 1));
-        EXPECT_EQ(m_engine.TableCreate(path, static_cast<int>(types.size()), names, types), 0);
+        EXPECT_EQ(m_engine.TableCreate(path, static_cast<int>(types.size()), names, types),
+                  engine::status::Ok);
         engine::TableHandle table = 0;
         engine::RecordHandle record = 0;
-        EXPECT_EQ(m_engine.TableOpen(path, table, 0, 0), 0);
-        EXPECT_EQ(m_engine.RecBufOpen(table, record), 0);
+        EXPECT_EQ(m_engine.TableOpen(path, table, 0, 0), engine::status::Ok);
+        EXPECT_EQ(m_engine.RecBufOpen(table, record), engine::status::Ok);
         for (const auto& values : records) {
             m_engine.RecBufEmpty(record);
             for (std::size_t i = 0; i < types.size(); ++i) {
                 if (types[i] == "S") {
-                    EXPECT_EQ(m_engine.PutShort(record, static_cast<int>(i) + 1, values[i]), 0);
+                    EXPECT_EQ(m_engine.PutShort(record, static_cast<int>(i) + 1, values[i]),
+                              engine::status::Ok);
                 }
             }
-            EXPECT_EQ(m_engine.RecAppend(table, record), 0);
+            EXPECT_EQ(m_engine.RecAppend(table, record), engine::status::Ok);
         }
-        EXPECT_EQ(m_engine.TableClose(table), 0);
+        EXPECT_EQ(m_engine.TableClose(table), engine::status::Ok);
         return path;
     }
 
@@ -123,7 +125,7 @@ TEST_F(MergeTest, StoresNewDrawingsOnceAndSkipsDatesOnFileSilently) {
 TEST_F(MergeTest, ASourceWithoutDrawingsShowsZeroAndStoresNothing) {
     const std::string source =
         LotteryBuilder(m_engine, m_dir.file("EMPTY")).params(1, 49, 6).build();
-    lottery::CMergeDlg dialog(m_engine, m_open);
+    upkeep::CMergeDlg dialog(m_engine, m_open);
     dialog.m_totalCount = -1;
     m_dialogs.queue([&](DialogDriver& driver) {
         EXPECT_TRUE(driver.isEnabled(ids::MergeTotalCount));
@@ -208,7 +210,7 @@ TEST_F(MergeTest, StopsWithAMessageAtTheMostDrawingsAndKeepsWhatItStored) {
     m_context.recompute = [this](const lottery::ChangeNotice&) { ++m_recomputes; };
     merge(source);
     EXPECT_FALSE(m_stayedOpen);
-    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{lottery::lotteryFullMessage});
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{upkeep::lotteryFullMessage});
     const auto onFile = drawingsOnFile();
     ASSERT_EQ(onFile.size(), 2u);
     EXPECT_EQ(onFile.back(), (TestDrawing{2, 1, 26, {1, 2, 3, 4, 5, 7}}));
