@@ -66,56 +66,56 @@ inline const std::vector<std::string> poolTypes = {"A19", "S", "N", "A9", "D", "
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(engine.EngineInit("DKP", 2), 0); }
+    void SetUp() override { ASSERT_EQ(engine.EngineInit("DKP", 2), engine::status::Ok); }
 
     void createLottery(const std::string& name) {
-        ASSERT_EQ(engine.TableCreateMode(0), 0);
-        ASSERT_EQ(engine.TableCreate(name, 8, lotteryNames, lotteryTypes), 0);
-        ASSERT_EQ(engine.KeyAdd(name, 1, {1}, 0), 0);
+        ASSERT_EQ(engine.TableCreateMode(0), engine::status::Ok);
+        ASSERT_EQ(engine.TableCreate(name, 8, lotteryNames, lotteryTypes), engine::status::Ok);
+        ASSERT_EQ(engine.KeyAdd(name, 1, {1}, 0), engine::status::Ok);
     }
     void createPool(const std::string& name) {
-        ASSERT_EQ(engine.TableCreate(name, 6, poolNames, poolTypes), 0);
+        ASSERT_EQ(engine.TableCreate(name, 6, poolNames, poolTypes), engine::status::Ok);
     }
 
     // Opens a table with one record buffer.
     void open(const std::string& name, engine::TableHandle& table, engine::RecordHandle& record) {
-        ASSERT_EQ(engine.TableOpen(name, table, 0, 0), 0);
-        ASSERT_EQ(engine.RecBufOpen(table, record), 0);
+        ASSERT_EQ(engine.TableOpen(name, table, 0, 0), engine::status::Ok);
+        ASSERT_EQ(engine.RecBufOpen(table, record), engine::status::Ok);
     }
 
     static engine::EngineDate date(int month, int day, int year) {
         engine::EngineDate value = 0;
-        EXPECT_EQ(engine::TableEngine::DateEncode(month, day, year, value), 0);
+        EXPECT_EQ(engine::TableEngine::DateEncode(month, day, year, value), engine::status::Ok);
         return value;
     }
 
     // Appends a drawing with the given date and first number.
     engine::EngineStatus appendDrawing(engine::TableHandle table, engine::RecordHandle record,
                                        engine::EngineDate drawDate, std::int16_t first) {
-        EXPECT_EQ(engine.RecBufEmpty(record), 0);
-        EXPECT_EQ(engine.PutDate(record, 1, drawDate), 0);
-        EXPECT_EQ(engine.PutShort(record, 2, first), 0);
+        EXPECT_EQ(engine.RecBufEmpty(record), engine::status::Ok);
+        EXPECT_EQ(engine.PutDate(record, 1, drawDate), engine::status::Ok);
+        EXPECT_EQ(engine.PutShort(record, 2, first), engine::status::Ok);
         return engine.RecAppend(table, record);
     }
 
     // The first numbers of all records in visiting order.
     std::vector<int> firstNumbers(engine::TableHandle table, engine::RecordHandle record) {
         std::vector<int> numbers;
-        if (engine.RecFirst(table) != 0)
+        if (engine.RecFirst(table) != engine::status::Ok)
             return numbers;
         do {
             std::int16_t value = -1;
-            EXPECT_EQ(engine.RecGet(table, record), 0);
-            EXPECT_EQ(engine.GetShort(record, 2, value), 0);
+            EXPECT_EQ(engine.RecGet(table, record), engine::status::Ok);
+            EXPECT_EQ(engine.GetShort(record, 2, value), engine::status::Ok);
             numbers.push_back(value);
-        } while (engine.RecNext(table) == 0);
+        } while (engine.RecNext(table) == engine::status::Ok);
         return numbers;
     }
 
     int currentFirstNumber(engine::TableHandle table, engine::RecordHandle record) {
         std::int16_t value = -1;
-        EXPECT_EQ(engine.RecGet(table, record), 0);
-        EXPECT_EQ(engine.GetShort(record, 2, value), 0);
+        EXPECT_EQ(engine.RecGet(table, record), engine::status::Ok);
+        EXPECT_EQ(engine.GetShort(record, 2, value), engine::status::Ok);
         return value;
     }
 
