@@ -2,11 +2,13 @@
 
 #include "TableEngine.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,58 @@ inline std::string readBytes(const std::string& path) {
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// A table file the tests keep in tests/engine/data.
+inline std::string dataFile(const std::string& name) {
+    return (std::filesystem::path(ENGINE_TEST_DATA) / name).string();
+}
+
+// The shortest text that reads back as the same number.
+inline std::string shortest(double number) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, number).ptr};
+}
+
+// The rows a plain SQLite connection reads, each as its values joined by '|': NULL, whole
+// numbers, REALs in their shortest form with ".0" when whole, and texts in single quotes.
+inline std::vector<std::string> sqlRows(const std::string& path, const std::string& sql) {
+    std::vector<std::string> rows;
+    sqlite3* connection = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+        std::string row;
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            if (column > 0)
+                row += '|';
+            switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_NULL:
+                row += "NULL";
+                break;
+            case SQLITE_INTEGER:
+                row += std::to_string(sqlite3_column_int64(statement, column));
+                break;
+            case SQLITE_FLOAT: {
+                const std::string number = shortest(sqlite3_column_double(statement, column));
+                row += number.find_first_of(".e") == std::string::npos ? number + ".0" : number;
+                break;
+            }
+            default:
+                row += "'" +
+                       std::string(
+                           reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                           static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) +
+                       "'";
+            }
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(connection);
+    return rows;
 }
 
 // The lottery layout: a date key and seven numbers.
