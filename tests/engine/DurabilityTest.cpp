@@ -34,6 +34,13 @@ TEST_F(EngineTest, WritesGoThroughAWriteAheadLogAndCloseToOneFile) {
     EXPECT_EQ(settings.applicationId, detail::applicationId);
     EXPECT_FALSE(settings.readOnly);
 
+    // Every kind of change, and a transaction, leave nothing beside the file once closed.
+    ASSERT_EQ(appendDrawing(table, record, date(1, 2, 93), 2), status::Ok);
+    ASSERT_EQ(engine.PutShort(record, 3, 7), status::Ok);
+    ASSERT_EQ(engine.RecUpdate(table, record), status::Ok);
+    ASSERT_EQ(engine.TransactionBegin(table), status::Ok);
+    ASSERT_EQ(engine.RecDelete(table), status::Ok);
+    ASSERT_EQ(engine.TransactionCommit(table), status::Ok);
     ASSERT_EQ(engine.TableClose(table), status::Ok);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO.db"});
     // The file-type rule reads the id big-endian at offset 68; 18 and 19 say rollback mode.
