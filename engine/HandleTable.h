@@ -21,7 +21,6 @@ public:
         return entry == 0 ? nullptr : &m_entries[entry - 1u].slot;
     }
 
-    std::size_t size() const { return m_used; }
     bool full() const { return m_used == Capacity; }
 
     // The table must not be full.

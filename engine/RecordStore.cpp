@@ -20,12 +20,6 @@ void moveElements(Vector& items, std::size_t width, std::size_t from, std::size_
 
 } // namespace
 
-void RecordStore::reserve(std::size_t count) {
-    m_bytes.reserve(count * m_recordSize);
-    if (m_withRowIds)
-        m_rowIds.reserve(count);
-}
-
 unsigned char* RecordStore::appendBlank(std::int64_t rowId) {
     m_bytes.resize(m_bytes.size() + m_recordSize);
     if (m_withRowIds)

@@ -26,7 +26,6 @@ public:
     // 0 for a keyed table, whose rows the file finds by their key.
     std::int64_t rowId(std::size_t index) const { return m_withRowIds ? m_rowIds[index] : 0; }
 
-    void reserve(std::size_t count);
     // A blank record at the end, for the caller to fill in.
     unsigned char* appendBlank(std::int64_t rowId);
     void insert(std::size_t index, const unsigned char* record, std::int64_t rowId);
