@@ -87,10 +87,9 @@ bool lockedByAnotherProcess(int descriptor) {
     return ::fcntl(descriptor, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
-// A log holds changes once it has more than its 32-byte header.
-bool logHasChanges(const std::string& path) {
+off_t sizeOf(const std::string& path) {
     struct stat info {};
-    return ::stat((path + "-wal").c_str(), &info) == 0 && info.st_size > 32;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_size : 0;
 }
 
 } // namespace
@@ -134,19 +133,24 @@ FileProbe probeTableFile(const std::string& path) {
         probe.status = status::TableStructuresDifferent;
         return probe;
     }
+    // A log holds changes once it has more than its 32-byte header.
+    const off_t logSize = sizeOf(path + "-wal");
+    probe.logWithChanges = probe.walOnDisk && logSize > 32;
     // The page count in the header is trustworthy when its validity stamp matches the change
-    // counter; a file shorter than that has lost its tail.
+    // counter; a file shorter than that has lost its tail. Unless a journal or a log is there
+    // to recover from: pages are written in order, the header first, so a process killed
+    // while the file grew leaves a header that counts pages not yet on disk.
+    const bool recoverable = logSize > 0 || sizeOf(path + "-journal") > 0;
     const std::uint32_t pageSizeField = (std::uint32_t{header[16]} << 8) | header[17];
     const std::uint64_t pageSize = pageSizeField == 1 ? 65536 : pageSizeField;
     const std::uint32_t pageCount = bigEndian32(header.data() + 28);
     const bool countValid = bigEndian32(header.data() + 24) == bigEndian32(header.data() + 92);
-    if (pageSize < 512 || (countValid && pageCount > 0 &&
+    if (pageSize < 512 || (countValid && !recoverable && pageCount > 0 &&
                            static_cast<std::uint64_t>(info.st_size) < pageSize * pageCount)) {
         probe.status = status::TableCorrupted;
         return probe;
     }
     probe.identity = {info.st_dev, info.st_ino};
-    probe.logWithChanges = probe.walOnDisk && logHasChanges(path);
     // A file without write permission is treated as read-only even where the user could write
     // it anyway (root): the mark says the user wants it kept as it is.
     probe.writable = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&

@@ -22,10 +22,12 @@ void runSql(sqlite3* connection, const char* sql) {
 
 // Copies `source` as a process killed in the middle of a transaction leaves it: the changed
 // pages already in the file, the journal holding what they were.
-void copyWithHotJournal(const std::string& source, const std::string& target) {
+void copyWithHotJournal(const std::string& source, const std::string& target,
+                        const char* change = "UPDATE records SET N1 = 99") {
     sqlite3* connection = nullptr;
     ASSERT_EQ(sqlite3_open(source.c_str(), &connection), SQLITE_OK);
-    runSql(connection, "BEGIN; UPDATE records SET N1 = 99;");
+    runSql(connection, "BEGIN");
+    runSql(connection, change);
     ASSERT_EQ(sqlite3_db_cacheflush(connection), SQLITE_OK);
     std::filesystem::copy_file(source, target);
     std::filesystem::copy_file(source + "-journal", target + "-journal");
@@ -164,6 +166,27 @@ TEST_F(Recovery, JournalOfAKilledProcessIsRolledBackBeforeTheChecks) {
     copyWithHotJournal(folder / "LOTTO.db", folder / "CRASHED.db");
     ASSERT_EQ(folder.entries(),
               (std::vector<std::string>{"CRASHED.db", "CRASHED.db-journal", "LOTTO.db"}));
+    EXPECT_EQ(firstNumbersOf(folder / "CRASHED"), drawn);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"CRASHED.db", "LOTTO.db"}));
+}
+
+// Pages are written in order, the header first: killed while the file grew, a process can
+// leave a header that counts pages not yet on disk.
+TEST_F(Recovery, JournalIsRolledBackInAFileKilledWhileItGrew) {
+    makeLottery(folder / "LOTTO");
+    const auto size = std::filesystem::file_size(folder / "LOTTO.db");
+    copyWithHotJournal(folder / "LOTTO.db", folder / "CRASHED.db",
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "2000) INSERT INTO records SELECT 800000 + i, 1, 2, 3, 4, 5, 6, 7 FROM n");
+    // The header as the commit writes it first, counting every page; then the file cut back.
+    std::string bytes = readBytes(folder / "CRASHED.db");
+    const std::size_t pageSize = std::size_t{static_cast<unsigned char>(bytes[16])} << 8 |
+                                 static_cast<unsigned char>(bytes[17]);
+    const auto pages = static_cast<std::uint32_t>(bytes.size() / pageSize);
+    ASSERT_GT(bytes.size(), size);
+    for (int i = 0; i < 4; ++i)
+        bytes[static_cast<std::size_t>(28 + i)] = static_cast<char>(pages >> (24 - 8 * i));
+    enginetest::writeBytes(folder / "CRASHED.db", bytes.substr(0, size));
     EXPECT_EQ(firstNumbersOf(folder / "CRASHED"), drawn);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"CRASHED.db", "LOTTO.db"}));
 }
