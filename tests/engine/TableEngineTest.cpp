@@ -447,7 +447,9 @@ TEST_F(EngineTest, CreateAndKeyRefuseWhatTheyMustNotTouch) {
     ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
     ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
     ASSERT_EQ(engine.TableClose(table), status::Ok);
+    const std::string unkeyed = enginetest::readBytes(pool + ".db");
     EXPECT_EQ(engine.KeyAdd(pool, 1, {1}, 0), status::KeyViolation);
+    EXPECT_EQ(enginetest::readBytes(pool + ".db"), unkeyed);
     open(pool, table, record);
     EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::TableNotIndexed);
 }
