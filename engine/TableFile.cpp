@@ -42,21 +42,6 @@ EngineStatus connectFor(const std::string& path, const FileProbe& probe, sqlite3
     return result;
 }
 
-// Reads a file that passed the checks; converts one of the first layout where it can.
-EngineStatus load(sqlite3* connection, const std::string& path, int version,
-                  const TableDescription& description, RecordStore& records, bool& readOnly) {
-    const RecordLayout layout(description);
-    if (version != firstLayout)
-        return loadRecords(connection, description, layout, records);
-    EngineStatus result = loadFirstLayout(connection, description, layout, records);
-    // Fields that take every name of the row id leave an unkeyed table of the column layout
-    // no way to find its rows: such a file stays as it is.
-    if (result == status::Ok && !readOnly && !rowIdName(description).empty())
-        return convertFirstLayout(connection, path, description, layout, records);
-    readOnly = true;
-    return result;
-}
-
 } // namespace
 
 TableFile::TableFile(sqlite3* connection, bool readOnly, TableDescription description)
@@ -121,21 +106,28 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
     int version = 0;
     if (result == status::Ok)
         result = verifyFile(connection, version, description);
-    // Changes recovered from a log are folded into the file, which then is one file again,
-    // and whole for the copy a conversion makes.
-    bool readOnly = !probe.writable;
+    const bool readOnly = !probe.writable;
     // Rollback-journal transactions (a new key, a conversion) sync fully; the log is switched
     // to NORMAL. Set once the checks have passed: SQLite reads the schema for it.
     if (result == status::Ok && !readOnly)
         result = execute(connection, "PRAGMA synchronous=FULL");
+    const RecordLayout layout(description);
+    if (result == status::Ok)
+        result = version == firstLayout ? loadFirstLayout(connection, description, layout, records)
+                                        : loadRecords(connection, description, layout, records);
+    // Changes recovered from a log are folded into the file, which then is one file again,
+    // and whole for the copy a conversion makes.
     if (result == status::Ok && !readOnly && probe.logWithChanges) {
         std::string mode;
         result = pragmaText(connection, "PRAGMA journal_mode=DELETE", mode);
         if (result == status::Ok && mode != "delete")
             result = status::TableLocked;
     }
-    if (result == status::Ok)
-        result = load(connection, path, version, description, records, readOnly);
+    // Fields that take every name of the row id leave an unkeyed table of the column layout
+    // no way to find its rows: such a file stays as it is.
+    const bool convertible = !readOnly && !rowIdName(description).empty();
+    if (result == status::Ok && version == firstLayout && convertible)
+        result = convertFirstLayout(connection, path, description, layout, records);
     if (result != status::Ok) {
         // A file that fails is left with its log as it was, not checkpointed on close.
         if (connection && probe.logWithChanges)
@@ -143,7 +135,8 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
         sqlite3_close_v2(connection);
         return result;
     }
-    file.reset(new TableFile(connection, readOnly, description));
+    file.reset(new TableFile(connection, readOnly || (version == firstLayout && !convertible),
+                             description));
     return status::Ok;
 }
 

@@ -37,11 +37,13 @@ void copyWithHotJournal(const std::string& source, const std::string& target,
 
 // Copies `source` as a process killed after a commit to its log leaves it: the change in the
 // log only.
-void copyWithLog(const std::string& source, const std::string& target) {
+void copyWithLog(const std::string& source, const std::string& target, int firstNumber = 42) {
     sqlite3* connection = nullptr;
     ASSERT_EQ(sqlite3_open(source.c_str(), &connection), SQLITE_OK);
-    runSql(connection, "PRAGMA journal_mode=WAL; UPDATE records SET N1 = 42 WHERE Drawdate = "
-                       "(SELECT max(Drawdate) FROM records);");
+    runSql(connection, "PRAGMA journal_mode=WAL");
+    runSql(connection, ("UPDATE records SET N1 = " + std::to_string(firstNumber) +
+                        " WHERE Drawdate = (SELECT max(Drawdate) FROM records)")
+                           .c_str());
     std::filesystem::copy_file(source, target);
     std::filesystem::copy_file(source + "-wal", target + "-wal");
     sqlite3_close(connection);
@@ -202,6 +204,20 @@ TEST_F(Recovery, LogOfAKilledProcessIsFoldedIn) {
     const std::string bytes = readBytes(folder / "CRASHED.db");
     EXPECT_EQ(bytes[18], 1);
     EXPECT_EQ(bytes[19], 1);
+}
+
+// The log's changes are checked with the rest before any is folded in.
+TEST_F(Recovery, LogWithAValueThatDoesNotFitIsRefusedAndLeftAsItWas) {
+    makeLottery(folder / "LOTTO");
+    copyWithLog(folder / "LOTTO.db", folder / "CRASHED.db", 70000);
+    const std::string file = readBytes(folder / "CRASHED.db");
+    const std::string log = readBytes(folder / "CRASHED.db-wal");
+    TableHandle table = 0;
+    EXPECT_EQ(engine.TableOpen(folder / "CRASHED", table, 0, 0), status::TableCorrupted);
+    EXPECT_TRUE(readBytes(folder / "CRASHED.db") == file);
+    EXPECT_TRUE(readBytes(folder / "CRASHED.db-wal") == log);
+    EXPECT_EQ(folder.entries(),
+              (std::vector<std::string>{"CRASHED.db", "CRASHED.db-wal", "LOTTO.db"}));
 }
 
 TEST_F(Recovery, RefusalsTheProgramExplainsStayDistinct) {
