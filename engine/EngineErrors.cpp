@@ -107,6 +107,7 @@ constexpr ErrorRow engineErrorTable[] = {
     {135, "Can't run Engine in Windows real mode"},
     {136, "Can't modify table opened on non-maintained secondary index"},
     {137, "Timed out trying to get a lock"},
+    {138, "Table needs recovery but cannot be written"},
 };
 
 } // namespace

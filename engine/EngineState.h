@@ -1,14 +1,14 @@
 #pragma once
 
 #include "FieldTypes.h"
+#include "HandleTable.h"
+#include "RecordStore.h"
 #include "TableEngine.h"
 #include "TableFile.h"
 #include "TableName.h"
 
-#include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace engine::detail {
@@ -17,13 +17,13 @@ namespace engine::detail {
 // visiting order: key order for a keyed table, order of appending (row id) otherwise. Every
 // change goes to the file first and reaches the image only when the file took it.
 struct TableImage {
-    std::string path;
     FileIdentity identity;
     TableDescription description;
-    std::vector<StoredRecord> records;
+    RecordLayout layout;
+    RecordStore records;
     std::unique_ptr<TableFile> file;
     // The records as they were when the open transaction began, put back if it falls.
-    std::optional<std::vector<StoredRecord>> transactionStart;
+    std::optional<RecordStore> transactionStart;
 };
 
 struct TableSlot {
@@ -31,31 +31,21 @@ struct TableSlot {
     std::size_t position = 0; // the current record; meaningless while the table is empty
 };
 
+// The table slot of `table` keeps the image alive: closing a table closes its buffers.
 struct RecordSlot {
     TableHandle table = 0;
-    std::shared_ptr<TableImage> image;
-    Record values;
+    TableImage* image = nullptr;
+    std::vector<unsigned char> values; // one record in the image's layout
 };
 
 // Open tables and record buffers are bounded, as callers of a table engine expect.
 inline constexpr std::size_t maxOpenTables = 64;
 inline constexpr std::size_t maxRecordBuffers = 512;
 
-// The records of the table closed last. A file is first recognised and then opened for good, a
-// moment later: unchanged since, it needs neither a second damage check nor a second read.
-struct ClosedImage {
-    FileIdentity identity;
-    FileStamp stamp;
-    std::vector<StoredRecord> records;
-};
-
 struct EngineState {
     bool initialized = false;
-    std::optional<ClosedImage> lastClosed;
-    std::map<TableHandle, TableSlot> tables;
-    std::map<RecordHandle, RecordSlot> records;
-    TableHandle nextTable = 1;
-    RecordHandle nextRecord = 1;
+    HandleTable<TableSlot, maxOpenTables> tables;
+    HandleTable<RecordSlot, maxRecordBuffers> records;
 };
 
 struct EngineAccess {
@@ -67,22 +57,20 @@ inline TableSlot* findTable(EngineState& state, TableHandle table, EngineStatus&
     result = state.initialized ? status::Ok : status::EngineNotInitialized;
     if (result != status::Ok)
         return nullptr;
-    const auto found = state.tables.find(table);
-    if (found == state.tables.end()) {
+    TableSlot* slot = state.tables.find(table);
+    if (!slot)
         result = status::InvalidTableHandle;
-        return nullptr;
-    }
-    return &found->second;
+    return slot;
 }
 
 // The image of a file some handle already has open, shared by a further handle on it.
-inline std::shared_ptr<TableImage> findOpenImage(const EngineState& state,
-                                                 const FileIdentity& identity) {
-    for (const auto& [handle, slot] : state.tables) {
+inline std::shared_ptr<TableImage> findOpenImage(EngineState& state, const FileIdentity& identity) {
+    std::shared_ptr<TableImage> found;
+    state.tables.forEach([&](TableHandle, TableSlot& slot) {
         if (slot.image->identity == identity)
-            return slot.image;
-    }
-    return nullptr;
+            found = slot.image;
+    });
+    return found;
 }
 
 } // namespace engine::detail

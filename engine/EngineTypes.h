@@ -56,6 +56,9 @@ inline constexpr EngineStatus TableNotFound = 120;
 inline constexpr EngineStatus DiskWriteProtected = 124;
 inline constexpr EngineStatus GeneralSystemError = 126;
 inline constexpr EngineStatus TableFull = 128;
+// A killed process left a journal to roll back or a log to fold in, and the file or its folder
+// cannot be written.
+inline constexpr EngineStatus RecoveryNeeded = 138;
 } // namespace status
 
 } // namespace engine

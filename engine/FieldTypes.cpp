@@ -1,11 +1,8 @@
 #include "FieldTypes.h"
 
-#include "EngineDate.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cmath>
 
 namespace engine::detail {
 
@@ -15,10 +12,6 @@ std::string lowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-int typeRank(const FieldValue& value) {
-    return static_cast<int>(value.index());
 }
 
 } // namespace
@@ -94,56 +87,21 @@ EngineStatus makeDescription(int fieldCount, const std::vector<std::string>& nam
             return s;
         result.fields.push_back(fieldSpec);
     }
+    if (rowIdName(result).empty())
+        return status::InvalidFieldName;
     description = std::move(result);
     return status::Ok;
 }
 
-int compareValues(const FieldValue& left, const FieldValue& right) {
-    if (left.index() != right.index())
-        return typeRank(left) < typeRank(right) ? -1 : 1;
-    if (const auto* l = std::get_if<std::int32_t>(&left)) {
-        const std::int32_t r = std::get<std::int32_t>(right);
-        return *l < r ? -1 : (*l > r ? 1 : 0);
+std::string rowIdName(const TableDescription& description) {
+    for (const char* name : {"rowid", "_rowid_", "oid"}) {
+        const bool taken = std::any_of(
+            description.fields.begin(), description.fields.end(),
+            [name](const FieldSpec& fieldSpec) { return lowerCase(fieldSpec.name) == name; });
+        if (!taken)
+            return name;
     }
-    if (const auto* l = std::get_if<double>(&left)) {
-        const double r = std::get<double>(right);
-        return *l < r ? -1 : (*l > r ? 1 : 0);
-    }
-    if (const auto* l = std::get_if<std::string>(&left)) {
-        const int c = l->compare(std::get<std::string>(right));
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
-    return 0;
-}
-
-int compareKeys(const Record& left, const Record& right, int keyFieldCount) {
-    for (std::size_t i = 0; i < static_cast<std::size_t>(keyFieldCount); ++i) {
-        if (const int c = compareValues(left[i], right[i]); c != 0)
-            return c;
-    }
-    return 0;
-}
-
-bool valueFits(const FieldSpec& fieldSpec, const FieldValue& value) {
-    if (std::holds_alternative<std::monostate>(value))
-        return true;
-    switch (fieldSpec.type) {
-    case FieldType::Date:
-        return std::holds_alternative<std::int32_t>(value) &&
-               isValidDayNumber(std::get<std::int32_t>(value));
-    case FieldType::Short:
-        return std::holds_alternative<std::int32_t>(value) &&
-               std::get<std::int32_t>(value) >= INT16_MIN &&
-               std::get<std::int32_t>(value) <= INT16_MAX;
-    case FieldType::Number:
-        return std::holds_alternative<double>(value) && std::isfinite(std::get<double>(value));
-    case FieldType::Alpha: {
-        const auto* text = std::get_if<std::string>(&value);
-        return text && !text->empty() && text->size() <= static_cast<std::size_t>(fieldSpec.size) &&
-               text->find('\0') == std::string::npos;
-    }
-    }
-    return false;
+    return {};
 }
 
 } // namespace engine::detail

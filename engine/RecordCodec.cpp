@@ -1,19 +1,16 @@
 #include "RecordCodec.h"
 
+#include "EngineDate.h"
+
 #include <bit>
+#include <cmath>
 #include <cstdint>
-#include <cstring>
 
 namespace engine::detail {
 
 namespace {
 
 enum Tag : unsigned char { Blank = 0, Integer = 1, Number = 2, Text = 3 };
-
-void putUnsigned(std::string& bytes, std::uint64_t value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
 
 std::uint64_t getUnsigned(const unsigned char* bytes, int size) {
     std::uint64_t value = 0;
@@ -37,62 +34,53 @@ Tag tagFor(FieldType type) {
 
 } // namespace
 
-void encodeRecord(const Record& values, std::string& bytes) {
-    bytes.clear();
-    for (const FieldValue& value : values) {
-        if (const auto* integer = std::get_if<std::int32_t>(&value)) {
-            bytes.push_back(static_cast<char>(Integer));
-            putUnsigned(bytes, static_cast<std::uint32_t>(*integer), 4);
-        } else if (const auto* number = std::get_if<double>(&value)) {
-            bytes.push_back(static_cast<char>(Number));
-            putUnsigned(bytes, std::bit_cast<std::uint64_t>(*number), 8);
-        } else if (const auto* text = std::get_if<std::string>(&value)) {
-            bytes.push_back(static_cast<char>(Text));
-            bytes.push_back(static_cast<char>(text->size()));
-            bytes += *text;
-        } else {
-            bytes.push_back(static_cast<char>(Blank));
-        }
-    }
-}
-
-bool decodeRecord(const unsigned char* bytes, std::size_t size, const TableDescription& description,
-                  Record& values) {
-    values.clear();
-    values.reserve(description.fields.size());
+bool decodeRecord(const unsigned char* bytes, std::size_t size, const RecordLayout& layout,
+                  unsigned char* record) {
     std::size_t at = 0;
-    for (const FieldSpec& fieldSpec : description.fields) {
+    for (std::size_t i = 0; i < layout.fieldCount(); ++i) {
+        const FieldPlace& place = layout.field(i);
         if (at >= size)
             return false;
         const unsigned char tag = bytes[at++];
-        if (tag == Blank) {
-            values.emplace_back(std::monostate{});
+        if (tag == Blank)
             continue;
-        }
-        if (tag != tagFor(fieldSpec.type))
+        if (tag != tagFor(place.type))
             return false;
-        FieldValue value;
+        unsigned char* field = record + place.offset;
         if (tag == Integer) {
             if (size - at < 4)
                 return false;
-            value =
+            const auto value =
                 static_cast<std::int32_t>(static_cast<std::uint32_t>(getUnsigned(bytes + at, 4)));
             at += 4;
+            if (place.type == FieldType::Date) {
+                if (!isValidDayNumber(value))
+                    return false;
+                writeDate(field, value);
+            } else {
+                if (value < INT16_MIN || value > INT16_MAX)
+                    return false;
+                writeShort(field, static_cast<std::int16_t>(value));
+            }
         } else if (tag == Number) {
             if (size - at < 8)
                 return false;
-            value = std::bit_cast<double>(getUnsigned(bytes + at, 8));
+            const double value = std::bit_cast<double>(getUnsigned(bytes + at, 8));
             at += 8;
+            if (!std::isfinite(value))
+                return false;
+            writeNumber(field, value);
         } else {
             if (size - at < 1 || size - at - 1 < bytes[at])
                 return false;
             const std::size_t length = bytes[at++];
-            value = std::string(reinterpret_cast<const char*>(bytes + at), length);
+            const std::string_view text(reinterpret_cast<const char*>(bytes + at), length);
             at += length;
+            // A blank was tagged as one, so an empty text is no value of this layout.
+            if (text.empty() || text.size() > place.size || text.find('\0') != text.npos)
+                return false;
+            writeText(field, place, text);
         }
-        if (!valueFits(fieldSpec, value))
-            return false;
-        values.push_back(std::move(value));
     }
     return at == size;
 }

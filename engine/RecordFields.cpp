@@ -9,14 +9,13 @@
 namespace engine {
 
 using detail::FieldType;
-using detail::FieldValue;
 
 namespace {
 
 struct Field {
     EngineStatus status = status::Ok;
-    FieldValue* value = nullptr;
-    const detail::FieldSpec* fieldSpec = nullptr;
+    unsigned char* at = nullptr; // the field's bytes in the buffer
+    const detail::FieldPlace* place = nullptr;
 };
 
 Field lookUp(detail::EngineState& state, RecordHandle record, int field, FieldType type) {
@@ -25,23 +24,22 @@ Field lookUp(detail::EngineState& state, RecordHandle record, int field, FieldTy
         result.status = status::EngineNotInitialized;
         return result;
     }
-    const auto found = state.records.find(record);
-    if (found == state.records.end()) {
+    detail::RecordSlot* slot = state.records.find(record);
+    if (!slot) {
         result.status = status::InvalidRecordHandle;
         return result;
     }
-    detail::RecordSlot& slot = found->second;
-    if (field < 1 || static_cast<std::size_t>(field) > slot.values.size()) {
+    const detail::RecordLayout& layout = slot->image->layout;
+    if (field < 1 || static_cast<std::size_t>(field) > layout.fieldCount()) {
         result.status = status::InvalidFieldHandle;
         return result;
     }
-    const auto index = static_cast<std::size_t>(field - 1);
-    result.fieldSpec = &slot.image->description.fields[index];
-    if (result.fieldSpec->type != type) {
+    result.place = &layout.field(static_cast<std::size_t>(field - 1));
+    if (result.place->type != type) {
         result.status = status::DataTypeMismatch;
         return result;
     }
-    result.value = &slot.values[index];
+    result.at = slot->values.data() + result.place->offset;
     return result;
 }
 
@@ -50,16 +48,14 @@ Field lookUp(detail::EngineState& state, RecordHandle record, int field, FieldTy
 EngineStatus TableEngine::PutShort(RecordHandle record, int field, std::int16_t value) {
     const Field target = lookUp(*m_state, record, field, FieldType::Short);
     if (target.status == status::Ok)
-        *target.value = std::int32_t{value};
+        detail::writeShort(target.at, value);
     return target.status;
 }
 
 EngineStatus TableEngine::GetShort(RecordHandle record, int field, std::int16_t& value) {
     const Field source = lookUp(*m_state, record, field, FieldType::Short);
-    if (source.status == status::Ok) {
-        const auto* stored = std::get_if<std::int32_t>(source.value);
-        value = stored ? static_cast<std::int16_t>(*stored) : std::int16_t{0};
-    }
+    if (source.status == status::Ok)
+        value = detail::readShort(source.at); // a blank holds 0
     return source.status;
 }
 
@@ -70,16 +66,14 @@ EngineStatus TableEngine::PutDouble(RecordHandle record, int field, double value
     // NaN has no place in key order and infinities cannot be written back as numbers.
     if (!std::isfinite(value))
         return status::ArgumentOutOfRange;
-    *target.value = value;
+    detail::writeNumber(target.at, value);
     return status::Ok;
 }
 
 EngineStatus TableEngine::GetDouble(RecordHandle record, int field, double& value) {
     const Field source = lookUp(*m_state, record, field, FieldType::Number);
-    if (source.status == status::Ok) {
-        const auto* stored = std::get_if<double>(source.value);
-        value = stored ? *stored : 0.0;
-    }
+    if (source.status == status::Ok)
+        value = detail::readNumber(source.at);
     return source.status;
 }
 
@@ -90,12 +84,9 @@ EngineStatus TableEngine::PutAlpha(RecordHandle record, int field, const std::st
     // The text is handed on as a C string later, so an embedded NUL would cut it short.
     if (text.find('\0') != std::string::npos)
         return status::InvalidArgument;
-    if (text.size() > static_cast<std::size_t>(target.fieldSpec->size))
+    if (text.size() > target.place->size)
         return status::ArgumentOutOfRange;
-    if (text.empty())
-        *target.value = std::monostate{};
-    else
-        *target.value = text;
+    detail::writeText(target.at, *target.place, text); // "" is the blank
     return status::Ok;
 }
 
@@ -104,12 +95,11 @@ EngineStatus TableEngine::GetAlpha(RecordHandle record, int field, int bufferSiz
     const Field source = lookUp(*m_state, record, field, FieldType::Alpha);
     if (source.status != status::Ok)
         return source.status;
-    const auto* stored = std::get_if<std::string>(source.value);
-    const std::size_t length = stored ? stored->size() : 0;
+    const std::string_view stored = detail::readText(source.at);
     // Room for the text and its terminator, as a caller's character buffer needs.
-    if (bufferSize < 0 || length + 1 > static_cast<std::size_t>(bufferSize))
+    if (bufferSize < 0 || stored.size() + 1 > static_cast<std::size_t>(bufferSize))
         return status::BufferTooSmall;
-    text = stored ? *stored : std::string();
+    text.assign(stored);
     return status::Ok;
 }
 
@@ -117,22 +107,16 @@ EngineStatus TableEngine::PutDate(RecordHandle record, int field, EngineDate dat
     const Field target = lookUp(*m_state, record, field, FieldType::Date);
     if (target.status != status::Ok)
         return target.status;
-    if (date == 0) {
-        *target.value = std::monostate{};
-        return status::Ok;
-    }
-    if (!detail::isValidDayNumber(date))
+    if (date != 0 && !detail::isValidDayNumber(date))
         return status::InvalidDate;
-    *target.value = std::int32_t{date};
+    detail::writeDate(target.at, date); // 0 is the blank
     return status::Ok;
 }
 
 EngineStatus TableEngine::GetDate(RecordHandle record, int field, EngineDate& date) {
     const Field source = lookUp(*m_state, record, field, FieldType::Date);
-    if (source.status == status::Ok) {
-        const auto* stored = std::get_if<std::int32_t>(source.value);
-        date = stored ? *stored : 0;
-    }
+    if (source.status == status::Ok)
+        date = detail::readDate(source.at);
     return source.status;
 }
 

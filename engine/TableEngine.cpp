@@ -1,6 +1,7 @@
 #include "TableEngine.h"
 
 #include "EngineState.h"
+#include "TableRows.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -8,23 +9,8 @@
 namespace engine {
 
 using detail::RecordSlot;
-using detail::StoredRecord;
 using detail::TableImage;
 using detail::TableSlot;
-
-namespace {
-
-// Handles count up and wrap, skipping those in use, so a closed handle stays invalid for as
-// long as possible instead of silently naming the next table opened.
-template <typename Map> std::int16_t allocateHandle(const Map& slots, std::int16_t& next) {
-    while (slots.contains(next))
-        next = next == INT16_MAX ? 1 : static_cast<std::int16_t>(next + 1);
-    const std::int16_t handle = next;
-    next = next == INT16_MAX ? 1 : static_cast<std::int16_t>(next + 1);
-    return handle;
-}
-
-} // namespace
 
 TableEngine::TableEngine() : m_state(std::make_unique<State>()) {}
 
@@ -46,7 +32,6 @@ EngineStatus TableEngine::EngineExit() {
     // Dropping the last handle on an image closes its file: an unfinished transaction falls.
     m_state->records.clear();
     m_state->tables.clear();
-    m_state->lastClosed.reset();
     m_state->initialized = false;
     return status::Ok;
 }
@@ -59,11 +44,12 @@ EngineStatus TableEngine::TableCreateMode(int mode) {
 
 namespace {
 
-bool isOpen(const detail::EngineState& state, const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return false;
-    return detail::findOpenImage(state, {info.st_dev, info.st_ino}) != nullptr;
+// The image of the file at `path` when this engine has it open. A file already open is never
+// probed again: the probe's own descriptor on it would, once closed, drop the locks SQLite
+// holds on the file, as POSIX locks belong to the process and not to the descriptor.
+std::shared_ptr<TableImage> openImage(detail::EngineState& state, const std::string& path) {
+    detail::FileIdentity identity;
+    return detail::identifyFile(path, identity) ? detail::findOpenImage(state, identity) : nullptr;
 }
 
 } // namespace
@@ -81,7 +67,7 @@ EngineStatus TableEngine::TableCreate(const std::string& name, int fieldCount,
         s != status::Ok)
         return s;
     const std::string path = detail::tablePath(name);
-    if (isOpen(*m_state, path))
+    if (openImage(*m_state, path))
         return status::TableIsOpen;
     return detail::TableFile::create(path, description);
 }
@@ -100,18 +86,17 @@ EngineStatus TableEngine::KeyAdd(const std::string& name, int fieldCount,
             return status::InvalidArgument;
     }
     const std::string path = detail::tablePath(name);
+    if (openImage(*m_state, path))
+        return status::TableIsOpen;
     const detail::FileProbe probe = detail::probeTableFile(path);
     if (probe.status != status::Ok)
         return probe.status;
-    if (isOpen(*m_state, path))
-        return status::TableIsOpen;
     if (!probe.writable)
         return status::TableWriteProtected;
     std::unique_ptr<detail::TableFile> file;
     detail::TableDescription description;
-    std::vector<StoredRecord> records;
-    if (const EngineStatus s =
-            detail::TableFile::open(path, probe, nullptr, file, description, records);
+    detail::RecordStore records;
+    if (const EngineStatus s = detail::TableFile::open(path, probe, file, description, records);
         s != status::Ok)
         return s;
     if (fieldCount > static_cast<int>(description.fields.size()))
@@ -120,16 +105,10 @@ EngineStatus TableEngine::KeyAdd(const std::string& name, int fieldCount,
         return status::Ok;
     if (description.keyFieldCount != 0)
         return status::TableIndexed;
-    const auto keyLess = [fieldCount](const StoredRecord& left, const StoredRecord& right) {
-        return detail::compareKeys(left.values, right.values, fieldCount) < 0;
-    };
-    std::sort(records.begin(), records.end(), keyLess);
-    const auto duplicate =
-        std::adjacent_find(records.begin(), records.end(),
-                           [&](const auto& l, const auto& r) { return !keyLess(l, r); });
-    if (duplicate != records.end())
+    // Checked on the image, so a key repeated refuses the key before anything is written.
+    if (!detail::sortByKey(records, detail::RecordLayout(description), fieldCount))
         return status::KeyViolation;
-    return file->writeKeyFieldCount(fieldCount);
+    return file->addKey(fieldCount);
 }
 
 EngineStatus TableEngine::TableExists(const std::string& name, int& exists) {
@@ -149,58 +128,34 @@ EngineStatus TableEngine::TableOpen(const std::string& name, TableHandle& table,
         return status::EngineNotInitialized;
     if (const EngineStatus s = detail::checkTableName(name); s != status::Ok)
         return s;
-    if (m_state->tables.size() >= detail::maxOpenTables)
+    if (m_state->tables.full())
         return status::NoMoreTableHandles;
     const std::string path = detail::tablePath(name);
-    const detail::FileProbe probe = detail::probeTableFile(path);
-    if (probe.status != status::Ok)
-        return probe.status;
-    std::shared_ptr<TableImage> image = detail::findOpenImage(*m_state, probe.identity);
+    std::shared_ptr<TableImage> image = openImage(*m_state, path);
     if (!image) {
+        const detail::FileProbe probe = detail::probeTableFile(path);
+        if (probe.status != status::Ok)
+            return probe.status;
         image = std::make_shared<TableImage>();
-        image->path = path;
         image->identity = probe.identity;
-        std::optional<detail::ClosedImage>& closed = m_state->lastClosed;
-        const bool known =
-            closed && closed->identity == probe.identity && closed->stamp == probe.stamp;
-        const EngineStatus s =
-            detail::TableFile::open(path, probe, known ? &closed->records : nullptr, image->file,
-                                    image->description, image->records);
-        closed.reset();
-        if (s != status::Ok)
+        if (const EngineStatus s = detail::TableFile::open(path, probe, image->file,
+                                                           image->description, image->records);
+            s != status::Ok)
             return s;
+        image->layout = detail::RecordLayout(image->description);
     }
-    table = allocateHandle(m_state->tables, m_state->nextTable);
-    m_state->tables[table] = TableSlot{image, 0};
+    table = m_state->tables.add(TableSlot{std::move(image), 0});
     return status::Ok;
 }
 
 EngineStatus TableEngine::TableClose(TableHandle table) {
     if (!m_state->initialized)
         return status::EngineNotInitialized;
-    const auto found = m_state->tables.find(table);
-    if (found == m_state->tables.end())
+    if (!m_state->tables.find(table))
         return status::InvalidTableHandle;
-    std::shared_ptr<TableImage> image = found->second.image;
-    std::erase_if(m_state->records,
-                  [table](const auto& entry) { return entry.second.table == table; });
-    m_state->tables.erase(found);
-    if (image.use_count() == 1)
-        rememberClosed(std::move(image));
+    m_state->records.removeIf([table](const RecordSlot& slot) { return slot.table == table; });
+    m_state->tables.remove(table);
     return status::Ok;
-}
-
-void TableEngine::rememberClosed(std::shared_ptr<detail::TableImage> image) {
-    // Records of a transaction that never committed are not what the file holds.
-    const bool committed = !image->transactionStart;
-    detail::ClosedImage closed{image->identity, {}, std::move(image->records)};
-    const std::string path = image->path;
-    // Closing the file checkpoints its log, which changes it: the stamp comes after.
-    image.reset();
-    if (committed && detail::stampFile(path, closed.stamp) && detail::stampSettled(closed.stamp))
-        m_state->lastClosed = std::move(closed);
-    else
-        m_state->lastClosed.reset();
 }
 
 EngineStatus TableEngine::RecordCount(TableHandle table, std::int32_t& count) {
@@ -217,28 +172,27 @@ EngineStatus TableEngine::RecBufOpen(TableHandle table, RecordHandle& record) {
     const TableSlot* slot = detail::findTable(*m_state, table, result);
     if (!slot)
         return result;
-    if (m_state->records.size() >= detail::maxRecordBuffers)
+    if (m_state->records.full())
         return status::NoMoreRecordHandles;
-    const std::shared_ptr<TableImage>& image = slot->image;
-    record = allocateHandle(m_state->records, m_state->nextRecord);
-    m_state->records[record] =
-        RecordSlot{table, image, detail::Record(image->description.fields.size())};
+    TableImage* image = slot->image.get();
+    record = m_state->records.add(
+        RecordSlot{table, image, std::vector<unsigned char>(image->layout.recordSize(), 0)});
     return status::Ok;
 }
 
 EngineStatus TableEngine::RecBufClose(RecordHandle record) {
     if (!m_state->initialized)
         return status::EngineNotInitialized;
-    return m_state->records.erase(record) == 1 ? status::Ok : status::InvalidRecordHandle;
+    return m_state->records.remove(record) ? status::Ok : status::InvalidRecordHandle;
 }
 
 EngineStatus TableEngine::RecBufEmpty(RecordHandle record) {
     if (!m_state->initialized)
         return status::EngineNotInitialized;
-    const auto found = m_state->records.find(record);
-    if (found == m_state->records.end())
+    RecordSlot* slot = m_state->records.find(record);
+    if (!slot)
         return status::InvalidRecordHandle;
-    std::fill(found->second.values.begin(), found->second.values.end(), std::monostate{});
+    std::fill(slot->values.begin(), slot->values.end(), 0);
     return status::Ok;
 }
 

@@ -11,7 +11,6 @@ namespace engine {
 
 namespace detail {
 struct EngineAccess;
-struct TableImage;
 } // namespace detail
 
 // The record-oriented table engine the program stores its lotteries and its pool in.
@@ -74,7 +73,6 @@ public:
 
 private:
     friend struct detail::EngineAccess;
-    void rememberClosed(std::shared_ptr<detail::TableImage> image);
     struct State;
     std::unique_ptr<State> m_state;
 };

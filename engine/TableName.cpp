@@ -3,10 +3,8 @@
 #include "EngineDiagnostics.h"
 #include "TableFileName.h"
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
@@ -67,31 +65,33 @@ EngineStatus checkTableName(const std::string& name) {
     return status::Ok;
 }
 
-namespace {
-
-FileStamp stampOf(const struct stat& info) {
-    constexpr std::int64_t nsPerSecond = 1'000'000'000;
-    return {info.st_size, info.st_mtim.tv_sec * nsPerSecond + info.st_mtim.tv_nsec,
-            info.st_ctim.tv_sec * nsPerSecond + info.st_ctim.tv_nsec};
-}
-
-} // namespace
-
-bool stampFile(const std::string& path, FileStamp& stamp) {
+bool identifyFile(const std::string& path, FileIdentity& identity) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return false;
-    stamp = stampOf(info);
+    identity = {info.st_dev, info.st_ino};
     return true;
 }
 
-bool stampSettled(const FileStamp& stamp) {
-    constexpr std::int64_t tickNs = 20'000'000; // well above the kernel's coarsest file clock
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 std::chrono::system_clock::now().time_since_epoch())
-                                 .count();
-    return now - std::max(stamp.modifiedNs, stamp.changedNs) > tickNs;
+namespace {
+
+// SQLite's locks are POSIX locks on bytes from 1 GiB on: the pending, reserved and shared ones.
+bool lockedByAnotherProcess(int descriptor) {
+    constexpr off_t lockBytes = 0x40000000;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = lockBytes;
+    lock.l_len = 512;
+    return ::fcntl(descriptor, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
+
+off_t sizeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_size : 0;
+}
+
+} // namespace
 
 FileProbe probeTableFile(const std::string& path) {
     FileProbe probe;
@@ -115,6 +115,8 @@ FileProbe probeTableFile(const std::string& path) {
     const bool complete = readFully(descriptor, header.data(), header.size());
     struct stat opened {};
     const bool same = ::fstat(descriptor, &opened) == 0 && opened.st_ino == info.st_ino;
+    probe.walOnDisk = complete && (header[18] == 2 || header[19] == 2);
+    probe.lockedElsewhere = probe.walOnDisk && lockedByAnotherProcess(descriptor);
     ::close(descriptor);
     if (!same) {
         probe.status = status::FileBusy;
@@ -130,20 +132,24 @@ FileProbe probeTableFile(const std::string& path) {
         probe.status = status::TableStructuresDifferent;
         return probe;
     }
+    // A log holds changes once it has more than its 32-byte header.
+    const off_t logSize = sizeOf(path + "-wal");
+    probe.logWithChanges = probe.walOnDisk && logSize > 32;
     // The page count in the header is trustworthy when its validity stamp matches the change
-    // counter; a file shorter than that has lost its tail.
+    // counter; a file shorter than that has lost its tail. Unless a journal or a log is there
+    // to recover from: pages are written in order, the header first, so a process killed
+    // while the file grew leaves a header that counts pages not yet on disk.
+    const bool recoverable = logSize > 0 || sizeOf(path + "-journal") > 0;
     const std::uint32_t pageSizeField = (std::uint32_t{header[16]} << 8) | header[17];
     const std::uint64_t pageSize = pageSizeField == 1 ? 65536 : pageSizeField;
     const std::uint32_t pageCount = bigEndian32(header.data() + 28);
     const bool countValid = bigEndian32(header.data() + 24) == bigEndian32(header.data() + 92);
-    if (pageSize < 512 || (countValid && pageCount > 0 &&
+    if (pageSize < 512 || (countValid && !recoverable && pageCount > 0 &&
                            static_cast<std::uint64_t>(info.st_size) < pageSize * pageCount)) {
         probe.status = status::TableCorrupted;
         return probe;
     }
     probe.identity = {info.st_dev, info.st_ino};
-    probe.stamp = stampOf(info);
-    probe.walOnDisk = header[18] == 2 || header[19] == 2;
     // A file without write permission is treated as read-only even where the user could write
     // it anyway (root): the mark says the user wants it kept as it is.
     probe.writable = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&

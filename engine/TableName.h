@@ -2,7 +2,6 @@
 
 #include "EngineTypes.h"
 
-#include <cstdint>
 #include <string>
 #include <sys/types.h>
 
@@ -19,28 +18,19 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-// Size and change times: any write to the file, by anyone, changes the stamp.
-struct FileStamp {
-    off_t size = 0;
-    std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
 // False when the file cannot be looked at.
-bool stampFile(const std::string& path, FileStamp& stamp);
-
-// File times move in clock ticks of a few milliseconds: a file changed that recently could be
-// changed again, same size, within the same tick, and its stamp would not show it.
-bool stampSettled(const FileStamp& stamp);
+bool identifyFile(const std::string& path, FileIdentity& identity);
 
 // What a look at the file, without SQLite, tells about it. Never writes, never blocks.
 struct FileProbe {
     EngineStatus status = status::Ok;
     FileIdentity identity;
-    FileStamp stamp;
     bool writable = false;  // the file and its folder (for the journal) can be written
-    bool walOnDisk = false; // left in write-ahead mode, i.e. not closed cleanly
+    bool walOnDisk = false; // marked write-ahead: being written, or left so by a killed process
+    // What is beside a file marked write-ahead: a log with changes that may not be in the
+    // file yet, and whether another process holds a lock on the file (and so the log is its).
+    bool logWithChanges = false;
+    bool lockedElsewhere = false;
 };
 
 FileProbe probeTableFile(const std::string& path);

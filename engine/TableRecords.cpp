@@ -4,12 +4,11 @@
 #include "TableEngine.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
-using detail::Record;
 using detail::RecordSlot;
-using detail::StoredRecord;
 using detail::TableImage;
 using detail::TableSlot;
 
@@ -27,35 +26,39 @@ Pair lookUp(detail::EngineState& state, TableHandle table, RecordHandle record) 
     result.table = detail::findTable(state, table, result.status);
     if (!result.table)
         return result;
-    const auto foundRecord = state.records.find(record);
-    if (foundRecord == state.records.end() || foundRecord->second.image != result.table->image) {
+    result.record = state.records.find(record);
+    if (!result.record || result.record->image != result.table->image.get()) {
+        result.record = nullptr;
         result.status = status::InvalidRecordHandle;
-        return result;
     }
-    result.record = &foundRecord->second;
     return result;
 }
 
-std::size_t lowerBound(const TableImage& image, const Record& key, int keyFields) {
-    const auto found =
-        std::lower_bound(image.records.begin(), image.records.end(), key,
-                         [keyFields](const StoredRecord& record, const Record& value) {
-                             return detail::compareKeys(record.values, value, keyFields) < 0;
-                         });
-    return static_cast<std::size_t>(found - image.records.begin());
+// The first record whose key is not below that of `key`.
+std::size_t lowerBound(const TableImage& image, const unsigned char* key, int keyFields) {
+    std::size_t low = 0;
+    std::size_t high = image.records.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (image.layout.compareKeys(image.records.at(middle), key, keyFields) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
-bool keyAt(const TableImage& image, std::size_t index, const Record& key, int keyFields) {
+bool keyAt(const TableImage& image, std::size_t index, const unsigned char* key, int keyFields) {
     return index < image.records.size() &&
-           detail::compareKeys(image.records[index].values, key, keyFields) == 0;
+           image.layout.compareKeys(image.records.at(index), key, keyFields) == 0;
 }
 
 template <typename Adjust>
 void adjustPositions(detail::EngineState& state, const TableImage& image, Adjust adjust) {
-    for (auto& [handle, slot] : state.tables) {
+    state.tables.forEach([&](TableHandle, TableSlot& slot) {
         if (slot.image.get() == &image)
             adjust(slot.position);
-    }
+    });
 }
 
 void clampPositions(detail::EngineState& state, const TableImage& image) {
@@ -65,15 +68,19 @@ void clampPositions(detail::EngineState& state, const TableImage& image) {
     });
 }
 
+// Puts the records of the transaction's start back.
+void restoreStart(detail::EngineState& state, TableImage& image) {
+    image.records = std::move(*image.transactionStart);
+    image.transactionStart.reset();
+    clampPositions(state, image);
+}
+
 // SQLite rolls a transaction back by itself on some failures (a full disk, an I/O error);
 // the image must then go back with it.
 EngineStatus afterWriteFailure(detail::EngineState& state, TableImage& image,
                                EngineStatus failure) {
-    if (image.transactionStart && !image.file->inTransaction()) {
-        image.records = std::move(*image.transactionStart);
-        image.transactionStart.reset();
-        clampPositions(state, image);
-    }
+    if (image.transactionStart && !image.file->inTransaction())
+        restoreStart(state, image);
     return failure;
 }
 
@@ -86,7 +93,8 @@ EngineStatus TableEngine::RecGet(TableHandle table, RecordHandle record) {
     const TableImage& image = *pair.table->image;
     if (image.records.empty())
         return status::EmptyTable;
-    pair.record->values = image.records[pair.table->position].values;
+    std::memcpy(pair.record->values.data(), image.records.at(pair.table->position),
+                image.records.recordSize());
     return status::Ok;
 }
 
@@ -100,8 +108,9 @@ EngineStatus TableEngine::SearchKey(TableHandle table, RecordHandle record, int 
         return status::TableNotIndexed;
     if (mode != 0 || fieldCount < 1 || fieldCount > image.description.keyFieldCount)
         return status::ArgumentOutOfRange;
-    const std::size_t index = lowerBound(image, pair.record->values, fieldCount);
-    if (!keyAt(image, index, pair.record->values, fieldCount))
+    const unsigned char* key = pair.record->values.data();
+    const std::size_t index = lowerBound(image, key, fieldCount);
+    if (!keyAt(image, index, key, fieldCount))
         return status::RecordNotFound;
     pair.table->position = index;
     return status::Ok;
@@ -115,7 +124,7 @@ EngineStatus TableEngine::RecAppend(TableHandle table, RecordHandle record) {
     if (image.file->readOnly())
         return status::TableWriteProtected;
     const int keyFields = image.description.keyFieldCount;
-    const Record& values = pair.record->values;
+    const unsigned char* values = pair.record->values.data();
     const std::size_t index =
         keyFields > 0 ? lowerBound(image, values, keyFields) : image.records.size();
     if (keyFields > 0 && keyAt(image, index, values, keyFields))
@@ -124,8 +133,7 @@ EngineStatus TableEngine::RecAppend(TableHandle table, RecordHandle record) {
     if (const EngineStatus s = image.file->insert(values, rowId); s != status::Ok)
         return afterWriteFailure(*m_state, image, s);
     const bool wasEmpty = image.records.empty();
-    image.records.insert(image.records.begin() + static_cast<std::ptrdiff_t>(index),
-                         StoredRecord{rowId, values});
+    image.records.insert(index, values, rowId);
     adjustPositions(*m_state, image, [&](std::size_t& position) {
         if (wasEmpty)
             position = 0;
@@ -147,19 +155,23 @@ EngineStatus TableEngine::RecUpdate(TableHandle table, RecordHandle record) {
         return status::TableWriteProtected;
     const int keyFields = image.description.keyFieldCount;
     const std::size_t from = pair.table->position;
-    const Record& values = pair.record->values;
+    const unsigned char* values = pair.record->values.data();
     const bool keyChanged =
-        keyFields > 0 && detail::compareKeys(image.records[from].values, values, keyFields) != 0;
-    if (keyChanged && keyAt(image, lowerBound(image, values, keyFields), values, keyFields))
-        return status::KeyViolation;
-    if (const EngineStatus s = image.file->update(image.records[from].rowId, values);
+        keyFields > 0 && image.layout.compareKeys(image.records.at(from), values, keyFields) != 0;
+    // Where the changed key belongs, counted as if the record had left its place already.
+    std::size_t to = from;
+    if (keyChanged) {
+        const std::size_t bound = lowerBound(image, values, keyFields);
+        if (keyAt(image, bound, values, keyFields))
+            return status::KeyViolation;
+        to = bound > from ? bound - 1 : bound;
+    }
+    if (const EngineStatus s =
+            image.file->update(image.records.at(from), image.records.rowId(from), values);
         s != status::Ok)
         return afterWriteFailure(*m_state, image, s);
-    StoredRecord changed{image.records[from].rowId, values};
-    image.records.erase(image.records.begin() + static_cast<std::ptrdiff_t>(from));
-    const std::size_t to = keyChanged ? lowerBound(image, changed.values, keyFields) : from;
-    image.records.insert(image.records.begin() + static_cast<std::ptrdiff_t>(to),
-                         std::move(changed));
+    image.records.replace(from, values);
+    image.records.move(from, to);
     // The record moved from one place to another: handles on it follow it, those between
     // shift by one.
     adjustPositions(*m_state, image, [from, to](std::size_t& position) {
@@ -184,9 +196,11 @@ EngineStatus TableEngine::RecDelete(TableHandle table) {
     if (image.file->readOnly())
         return status::TableWriteProtected;
     const std::size_t index = slot->position;
-    if (const EngineStatus s = image.file->remove(image.records[index].rowId); s != status::Ok)
+    if (const EngineStatus s =
+            image.file->remove(image.records.at(index), image.records.rowId(index));
+        s != status::Ok)
         return afterWriteFailure(*m_state, image, s);
-    image.records.erase(image.records.begin() + static_cast<std::ptrdiff_t>(index));
+    image.records.erase(index);
     // The following record becomes current, or the new last one when the last went.
     adjustPositions(*m_state, image, [index](std::size_t& position) {
         if (position > index)
@@ -228,9 +242,7 @@ EngineStatus TableEngine::TransactionCommit(TableHandle table) {
     // A commit that did not go through must not leave the changes half on file.
     if (image.file->inTransaction())
         image.file->rollback();
-    image.records = std::move(*image.transactionStart);
-    image.transactionStart.reset();
-    clampPositions(*m_state, image);
+    restoreStart(*m_state, image);
     return committed;
 }
 
@@ -244,9 +256,7 @@ EngineStatus TableEngine::TransactionRollback(TableHandle table) {
         return status::InvalidArgument;
     const EngineStatus rolledBack =
         image.file->inTransaction() ? image.file->rollback() : status::Ok;
-    image.records = std::move(*image.transactionStart);
-    image.transactionStart.reset();
-    clampPositions(*m_state, image);
+    restoreStart(*m_state, image);
     return rolledBack;
 }
 

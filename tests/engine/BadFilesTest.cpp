@@ -24,18 +24,19 @@ void runSql(const std::string& path, const char* sql) {
 // A closed lottery of ours with some drawings, made through the engine.
 void makeLottery(const std::string& path, int drawings) {
     TableEngine maker;
-    ASSERT_EQ(maker.EngineInit("DKP", 2), 0);
-    ASSERT_EQ(maker.TableCreate(path, 8, enginetest::lotteryNames, enginetest::lotteryTypes), 0);
-    ASSERT_EQ(maker.KeyAdd(path, 1, {1}, 0), 0);
+    ASSERT_EQ(maker.EngineInit("DKP", 2), status::Ok);
+    ASSERT_EQ(maker.TableCreate(path, 8, enginetest::lotteryNames, enginetest::lotteryTypes),
+              status::Ok);
+    ASSERT_EQ(maker.KeyAdd(path, 1, {1}, 0), status::Ok);
     TableHandle table = 0;
     RecordHandle record = 0;
-    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), 0);
-    ASSERT_EQ(maker.RecBufOpen(table, record), 0);
+    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), status::Ok);
+    ASSERT_EQ(maker.RecBufOpen(table, record), status::Ok);
     for (int i = 1; i <= drawings; ++i) {
-        ASSERT_EQ(maker.PutDate(record, 1, 700000 + i), 0);
+        ASSERT_EQ(maker.PutDate(record, 1, 700000 + i), status::Ok);
         for (int field = 2; field <= 8; ++field)
-            ASSERT_EQ(maker.PutShort(record, field, static_cast<std::int16_t>(i % 49)), 0);
-        ASSERT_EQ(maker.RecAppend(table, record), 0);
+            ASSERT_EQ(maker.PutShort(record, field, static_cast<std::int16_t>(i % 49)), status::Ok);
+        ASSERT_EQ(maker.RecAppend(table, record), status::Ok);
     }
 }
 
@@ -83,34 +84,39 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
         {"one of ours from a newer version",
          [](const std::string& p) {
              makeLottery(p, 3);
-             runSql(p, "PRAGMA user_version=2;");
+             runSql(p, "PRAGMA user_version=3;");
          },
          status::UnknownVersion},
         {"one of ours with a trigger planted",
          [](const std::string& p) {
              makeLottery(p, 3);
-             runSql(p, "CREATE TRIGGER t AFTER INSERT ON dkp_records BEGIN DELETE FROM "
+             runSql(p, "CREATE TRIGGER t AFTER INSERT ON records BEGIN DELETE FROM "
                        "dkp_fields; END;");
          },
          status::TableStructuresDifferent},
-        {"one of ours with a record cut short",
+        {"one of ours with a view planted",
          [](const std::string& p) {
              makeLottery(p, 3);
-             runSql(p, "UPDATE dkp_records SET record = substr(record, 1, 7) WHERE rowid = 2;");
+             runSql(p, "CREATE VIEW v AS SELECT * FROM records;");
          },
-         status::TableCorrupted},
-        {"one of ours with a key twice",
+         status::TableStructuresDifferent},
+        {"one of ours with an index planted",
          [](const std::string& p) {
              makeLottery(p, 3);
-             runSql(p, "INSERT INTO dkp_records SELECT * FROM dkp_records LIMIT 1;");
+             runSql(p, "CREATE INDEX i ON records(N1);");
          },
-         status::PrimaryIndexCorrupted},
+         status::TableStructuresDifferent},
+        {"one of ours with another program's table beside",
+         [](const std::string& p) {
+             makeLottery(p, 3);
+             runSql(p, "CREATE TABLE t(x);");
+         },
+         status::TableStructuresDifferent},
         {"one of ours with a number too big for its field",
          [](const std::string& p) {
              makeLottery(p, 3);
-             // The first number, a 16-bit field, holds 70000.
-             runSql(p, "UPDATE dkp_records SET record = "
-                       "X'0161AE0A000170110100000000000000' WHERE rowid = 1;");
+             // The first number is a 16-bit field.
+             runSql(p, "UPDATE records SET N1 = 70000 WHERE Drawdate = 700002;");
          },
          status::TableCorrupted},
     };
@@ -126,7 +132,7 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
         TableHandle table = 0;
         EXPECT_EQ(engine.TableOpen(place / "BAD", table, 0, 0), c.expected);
         int exists = 0;
-        EXPECT_EQ(engine.TableExists(path, exists), 0);
+        EXPECT_EQ(engine.TableExists(path, exists), status::Ok);
 
         EXPECT_EQ(place.entries(), entries);
         if (regular) {
@@ -152,7 +158,7 @@ TEST_F(EngineTest, FileLockedByAnotherConnectionIsRefusedUntouched) {
     sqlite3_close(holder);
     EXPECT_TRUE(readBytes(path) == before);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOCKED.db"});
-    EXPECT_EQ(engine.TableOpen(path, table, 0, 0), 0);
+    EXPECT_EQ(engine.TableOpen(path, table, 0, 0), status::Ok);
 }
 
 TEST_F(EngineTest, ReadOnlyFileOpensForReadingAndRefusesEveryWrite) {
@@ -167,19 +173,19 @@ TEST_F(EngineTest, ReadOnlyFileOpensForReadingAndRefusesEveryWrite) {
     RecordHandle record = 0;
     open(path, table, record);
     std::int32_t count = 0;
-    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(engine.RecordCount(table, count), status::Ok);
     EXPECT_EQ(count, 10);
-    ASSERT_EQ(engine.RecFirst(table), 0);
-    ASSERT_EQ(engine.RecGet(table, record), 0);
-    ASSERT_EQ(engine.PutDate(record, 1, 800000), 0);
+    ASSERT_EQ(engine.RecFirst(table), status::Ok);
+    ASSERT_EQ(engine.RecGet(table, record), status::Ok);
+    ASSERT_EQ(engine.PutDate(record, 1, 800000), status::Ok);
     EXPECT_EQ(engine.RecAppend(table, record), status::TableWriteProtected);
     EXPECT_EQ(engine.RecUpdate(table, record), status::TableWriteProtected);
     EXPECT_EQ(engine.RecDelete(table), status::TableWriteProtected);
     EXPECT_EQ(engine.TransactionBegin(table), status::TableWriteProtected);
-    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(engine.RecordCount(table, count), status::Ok);
     EXPECT_EQ(count, 10);
     EXPECT_EQ(engine.KeyAdd(path, 1, {1}, 0), status::TableIsOpen);
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
 
     EXPECT_TRUE(readBytes(path) == before);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"READONLY.db"});

@@ -47,49 +47,50 @@ void usePageSize(const std::string& path, int pageSize) {
 }
 
 void makeLottery(TableEngine& maker, const std::string& path) {
-    ASSERT_EQ(maker.TableCreate(path, 8, enginetest::lotteryNames, enginetest::lotteryTypes), 0);
-    ASSERT_EQ(maker.KeyAdd(path, 1, {1}, 0), 0);
+    ASSERT_EQ(maker.TableCreate(path, 8, enginetest::lotteryNames, enginetest::lotteryTypes),
+              status::Ok);
+    ASSERT_EQ(maker.KeyAdd(path, 1, {1}, 0), status::Ok);
     TableHandle table = 0;
     RecordHandle record = 0;
-    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), 0);
-    ASSERT_EQ(maker.RecBufOpen(table, record), 0);
+    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), status::Ok);
+    ASSERT_EQ(maker.RecBufOpen(table, record), status::Ok);
     for (int i = 0; i < 48; ++i) {
-        ASSERT_EQ(maker.RecBufEmpty(record), 0);
-        ASSERT_EQ(maker.PutDate(record, 1, 728000 + 7 * i), 0);
+        ASSERT_EQ(maker.RecBufEmpty(record), status::Ok);
+        ASSERT_EQ(maker.PutDate(record, 1, 728000 + 7 * i), status::Ok);
         // The seventh number is left blank on every fifth drawing, as a six-number lottery's is.
         const int numbers = i % 5 == 0 ? 6 : 7;
         for (int n = 0; n < numbers; ++n)
             ASSERT_EQ(
                 maker.PutShort(record, 2 + n, static_cast<std::int16_t>(1 + (i * 7 + n * 11) % 49)),
-                0);
-        ASSERT_EQ(maker.RecAppend(table, record), 0);
+                status::Ok);
+        ASSERT_EQ(maker.RecAppend(table, record), status::Ok);
     }
-    ASSERT_EQ(maker.TableClose(table), 0);
+    ASSERT_EQ(maker.TableClose(table), status::Ok);
     usePageSize(path, 512);
 }
 
 void makePool(TableEngine& maker, const std::string& path) {
-    ASSERT_EQ(maker.TableCreate(path, 6, enginetest::poolNames, enginetest::poolTypes), 0);
+    ASSERT_EQ(maker.TableCreate(path, 6, enginetest::poolNames, enginetest::poolTypes), status::Ok);
     TableHandle table = 0;
     RecordHandle record = 0;
-    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), 0);
-    ASSERT_EQ(maker.RecBufOpen(table, record), 0);
+    ASSERT_EQ(maker.TableOpen(path, table, 0, 0), status::Ok);
+    ASSERT_EQ(maker.RecBufOpen(table, record), status::Ok);
     for (int i = 0; i < 30; ++i) {
-        ASSERT_EQ(maker.RecBufEmpty(record), 0);
+        ASSERT_EQ(maker.RecBufEmpty(record), status::Ok);
         ASSERT_EQ(maker.PutAlpha(record, 1,
                                  std::string(static_cast<std::size_t>(1 + i % 19),
                                              static_cast<char>('A' + i % 26))),
-                  0);
-        ASSERT_EQ(maker.PutShort(record, 2, static_cast<std::int16_t>(i * 100 - 900)), 0);
-        ASSERT_EQ(maker.PutDouble(record, 3, i * 2.5 - 10.0), 0);
+                  status::Ok);
+        ASSERT_EQ(maker.PutShort(record, 2, static_cast<std::int16_t>(i * 100 - 900)), status::Ok);
+        ASSERT_EQ(maker.PutDouble(record, 3, i * 2.5 - 10.0), status::Ok);
         if (i % 3 != 0) {
-            ASSERT_EQ(maker.PutAlpha(record, 4, "Kind" + std::to_string(i)), 0);
+            ASSERT_EQ(maker.PutAlpha(record, 4, "Kind" + std::to_string(i)), status::Ok);
         }
-        ASSERT_EQ(maker.PutDate(record, 5, i % 4 == 0 ? 0 : 730000 + i), 0);
-        ASSERT_EQ(maker.PutAlpha(record, 6, "note " + std::to_string(i * i)), 0);
-        ASSERT_EQ(maker.RecAppend(table, record), 0);
+        ASSERT_EQ(maker.PutDate(record, 5, i % 4 == 0 ? 0 : 730000 + i), status::Ok);
+        ASSERT_EQ(maker.PutAlpha(record, 6, "note " + std::to_string(i * i)), status::Ok);
+        ASSERT_EQ(maker.RecAppend(table, record), status::Ok);
     }
-    ASSERT_EQ(maker.TableClose(table), 0);
+    ASSERT_EQ(maker.TableClose(table), status::Ok);
     usePageSize(path, 1024);
 }
 
@@ -208,26 +209,26 @@ void readEveryField(TableEngine& engine, RecordHandle record) {
 // Walks an open table the way a listing does and closes it.
 void walkAndClose(TableEngine& engine, TableHandle table) {
     RecordHandle record = 0;
-    ASSERT_EQ(engine.RecBufOpen(table, record), 0);
+    ASSERT_EQ(engine.RecBufOpen(table, record), status::Ok);
     std::int32_t count = 0;
-    ASSERT_EQ(engine.RecordCount(table, count), 0);
+    ASSERT_EQ(engine.RecordCount(table, count), status::Ok);
     std::int32_t seen = 0;
     EngineStatus step = engine.RecFirst(table);
     for (; step == status::Ok && seen <= count; step = engine.RecNext(table)) {
-        ASSERT_EQ(engine.RecGet(table, record), 0);
+        ASSERT_EQ(engine.RecGet(table, record), status::Ok);
         readEveryField(engine, record);
         ++seen;
     }
     EXPECT_EQ(step, count == 0 ? status::EmptyTable : status::EndOfTable);
     EXPECT_EQ(seen, count);
-    EXPECT_EQ(engine.TableClose(table), 0);
+    EXPECT_EQ(engine.TableClose(table), status::Ok);
 }
 
 enum class Access { Writable, ReadOnly };
 
 // Opens a file that may be anything; the file must come out as it went in, with no side file.
-// A read-only file takes another path through the engine: it is checked and read on the same
-// connection.
+// A read-only file takes another path through the engine: a read-only connection, and a file
+// of the first layout read as it stands rather than converted.
 EngineStatus openWalkAndClose(TableEngine& engine, const TempFolder& place, const std::string& name,
                               const std::string& bytes, Access access = Access::Writable) {
     const std::string path = place / (name + ".db");
@@ -257,7 +258,7 @@ TEST(BrokenFiles, DamagedCopiesOfSoundTablesGiveAStatusAndStayAsTheyWere) {
         SCOPED_TRACE(original.what);
         TempFolder place;
         TableEngine engine;
-        ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+        ASSERT_EQ(engine.EngineInit("DKP", 2), status::Ok);
         const std::string sound = place / "SOUND.db";
         original.make(engine, sound);
         if (::testing::Test::HasFatalFailure())
@@ -265,7 +266,7 @@ TEST(BrokenFiles, DamagedCopiesOfSoundTablesGiveAStatusAndStayAsTheyWere) {
         const std::string good = readBytes(sound);
         std::filesystem::remove(sound);
         ASSERT_EQ(good.size() % original.pageSize, 0u);
-        ASSERT_EQ(openWalkAndClose(engine, place, "SOUND", good), 0);
+        ASSERT_EQ(openWalkAndClose(engine, place, "SOUND", good), status::Ok);
 
         int refused = 0;
         const std::vector<Damaged> copies = damagedCopies(good, original.pageSize, random);
@@ -287,7 +288,7 @@ TEST(BrokenFiles, DamagedCopiesOfSoundTablesGiveAStatusAndStayAsTheyWere) {
         // Most damage must be seen; a flip in a text or number can leave a sound file.
         EXPECT_GT(refused, static_cast<int>(copies.size()) / 2);
         // A refused file leaks no handle: the sound file still opens.
-        EXPECT_EQ(openWalkAndClose(engine, place, "SOUND", good), 0);
+        EXPECT_EQ(openWalkAndClose(engine, place, "SOUND", good), status::Ok);
     }
 }
 
@@ -298,7 +299,7 @@ TEST(BrokenFiles, ReadOnlyFileMarkedWriteAheadWithoutLogOpensWithoutSideFiles) {
     ASSERT_TRUE(std::filesystem::create_directory(folder));
     const std::string path = folder + "/PICK6.db";
     TableEngine engine;
-    ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+    ASSERT_EQ(engine.EngineInit("DKP", 2), status::Ok);
     makeLottery(engine, path);
     std::string bytes = readBytes(path);
     bytes.replace(18, 2, "\x02\x02");
@@ -306,9 +307,9 @@ TEST(BrokenFiles, ReadOnlyFileMarkedWriteAheadWithoutLogOpensWithoutSideFiles) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
 
     TableHandle table = 0;
-    ASSERT_EQ(engine.TableOpen(path, table, 0, 0), 0);
+    ASSERT_EQ(engine.TableOpen(path, table, 0, 0), status::Ok);
     std::int32_t count = 0;
-    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(engine.RecordCount(table, count), status::Ok);
     EXPECT_EQ(count, 48);
     walkAndClose(engine, table);
     EXPECT_TRUE(readBytes(path) == bytes);
@@ -317,105 +318,153 @@ TEST(BrokenFiles, ReadOnlyFileMarkedWriteAheadWithoutLogOpensWithoutSideFiles) {
               1);
 }
 
-// A file of ours as SQLite sees it: the description and the records as given.
+// A file of ours as SQLite sees it: the description, the records table and its rows as given.
 struct Inconsistent {
     const char* what;
     const char* fields;  // rows of dkp_fields
     const char* table;   // rows of dkp_table
-    const char* records; // rows of dkp_records
+    const char* records; // the records table after "CREATE TABLE records", or none
+    const char* rows;    // its rows
     EngineStatus expected;
 };
 
-void makeInconsistent(const std::string& path, const Inconsistent& c) {
+void makeInconsistent(const std::string& path, const Inconsistent& c, int version = 2) {
     std::string sql = "PRAGMA application_id=" + std::to_string(detail::applicationId) +
-                      "; PRAGMA user_version=1;"
+                      "; PRAGMA user_version=" + std::to_string(version) +
+                      ";"
                       "CREATE TABLE dkp_fields(number INTEGER PRIMARY KEY, name TEXT, type TEXT);"
-                      "CREATE TABLE dkp_table(key_field_count INTEGER);"
-                      "CREATE TABLE dkp_records(record BLOB);";
+                      "CREATE TABLE dkp_table(key_field_count INTEGER);";
+    const char* recordsName = version == 1 ? "dkp_records" : "records";
+    if (c.records)
+        sql += std::string("CREATE TABLE ") + recordsName + c.records + ";";
     if (*c.fields)
         sql += std::string("INSERT INTO dkp_fields VALUES ") + c.fields + ";";
     if (*c.table)
         sql += std::string("INSERT INTO dkp_table VALUES ") + c.table + ";";
-    if (*c.records)
-        sql += std::string("INSERT INTO dkp_records VALUES ") + c.records + ";";
+    if (*c.rows)
+        sql += std::string("INSERT INTO ") + recordsName + " VALUES " + c.rows + ";";
     runSql(path, sql);
 }
 
-// Two fields, a date key and a short: the sound record is X'01xxxxxxxx01yyyyyyyy'.
+// Two fields, a date key and a short, and the table they make.
 constexpr const char* twoFields = "(1,'Drawdate','D'),(2,'N1','S')";
-constexpr const char* soundRecord = "(X'01A0200B000107000000')";
+constexpr const char* twoFieldsTable =
+    R"(("Drawdate" INTEGER, "N1" INTEGER, PRIMARY KEY("Drawdate")) STRICT, WITHOUT ROWID)";
+constexpr const char* soundRow = "(728000, 7)";
+constexpr const char* nameField = "(1,'Name','A3')";
+constexpr const char* nameTable = R"(("Name" TEXT) STRICT)";
+constexpr const char* amountField = "(1,'Amount','N')";
+constexpr const char* amountTable = R"(("Amount" REAL) STRICT)";
 
 TEST(BrokenFiles, OurFilesWithDescriptionsOrRecordsThatDisagreeGiveAStatus) {
     const Inconsistent cases[] = {
-        {"sound, as a control", twoFields, "(1)", soundRecord, status::Ok},
-        {"type codes in lower case", "(1,'Drawdate','d'),(2,'N1','s')", "(1)", soundRecord,
-         status::Ok},
-        {"a record with one field too few", twoFields, "(1)", "(X'01A0200B00')",
+        {"sound, as a control", twoFields, "(1)", twoFieldsTable, soundRow, status::Ok},
+        {"type codes in lower case", "(1,'Drawdate','d'),(2,'N1','s')", "(1)", twoFieldsTable,
+         soundRow, status::Ok},
+        {"blanks, as a key column and the others store them", twoFields, "(1)", twoFieldsTable,
+         "(0, NULL)", status::Ok},
+        {"an empty text, read as a blank", nameField, "(0)", nameTable, "('')", status::Ok},
+        // Values of the right SQL type that do not fit the field.
+        {"a short too big for 16 bits", twoFields, "(1)", twoFieldsTable, "(728000, 70000)",
          status::TableCorrupted},
-        {"a record with one field too many", twoFields, "(1)",
-         "(X'01A0200B0001070000000107000000')", status::TableCorrupted},
-        {"an empty record", twoFields, "(1)", "(X'')", status::TableCorrupted},
-        {"a record that is NULL", twoFields, "(1)", "(NULL)", status::TableCorrupted},
-        {"a record stored as text", twoFields, "(1)", "('record')", status::TableCorrupted},
-        {"a record stored as a number", twoFields, "(1)", "(42)", status::TableCorrupted},
-        {"a record with an unknown tag", twoFields, "(1)", "(X'01A0200B000907000000')",
+        {"a negative date", twoFields, "(1)", twoFieldsTable, "(-1, 7)", status::TableCorrupted},
+        {"a date past the year 9999", twoFields, "(1)", twoFieldsTable, "(4000000, 7)",
          status::TableCorrupted},
-        {"a text where a short belongs", twoFields, "(1)", "(X'01A0200B00030131')",
+        {"a date past 32 bits", twoFields, "(1)", twoFieldsTable, "(4294967297, 7)",
          status::TableCorrupted},
-        {"a text longer than its blob", "(1,'Name','A9')", "(0)", "(X'03FF41')",
+        {"a text longer than its field", nameField, "(0)", nameTable, "('ABCD')",
          status::TableCorrupted},
-        {"a text longer than its field", "(1,'Name','A3')", "(0)", "(X'030441424344')",
+        {"a text with a NUL", nameField, "(0)", nameTable, "(CAST(X'410042' AS TEXT))",
          status::TableCorrupted},
-        {"an empty text, not a blank", "(1,'Name','A3')", "(0)", "(X'0300')",
+        {"a number that is infinite", amountField, "(0)", amountTable, "(9e999)",
          status::TableCorrupted},
-        {"a text with a NUL", "(1,'Name','A3')", "(0)", "(X'0302410042')", status::TableCorrupted},
-        {"a negative date", twoFields, "(1)", "(X'01FFFFFFFF0107000000')", status::TableCorrupted},
-        {"a date past the year 9999", twoFields, "(1)", "(X'01FFFFFF7F0107000000')",
+        // A records table other than the one the description makes.
+        {"no records table", twoFields, "(1)", nullptr, "", status::TableCorrupted},
+        {"a column of another type", twoFields, "(1)",
+         R"(("Drawdate" INTEGER, "N1" REAL, PRIMARY KEY("Drawdate")) STRICT, WITHOUT ROWID)", "",
          status::TableCorrupted},
-        {"a number that is NaN", "(1,'Amount','N')", "(0)", "(X'02000000000000F87F')",
+        {"a column missing", twoFields, "(1)",
+         R"(("Drawdate" INTEGER, PRIMARY KEY("Drawdate")) STRICT, WITHOUT ROWID)", "",
          status::TableCorrupted},
-        {"a number that is infinite", "(1,'Amount','N')", "(0)", "(X'02000000000000F07F')",
+        {"a column too many", twoFields, "(1)",
+         R"(("Drawdate" INTEGER, "N1" INTEGER, "N2" INTEGER, PRIMARY KEY("Drawdate")) STRICT,)"
+         R"( WITHOUT ROWID)",
+         "", status::TableCorrupted},
+        {"the columns in another order", twoFields, "(1)",
+         R"(("N1" INTEGER, "Drawdate" INTEGER, PRIMARY KEY("Drawdate")) STRICT, WITHOUT ROWID)", "",
          status::TableCorrupted},
-        {"a type code that does not parse", "(1,'Drawdate','D'),(2,'N1','X')", "(1)", "",
+        {"a column named in another case", twoFields, "(1)",
+         R"(("drawdate" INTEGER, "N1" INTEGER, PRIMARY KEY("drawdate")) STRICT, WITHOUT ROWID)", "",
          status::TableCorrupted},
-        {"an alphanumeric of size 0", "(1,'Name','A0')", "(0)", "", status::TableCorrupted},
-        {"an alphanumeric of size 256", "(1,'Name','A256')", "(0)", "", status::TableCorrupted},
-        {"an alphanumeric of negative size", "(1,'Name','A-5')", "(0)", "", status::TableCorrupted},
-        {"an alphanumeric of a huge size", "(1,'Name','A99999999999999999999')", "(0)", "",
+        {"no primary key", twoFields, "(1)", R"(("Drawdate" INTEGER, "N1" INTEGER) STRICT)", "",
          status::TableCorrupted},
-        {"an empty type code", "(1,'Name','')", "(0)", "", status::TableCorrupted},
-        {"a type code that is NULL", "(1,'Name',NULL)", "(0)", "", status::TableCorrupted},
-        {"a type code that is a number", "(1,'Name',19)", "(0)", "", status::TableCorrupted},
-        {"a field name that is NULL", "(1,NULL,'S')", "(0)", "", status::TableCorrupted},
-        {"no fields", "", "(0)", "", status::TableCorrupted},
-        {"field numbers that skip one", "(1,'Drawdate','D'),(3,'N1','S')", "(1)", "",
+        {"the primary key on another field", twoFields, "(1)",
+         R"(("Drawdate" INTEGER, "N1" INTEGER, PRIMARY KEY("N1")) STRICT, WITHOUT ROWID)", "",
          status::TableCorrupted},
-        {"field numbers from 0", "(0,'Drawdate','D'),(1,'N1','S')", "(1)", "",
+        {"a primary key for an unkeyed description", twoFields, "(0)", twoFieldsTable, "",
          status::TableCorrupted},
-        {"a negative field number", "(-1,'Drawdate','D'),(1,'N1','S')", "(1)", "",
+        {"keyed with row ids", twoFields, "(1)",
+         R"(("Drawdate" INTEGER, "N1" INTEGER, PRIMARY KEY("Drawdate")) STRICT)", "",
          status::TableCorrupted},
-        {"key_field_count larger than the field count", twoFields, "(3)", soundRecord,
+        {"not strict", twoFields, "(1)",
+         R"(("Drawdate" INTEGER, "N1" INTEGER, PRIMARY KEY("Drawdate")) WITHOUT ROWID)", "",
          status::TableCorrupted},
-        {"a negative key_field_count", twoFields, "(-1)", soundRecord, status::TableCorrupted},
-        {"a huge key_field_count", twoFields, "(9223372036854775807)", soundRecord,
+        {"a default added", twoFields, "(1)",
+         R"(("Drawdate" INTEGER, "N1" INTEGER DEFAULT 5, PRIMARY KEY("Drawdate")) STRICT,)"
+         R"( WITHOUT ROWID)",
+         "", status::TableCorrupted},
+        {"a generated column added", twoFields, "(1)",
+         R"(("Drawdate" INTEGER, "N1" INTEGER, "x" INTEGER AS ("N1" * 2), PRIMARY)"
+         R"( KEY("Drawdate")) STRICT, WITHOUT ROWID)",
+         "", status::TableCorrupted},
+        // Descriptions that do not hold; the records table is not looked at then.
+        {"a type code that does not parse", "(1,'Drawdate','D'),(2,'N1','X')", "(1)",
+         twoFieldsTable, "", status::TableCorrupted},
+        {"an alphanumeric of size 0", "(1,'Name','A0')", "(0)", nameTable, "",
          status::TableCorrupted},
-        {"a key_field_count that wraps to 1 in 32 bits", twoFields, "(4294967297)", soundRecord,
+        {"an alphanumeric of size 256", "(1,'Name','A256')", "(0)", nameTable, "",
          status::TableCorrupted},
-        {"a key_field_count that is text", twoFields, "('one')", soundRecord,
+        {"an alphanumeric of negative size", "(1,'Name','A-5')", "(0)", nameTable, "",
          status::TableCorrupted},
-        {"a key_field_count that is a fraction", twoFields, "(1.5)", soundRecord,
+        {"an alphanumeric of a huge size", "(1,'Name','A99999999999999999999')", "(0)", nameTable,
+         "", status::TableCorrupted},
+        {"an empty type code", "(1,'Name','')", "(0)", nameTable, "", status::TableCorrupted},
+        {"a type code that is NULL", "(1,'Name',NULL)", "(0)", nameTable, "",
          status::TableCorrupted},
-        {"a key_field_count that is NULL", twoFields, "(NULL)", soundRecord,
+        {"a type code that is a number", "(1,'Name',19)", "(0)", nameTable, "",
          status::TableCorrupted},
-        {"no key_field_count", twoFields, "", soundRecord, status::TableCorrupted},
-        {"two key_field_counts", twoFields, "(1),(0)", soundRecord, status::TableCorrupted},
-        {"a key twice", twoFields, "(1)", "(X'01A0200B000107000000'),(X'01A0200B000108000000')",
-         status::PrimaryIndexCorrupted},
-        {"a blank key twice", twoFields, "(1)", "(X'000107000000'),(X'000108000000')",
-         status::PrimaryIndexCorrupted},
+        {"a field name that is NULL", "(1,NULL,'S')", "(0)", nameTable, "", status::TableCorrupted},
+        {"no fields", "", "(0)", nameTable, "", status::TableCorrupted},
+        {"field numbers that skip one", "(1,'Drawdate','D'),(3,'N1','S')", "(1)", twoFieldsTable,
+         "", status::TableCorrupted},
+        {"field numbers from 0", "(0,'Drawdate','D'),(1,'N1','S')", "(1)", twoFieldsTable, "",
+         status::TableCorrupted},
+        {"a negative field number", "(-1,'Drawdate','D'),(1,'N1','S')", "(1)", twoFieldsTable, "",
+         status::TableCorrupted},
+        {"an unkeyed table whose fields hide its row id",
+         "(1,'rowid','S'),(2,'_rowid_','S'),(3,'oid','S')", "(0)",
+         R"(("rowid" INTEGER, "_rowid_" INTEGER, "oid" INTEGER) STRICT)", "",
+         status::TableCorrupted},
+        {"key_field_count larger than the field count", twoFields, "(3)", twoFieldsTable, soundRow,
+         status::TableCorrupted},
+        {"a negative key_field_count", twoFields, "(-1)", twoFieldsTable, soundRow,
+         status::TableCorrupted},
+        {"a huge key_field_count", twoFields, "(9223372036854775807)", twoFieldsTable, soundRow,
+         status::TableCorrupted},
+        {"a key_field_count that wraps to 1 in 32 bits", twoFields, "(4294967297)", twoFieldsTable,
+         soundRow, status::TableCorrupted},
+        {"a key_field_count that is text", twoFields, "('one')", twoFieldsTable, soundRow,
+         status::TableCorrupted},
+        {"a key_field_count that is a fraction", twoFields, "(1.5)", twoFieldsTable, soundRow,
+         status::TableCorrupted},
+        {"a key_field_count that is NULL", twoFields, "(NULL)", twoFieldsTable, soundRow,
+         status::TableCorrupted},
+        {"no key_field_count", twoFields, "", twoFieldsTable, soundRow, status::TableCorrupted},
+        {"two key_field_counts", twoFields, "(1),(0)", twoFieldsTable, soundRow,
+         status::TableCorrupted},
     };
     TableEngine engine;
-    ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+    ASSERT_EQ(engine.EngineInit("DKP", 2), status::Ok);
     for (const Inconsistent& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder place;
@@ -425,16 +474,115 @@ TEST(BrokenFiles, OurFilesWithDescriptionsOrRecordsThatDisagreeGiveAStatus) {
     }
 }
 
+// Values of another SQL type, written past STRICT by a tool that edited the schema: the file
+// must be refused, whether by the damage check or by the reading.
+TEST(BrokenFiles, ValuesOfAnotherTypePlantedPastStrictAreCorrupted) {
+    const struct {
+        const char* what;
+        const char* row;
+    } cases[] = {
+        {"a text in a date", "('x', 7, 1.5, 'abc')"},
+        {"a text in a short", "(728000, 'x', 1.5, 'abc')"},
+        {"a fraction in a short", "(728000, 1.5, 1.5, 'abc')"},
+        {"a text in a number", "(728000, 7, 'x', 'abc')"},
+        {"a blob in a text", "(728000, 7, 1.5, X'00')"},
+    };
+    const char* columns =
+        R"(("Drawdate" INTEGER, "N1" INTEGER, "Amount" REAL, "Name" TEXT, PRIMARY KEY("Drawdate")))";
+    TableEngine engine;
+    ASSERT_EQ(engine.EngineInit("DKP", 2), status::Ok);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder place;
+        const std::string path = place / "TYPED.db";
+        makeInconsistent(path, {c.what,
+                                "(1,'Drawdate','D'),(2,'N1','S'),(3,'Amount','N'),"
+                                "(4,'Name','A9')",
+                                "(1)", (std::string(columns) + " WITHOUT ROWID").c_str(), c.row,
+                                status::TableCorrupted});
+        runSql(path, std::string("PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = "
+                                 "'CREATE TABLE records") +
+                         columns + " STRICT, WITHOUT ROWID' WHERE name = 'records';");
+        EXPECT_EQ(openWalkAndClose(engine, place, "TYPED", readBytes(path)),
+                  status::TableCorrupted);
+    }
+}
+
+// The first layout's records are blobs decoded field by field: each way a blob can disagree
+// with its description is refused, whether the file is to be converted or read as it stands,
+// and the file stays as it was.
+TEST(BrokenFiles, FirstLayoutRecordsThatDisagreeWithTheirFieldsGiveAStatus) {
+    // A sound record of the two fields is X'01xxxxxxxx01yyyyyyyy'.
+    const Inconsistent cases[] = {
+        {"sound, as a control", twoFields, "(1)", "(record BLOB)", "(X'01A0200B000107000000')",
+         status::Ok},
+        {"a record with one field too few", twoFields, "(1)", "(record BLOB)", "(X'01A0200B00')",
+         status::TableCorrupted},
+        {"a record with one field too many", twoFields, "(1)", "(record BLOB)",
+         "(X'01A0200B0001070000000107000000')", status::TableCorrupted},
+        {"an empty record", twoFields, "(1)", "(record BLOB)", "(X'')", status::TableCorrupted},
+        {"a record that is NULL", twoFields, "(1)", "(record BLOB)", "(NULL)",
+         status::TableCorrupted},
+        {"a record stored as text", twoFields, "(1)", "(record BLOB)", "('record')",
+         status::TableCorrupted},
+        {"a record stored as a number", twoFields, "(1)", "(record BLOB)", "(42)",
+         status::TableCorrupted},
+        {"a record with an unknown tag", twoFields, "(1)", "(record BLOB)",
+         "(X'01A0200B000907000000')", status::TableCorrupted},
+        {"a text where a short belongs", twoFields, "(1)", "(record BLOB)", "(X'01A0200B00030131')",
+         status::TableCorrupted},
+        {"a short too big for 16 bits", twoFields, "(1)", "(record BLOB)",
+         "(X'01A0200B000170110100')", status::TableCorrupted},
+        {"a text longer than its blob", "(1,'Name','A9')", "(0)", "(record BLOB)", "(X'03FF41')",
+         status::TableCorrupted},
+        {"a text longer than its field", nameField, "(0)", "(record BLOB)", "(X'030441424344')",
+         status::TableCorrupted},
+        {"an empty text, not a blank", nameField, "(0)", "(record BLOB)", "(X'0300')",
+         status::TableCorrupted},
+        {"a text with a NUL", nameField, "(0)", "(record BLOB)", "(X'0302410042')",
+         status::TableCorrupted},
+        {"a negative date", twoFields, "(1)", "(record BLOB)", "(X'01FFFFFFFF0107000000')",
+         status::TableCorrupted},
+        {"a date past the year 9999", twoFields, "(1)", "(record BLOB)",
+         "(X'01FFFFFF7F0107000000')", status::TableCorrupted},
+        {"a number that is NaN", amountField, "(0)", "(record BLOB)", "(X'02000000000000F87F')",
+         status::TableCorrupted},
+        {"a number that is infinite", amountField, "(0)", "(record BLOB)",
+         "(X'02000000000000F07F')", status::TableCorrupted},
+        {"a records table of two columns", twoFields, "(1)", "(record BLOB, extra)", "",
+         status::TableCorrupted},
+        {"a key twice", twoFields, "(1)", "(record BLOB)",
+         "(X'01A0200B000107000000'),(X'01A0200B000108000000')", status::PrimaryIndexCorrupted},
+        {"a blank key twice", twoFields, "(1)", "(record BLOB)",
+         "(X'000107000000'),(X'000108000000')", status::PrimaryIndexCorrupted},
+    };
+    TableEngine engine;
+    ASSERT_EQ(engine.EngineInit("DKP", 2), status::Ok);
+    for (const Inconsistent& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder place;
+        const std::string path = place / "OLD.db";
+        makeInconsistent(path, c, 1);
+        const std::string bytes = readBytes(path);
+        EXPECT_EQ(openWalkAndClose(engine, place, "OLD", bytes, Access::ReadOnly), c.expected);
+        // A sound file would be converted, which the walk's checks do not allow for.
+        if (c.expected != status::Ok) {
+            EXPECT_EQ(openWalkAndClose(engine, place, "OLD", bytes), c.expected) << "writable";
+        }
+    }
+}
+
 // More fields than a table can have: 256 of them.
 TEST(BrokenFiles, OurFileWithTooManyFieldsIsCorrupted) {
     std::string fields;
     for (int i = 1; i <= 256; ++i)
         fields += (i > 1 ? ",(" : "(") + std::to_string(i) + ",'F" + std::to_string(i) + "','S')";
     TableEngine engine;
-    ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+    ASSERT_EQ(engine.EngineInit("DKP", 2), status::Ok);
     TempFolder place;
     const std::string path = place / "WIDE.db";
-    makeInconsistent(path, {"256 fields", fields.c_str(), "(0)", "", status::TableCorrupted});
+    makeInconsistent(path,
+                     {"256 fields", fields.c_str(), "(0)", nameTable, "", status::TableCorrupted});
     EXPECT_EQ(openWalkAndClose(engine, place, "WIDE", readBytes(path)), status::TableCorrupted);
 }
 

@@ -21,11 +21,11 @@ TEST_F(EngineTest, WritesGoThroughAWriteAheadLogAndCloseToOneFile) {
     RecordHandle record = 0;
     open(name, table, record);
     detail::StorageSettings settings;
-    ASSERT_EQ(detail::queryStorageSettings(engine, table, settings), 0);
+    ASSERT_EQ(detail::queryStorageSettings(engine, table, settings), status::Ok);
     EXPECT_EQ(settings.journalMode, "delete"); // reading alone changes nothing on disk
 
-    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 93), 1), 0);
-    ASSERT_EQ(detail::queryStorageSettings(engine, table, settings), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 93), 1), status::Ok);
+    ASSERT_EQ(detail::queryStorageSettings(engine, table, settings), status::Ok);
     EXPECT_EQ(settings.journalMode, "wal");
     EXPECT_EQ(settings.synchronous, 1); // NORMAL: a commit survives a killed process
     EXPECT_GT(settings.busyTimeoutMs, 0);
@@ -34,7 +34,14 @@ TEST_F(EngineTest, WritesGoThroughAWriteAheadLogAndCloseToOneFile) {
     EXPECT_EQ(settings.applicationId, detail::applicationId);
     EXPECT_FALSE(settings.readOnly);
 
-    ASSERT_EQ(engine.TableClose(table), 0);
+    // Every kind of change, and a transaction, leave nothing beside the file once closed.
+    ASSERT_EQ(appendDrawing(table, record, date(1, 2, 93), 2), status::Ok);
+    ASSERT_EQ(engine.PutShort(record, 3, 7), status::Ok);
+    ASSERT_EQ(engine.RecUpdate(table, record), status::Ok);
+    ASSERT_EQ(engine.TransactionBegin(table), status::Ok);
+    ASSERT_EQ(engine.RecDelete(table), status::Ok);
+    ASSERT_EQ(engine.TransactionCommit(table), status::Ok);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO.db"});
     // The file-type rule reads the id big-endian at offset 68; 18 and 19 say rollback mode.
     const std::string bytes = enginetest::readBytes(name + ".db");
@@ -50,13 +57,14 @@ TEST_F(EngineTest, WritesGoThroughAWriteAheadLogAndCloseToOneFile) {
     TableEngine child;
     TableHandle table = 0;
     RecordHandle record = 0;
-    if (child.EngineInit("DKP", 2) != 0 || child.TableOpen(name, table, 0, 0) != 0 ||
-        child.RecBufOpen(table, record) != 0)
+    if (child.EngineInit("DKP", 2) != status::Ok ||
+        child.TableOpen(name, table, 0, 0) != status::Ok ||
+        child.RecBufOpen(table, record) != status::Ok)
         ::_exit(2);
     for (int number = first;; ++number) {
         child.PutDate(record, 1, 700000 + number);
         child.PutShort(record, 2, static_cast<std::int16_t>(number % 30000));
-        if (child.RecAppend(table, record) != 0)
+        if (child.RecAppend(table, record) != status::Ok)
             ::_exit(3);
         if (::write(reportPipe, &number, sizeof number) != sizeof number)
             ::_exit(4);
@@ -120,17 +128,17 @@ TEST_F(EngineTest, EveryReportedAppendSurvivesAKilledProcess) {
     RecordHandle record = 0;
     open(name, table, record);
     std::set<int> onFile;
-    ASSERT_EQ(engine.RecFirst(table), 0);
+    ASSERT_EQ(engine.RecFirst(table), status::Ok);
     do {
         EngineDate stored = 0;
-        ASSERT_EQ(engine.RecGet(table, record), 0);
-        ASSERT_EQ(engine.GetDate(record, 1, stored), 0);
+        ASSERT_EQ(engine.RecGet(table, record), status::Ok);
+        ASSERT_EQ(engine.GetDate(record, 1, stored), status::Ok);
         onFile.insert(stored - 700000);
-    } while (engine.RecNext(table) == 0);
+    } while (engine.RecNext(table) == status::Ok);
     for (const int number : reported)
         ASSERT_TRUE(onFile.contains(number)) << "reported append " << number << " was lost";
     // The recovered log is folded back in on close.
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"KILLED.db"});
 }
 

@@ -17,6 +17,8 @@ TEST(EngineErrorText, GivesTheTableTextOrTheFallbacks) {
         {97, "Key violation"},
         {136, "Can't modify table opened on non-maintained secondary index"},
         {137, "Timed out trying to get a lock"},
+        {engine::status::RecoveryNeeded, "Table needs recovery but cannot be written"},
+        {139, "Undefined errorcode"},
         {17, "Undefined errorcode"},
         {199, "Undefined errorcode"},
         {200, "Internal error no: 200"},
@@ -32,10 +34,10 @@ TEST(EngineErrorText, GivesTheTableTextOrTheFallbacks) {
 
 TEST(EngineCheck, ShowsANonZeroStatusWithStopAndOkAndGivesItBack) {
     testsupport::ScriptedMessageBoxes boxes;
-    EXPECT_EQ(engine::EngineCheck(0), 0);
+    EXPECT_EQ(engine::EngineCheck(engine::status::Ok), engine::status::Ok);
     EXPECT_TRUE(boxes.shown().empty());
 
-    EXPECT_EQ(engine::EngineCheck(97), 97);
+    EXPECT_EQ(engine::EngineCheck(engine::status::KeyViolation), engine::status::KeyViolation);
     EXPECT_EQ(engine::EngineCheck(-1), -1);
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[0].text, " Drawkeep: Key violation");

@@ -1,9 +1,7 @@
 #include "EngineTestSupport.h"
 #include "EngineTypes.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
 
 using namespace engine;
 using enginetest::EngineTest;
@@ -15,9 +13,9 @@ TEST_F(EngineTest, NamesWithAndWithoutExtensionShareOneFileAndOneImage) {
     createLottery(bare);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"PICK6.db"});
     int exists = 0;
-    EXPECT_EQ(engine.TableExists(bare + ".db", exists), 0);
+    EXPECT_EQ(engine.TableExists(bare + ".db", exists), status::Ok);
     EXPECT_EQ(exists, 1);
-    EXPECT_EQ(engine.TableExists(folder / "OTHER", exists), 0);
+    EXPECT_EQ(engine.TableExists(folder / "OTHER", exists), status::Ok);
     EXPECT_EQ(exists, 0);
 
     TableHandle first = 0, second = 0;
@@ -25,9 +23,9 @@ TEST_F(EngineTest, NamesWithAndWithoutExtensionShareOneFileAndOneImage) {
     open(bare, first, firstRecord);
     open(bare + ".db", second, secondRecord);
     EXPECT_NE(first, second);
-    ASSERT_EQ(appendDrawing(first, firstRecord, date(1, 5, 93), 7), 0);
+    ASSERT_EQ(appendDrawing(first, firstRecord, date(1, 5, 93), 7), status::Ok);
     std::int32_t count = 0;
-    EXPECT_EQ(engine.RecordCount(second, count), 0);
+    EXPECT_EQ(engine.RecordCount(second, count), status::Ok);
     EXPECT_EQ(count, 1);
     EXPECT_EQ(firstNumbers(second, secondRecord), std::vector<int>{7});
 }
@@ -38,15 +36,15 @@ TEST_F(EngineTest, KeyedTableVisitsKeyOrderWithBlankKeyFirstAndKeepsItOnFile) {
     TableHandle table = 0;
     RecordHandle record = 0;
     open(name, table, record);
-    ASSERT_EQ(appendDrawing(table, record, date(3, 1, 93), 3), 0);
-    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 0), 1), 0);
-    ASSERT_EQ(appendDrawing(table, record, 0, 0), 0); // the parameter record, blank date
-    ASSERT_EQ(appendDrawing(table, record, date(12, 31, 92), 2), 0);
-    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 1993), 4), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(3, 1, 93), 3), status::Ok);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 0), 1), status::Ok);
+    ASSERT_EQ(appendDrawing(table, record, 0, 0), status::Ok); // the parameter record, blank date
+    ASSERT_EQ(appendDrawing(table, record, date(12, 31, 92), 2), status::Ok);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 1993), 4), status::Ok);
     const std::vector<int> expected = {0, 1, 2, 3, 4};
     EXPECT_EQ(firstNumbers(table, record), expected);
 
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     open(name, table, record);
     EXPECT_EQ(firstNumbers(table, record), expected);
 }
@@ -58,24 +56,24 @@ TEST_F(EngineTest, UnkeyedTableVisitsOrderOfAppendingAcrossReopenAndDelete) {
     RecordHandle record = 0;
     open(name, table, record);
     for (const char* text : {"b", "a", "c"}) {
-        ASSERT_EQ(engine.PutAlpha(record, 1, text), 0);
-        ASSERT_EQ(engine.RecAppend(table, record), 0);
+        ASSERT_EQ(engine.PutAlpha(record, 1, text), status::Ok);
+        ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
     }
     // Deleting the newest must not let the next append take an old place.
-    ASSERT_EQ(engine.RecDelete(table), 0);
-    ASSERT_EQ(engine.PutAlpha(record, 1, "d"), 0);
-    ASSERT_EQ(engine.RecAppend(table, record), 0);
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.RecDelete(table), status::Ok);
+    ASSERT_EQ(engine.PutAlpha(record, 1, "d"), status::Ok);
+    ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
 
     open(name, table, record);
     std::string order;
-    ASSERT_EQ(engine.RecFirst(table), 0);
+    ASSERT_EQ(engine.RecFirst(table), status::Ok);
     do {
         std::string text;
-        ASSERT_EQ(engine.RecGet(table, record), 0);
-        ASSERT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+        ASSERT_EQ(engine.RecGet(table, record), status::Ok);
+        ASSERT_EQ(engine.GetAlpha(record, 1, 20, text), status::Ok);
         order += text;
-    } while (engine.RecNext(table) == 0);
+    } while (engine.RecNext(table) == status::Ok);
     EXPECT_EQ(order, "bad");
     EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::TableNotIndexed);
 }
@@ -92,18 +90,18 @@ TEST_F(EngineTest, MovingKeepsTheCurrentRecordAtTheEnds) {
     EXPECT_EQ(engine.RecDelete(table), status::EmptyTable);
     EXPECT_EQ(engine.RecUpdate(table, record), status::EmptyTable);
 
-    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 93), 1), 0);
-    ASSERT_EQ(appendDrawing(table, record, date(1, 2, 93), 2), 0);
-    ASSERT_EQ(engine.RecFirst(table), 0);
-    ASSERT_EQ(engine.RecNext(table), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 93), 1), status::Ok);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 2, 93), 2), status::Ok);
+    ASSERT_EQ(engine.RecFirst(table), status::Ok);
+    ASSERT_EQ(engine.RecNext(table), status::Ok);
     EXPECT_EQ(engine.RecNext(table), status::EndOfTable);
     EXPECT_EQ(engine.RecNext(table), status::EndOfTable);
     EXPECT_EQ(currentFirstNumber(table, record), 2);
 
     // A buffer keeps its values until it is overwritten, whatever the table does.
-    ASSERT_EQ(engine.RecFirst(table), 0);
+    ASSERT_EQ(engine.RecFirst(table), status::Ok);
     std::int16_t value = 0;
-    ASSERT_EQ(engine.GetShort(record, 2, value), 0);
+    ASSERT_EQ(engine.GetShort(record, 2, value), status::Ok);
     EXPECT_EQ(value, 2);
 }
 
@@ -115,16 +113,16 @@ TEST_F(EngineTest, SearchKeyFindsTheDateOrLeavesTheCurrentRecord) {
     open(name, table, record);
     for (int day = 1; day <= 5; ++day)
         ASSERT_EQ(appendDrawing(table, record, date(2, day, 93), static_cast<std::int16_t>(day)),
-                  0);
-    ASSERT_EQ(engine.RecFirst(table), 0);
-    ASSERT_EQ(engine.RecNext(table), 0);
+                  status::Ok);
+    ASSERT_EQ(engine.RecFirst(table), status::Ok);
+    ASSERT_EQ(engine.RecNext(table), status::Ok);
 
-    ASSERT_EQ(engine.RecBufEmpty(record), 0);
-    ASSERT_EQ(engine.PutDate(record, 1, date(2, 4, 93)), 0);
-    EXPECT_EQ(engine.SearchKey(table, record, 1, 0), 0);
+    ASSERT_EQ(engine.RecBufEmpty(record), status::Ok);
+    ASSERT_EQ(engine.PutDate(record, 1, date(2, 4, 93)), status::Ok);
+    EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::Ok);
     EXPECT_EQ(currentFirstNumber(table, record), 4);
 
-    ASSERT_EQ(engine.PutDate(record, 1, date(2, 4, 1993)), 0);
+    ASSERT_EQ(engine.PutDate(record, 1, date(2, 4, 1993)), status::Ok);
     EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::RecordNotFound);
     EXPECT_EQ(currentFirstNumber(table, record), 4);
 }
@@ -135,16 +133,16 @@ TEST_F(EngineTest, KeyOnFileRefusesAppendAndUpdateAndStoresNothing) {
     TableHandle table = 0;
     RecordHandle record = 0;
     open(name, table, record);
-    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 93), 1), 0);
-    ASSERT_EQ(appendDrawing(table, record, date(1, 2, 93), 2), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 1, 93), 1), status::Ok);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 2, 93), 2), status::Ok);
 
     EXPECT_EQ(appendDrawing(table, record, date(1, 1, 93), 9), status::KeyViolation);
     EXPECT_EQ(currentFirstNumber(table, record), 2); // the last appended stays current
 
-    ASSERT_EQ(engine.PutDate(record, 1, date(1, 1, 93)), 0);
+    ASSERT_EQ(engine.PutDate(record, 1, date(1, 1, 93)), status::Ok);
     EXPECT_EQ(engine.RecUpdate(table, record), status::KeyViolation);
 
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     open(name, table, record);
     EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{1, 2}));
 }
@@ -157,16 +155,16 @@ TEST_F(EngineTest, UpdateMovesAChangedKeyToItsPlaceAndKeepsItCurrent) {
     open(name, table, record);
     for (int day = 1; day <= 4; ++day)
         ASSERT_EQ(appendDrawing(table, record, date(3, day, 93), static_cast<std::int16_t>(day)),
-                  0);
-    ASSERT_EQ(engine.RecFirst(table), 0);
-    ASSERT_EQ(engine.RecGet(table, record), 0);
-    ASSERT_EQ(engine.PutDate(record, 1, date(3, 9, 93)), 0);
-    ASSERT_EQ(engine.PutShort(record, 2, 10), 0);
-    ASSERT_EQ(engine.RecUpdate(table, record), 0);
+                  status::Ok);
+    ASSERT_EQ(engine.RecFirst(table), status::Ok);
+    ASSERT_EQ(engine.RecGet(table, record), status::Ok);
+    ASSERT_EQ(engine.PutDate(record, 1, date(3, 9, 93)), status::Ok);
+    ASSERT_EQ(engine.PutShort(record, 2, 10), status::Ok);
+    ASSERT_EQ(engine.RecUpdate(table, record), status::Ok);
     EXPECT_EQ(currentFirstNumber(table, record), 10);
     EXPECT_EQ(engine.RecNext(table), status::EndOfTable);
 
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     open(name, table, record);
     EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{2, 3, 4, 10}));
 }
@@ -179,20 +177,20 @@ TEST_F(EngineTest, DeleteMakesTheFollowingRecordCurrentOrTheNewLast) {
     open(name, table, record);
     for (int day = 1; day <= 3; ++day)
         ASSERT_EQ(appendDrawing(table, record, date(4, day, 93), static_cast<std::int16_t>(day)),
-                  0);
-    ASSERT_EQ(engine.RecFirst(table), 0);
-    ASSERT_EQ(engine.RecDelete(table), 0);
+                  status::Ok);
+    ASSERT_EQ(engine.RecFirst(table), status::Ok);
+    ASSERT_EQ(engine.RecDelete(table), status::Ok);
     EXPECT_EQ(currentFirstNumber(table, record), 2);
-    ASSERT_EQ(engine.RecNext(table), 0);
-    ASSERT_EQ(engine.RecDelete(table), 0);
+    ASSERT_EQ(engine.RecNext(table), status::Ok);
+    ASSERT_EQ(engine.RecDelete(table), status::Ok);
     EXPECT_EQ(currentFirstNumber(table, record), 2);
-    ASSERT_EQ(engine.RecDelete(table), 0);
+    ASSERT_EQ(engine.RecDelete(table), status::Ok);
     EXPECT_EQ(engine.RecGet(table, record), status::EmptyTable);
 
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     open(name, table, record);
     std::int32_t count = -1;
-    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(engine.RecordCount(table, count), status::Ok);
     EXPECT_EQ(count, 0);
 }
 
@@ -206,26 +204,26 @@ TEST_F(EngineTest, EveryHandleKeepsItsCurrentRecordThroughAnotherHandlesChanges)
     for (int day : {2, 4, 6})
         ASSERT_EQ(
             appendDrawing(writer, writerRecord, date(5, day, 93), static_cast<std::int16_t>(day)),
-            0);
-    ASSERT_EQ(engine.RecFirst(reader), 0);
-    ASSERT_EQ(engine.RecNext(reader), 0); // on 4
+            status::Ok);
+    ASSERT_EQ(engine.RecFirst(reader), status::Ok);
+    ASSERT_EQ(engine.RecNext(reader), status::Ok); // on 4
 
-    ASSERT_EQ(appendDrawing(writer, writerRecord, date(5, 1, 93), 1), 0);
+    ASSERT_EQ(appendDrawing(writer, writerRecord, date(5, 1, 93), 1), status::Ok);
     EXPECT_EQ(currentFirstNumber(reader, readerRecord), 4);
 
     // The writer deletes the reader's record: the reader moves to the following one.
-    ASSERT_EQ(engine.RecFirst(writer), 0);
-    ASSERT_EQ(engine.RecNext(writer), 0);
-    ASSERT_EQ(engine.RecNext(writer), 0);
-    ASSERT_EQ(engine.RecDelete(writer), 0);
+    ASSERT_EQ(engine.RecFirst(writer), status::Ok);
+    ASSERT_EQ(engine.RecNext(writer), status::Ok);
+    ASSERT_EQ(engine.RecNext(writer), status::Ok);
+    ASSERT_EQ(engine.RecDelete(writer), status::Ok);
     EXPECT_EQ(currentFirstNumber(reader, readerRecord), 6);
 
     // A record moved by an update stays current for every handle on it.
-    ASSERT_EQ(engine.RecGet(writer, writerRecord), 0);
-    ASSERT_EQ(engine.PutDate(writerRecord, 1, date(4, 1, 93)), 0);
-    ASSERT_EQ(engine.RecUpdate(writer, writerRecord), 0);
+    ASSERT_EQ(engine.RecGet(writer, writerRecord), status::Ok);
+    ASSERT_EQ(engine.PutDate(writerRecord, 1, date(4, 1, 93)), status::Ok);
+    ASSERT_EQ(engine.RecUpdate(writer, writerRecord), status::Ok);
     EXPECT_EQ(currentFirstNumber(reader, readerRecord), 6);
-    EXPECT_EQ(engine.RecNext(reader), 0);
+    EXPECT_EQ(engine.RecNext(reader), status::Ok);
     EXPECT_EQ(currentFirstNumber(reader, readerRecord), 1);
 }
 
@@ -247,13 +245,13 @@ TEST_F(EngineTest, FieldAccessGivesItsStatusForEachFault) {
     EngineDate dateValue = -1;
 
     // Blank fields read as zero with status 0.
-    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), status::Ok);
     EXPECT_EQ(text, "");
-    EXPECT_EQ(engine.GetShort(record, 2, shortValue), 0);
+    EXPECT_EQ(engine.GetShort(record, 2, shortValue), status::Ok);
     EXPECT_EQ(shortValue, 0);
-    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), 0);
+    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), status::Ok);
     EXPECT_EQ(doubleValue, 0.0);
-    EXPECT_EQ(engine.GetDate(record, 5, dateValue), 0);
+    EXPECT_EQ(engine.GetDate(record, 5, dateValue), status::Ok);
     EXPECT_EQ(dateValue, 0);
 
     const FieldCase cases[] = {
@@ -273,34 +271,34 @@ TEST_F(EngineTest, FieldAccessGivesItsStatusForEachFault) {
     const std::string nineteen(19, 'n');
     EXPECT_EQ(engine.PutAlpha(record, 1, nineteen + "x"), status::ArgumentOutOfRange);
     EXPECT_EQ(engine.PutAlpha(record, 1, std::string("a\0b", 3)), status::InvalidArgument);
-    ASSERT_EQ(engine.PutAlpha(record, 1, nineteen), 0);
+    ASSERT_EQ(engine.PutAlpha(record, 1, nineteen), status::Ok);
     EXPECT_EQ(engine.GetAlpha(record, 1, 19, text), status::BufferTooSmall);
-    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), status::Ok);
     EXPECT_EQ(text, nineteen);
 
     EXPECT_EQ(engine.PutDouble(record, 3, std::nan("")), status::ArgumentOutOfRange);
-    ASSERT_EQ(engine.PutDouble(record, 3, -12.5), 0);
-    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), 0);
+    ASSERT_EQ(engine.PutDouble(record, 3, -12.5), status::Ok);
+    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), status::Ok);
     EXPECT_EQ(doubleValue, -12.5);
     EXPECT_EQ(engine.PutDate(record, 5, -3), status::InvalidDate);
     EXPECT_EQ(engine.PutDate(record, 5, 99'999'999), status::InvalidDate);
-    ASSERT_EQ(engine.PutShort(record, 2, -32768), 0);
-    EXPECT_EQ(engine.GetShort(record, 2, shortValue), 0);
+    ASSERT_EQ(engine.PutShort(record, 2, -32768), status::Ok);
+    EXPECT_EQ(engine.GetShort(record, 2, shortValue), status::Ok);
     EXPECT_EQ(shortValue, -32768);
 
     // Values survive the file.
-    ASSERT_EQ(engine.PutDate(record, 5, date(2, 29, 0)), 0);
-    ASSERT_EQ(engine.RecAppend(table, record), 0);
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.PutDate(record, 5, date(2, 29, 0)), status::Ok);
+    ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     open(name, table, record);
-    ASSERT_EQ(engine.RecGet(table, record), 0);
-    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+    ASSERT_EQ(engine.RecGet(table, record), status::Ok);
+    EXPECT_EQ(engine.GetAlpha(record, 1, 20, text), status::Ok);
     EXPECT_EQ(text, nineteen);
-    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), 0);
+    EXPECT_EQ(engine.GetDouble(record, 3, doubleValue), status::Ok);
     EXPECT_EQ(doubleValue, -12.5);
-    EXPECT_EQ(engine.GetDate(record, 5, dateValue), 0);
+    EXPECT_EQ(engine.GetDate(record, 5, dateValue), status::Ok);
     EXPECT_EQ(dateValue, date(2, 29, 0));
-    EXPECT_EQ(engine.GetAlpha(record, 4, 20, text), 0);
+    EXPECT_EQ(engine.GetAlpha(record, 4, 20, text), status::Ok);
     EXPECT_EQ(text, "");
 }
 
@@ -325,29 +323,29 @@ TEST_F(EngineTest, HandlesAreCheckedAndBounded) {
     EXPECT_EQ(engine.RecAppend(table, otherRecord), status::InvalidRecordHandle);
 
     // Closing a table closes its buffers; its handles stay invalid.
-    ASSERT_EQ(engine.TableClose(other), 0);
+    ASSERT_EQ(engine.TableClose(other), status::Ok);
     EXPECT_EQ(engine.RecFirst(other), status::InvalidTableHandle);
     EXPECT_EQ(engine.TableClose(other), status::InvalidTableHandle);
     EXPECT_EQ(engine.GetShort(otherRecord, 2, value), status::InvalidRecordHandle);
-    ASSERT_EQ(engine.RecBufClose(record), 0);
+    ASSERT_EQ(engine.RecBufClose(record), status::Ok);
     EXPECT_EQ(engine.RecBufClose(record), status::InvalidRecordHandle);
 
     std::vector<TableHandle> tables{table};
-    EngineStatus opened = 0;
-    while (opened == 0 && tables.size() < 1000) {
+    EngineStatus opened = status::Ok;
+    while (opened == status::Ok && tables.size() < 1000) {
         TableHandle more = 0;
         opened = engine.TableOpen(name, more, 0, 0);
-        if (opened == 0)
+        if (opened == status::Ok)
             tables.push_back(more);
     }
     EXPECT_EQ(opened, status::NoMoreTableHandles);
     EXPECT_GE(tables.size(), 16u);
-    ASSERT_EQ(engine.TableClose(tables.back()), 0);
+    ASSERT_EQ(engine.TableClose(tables.back()), status::Ok);
     TableHandle again = 0;
-    EXPECT_EQ(engine.TableOpen(name, again, 0, 0), 0);
+    EXPECT_EQ(engine.TableOpen(name, again, 0, 0), status::Ok);
 
-    EngineStatus buffered = 0;
-    for (int i = 0; buffered == 0 && i < 100000; ++i)
+    EngineStatus buffered = status::Ok;
+    for (int i = 0; buffered == status::Ok && i < 100000; ++i)
         buffered = engine.RecBufOpen(table, record);
     EXPECT_EQ(buffered, status::NoMoreRecordHandles);
 }
@@ -359,7 +357,7 @@ TEST_F(EngineTest, OperationsNeedAnInitialisedEngine) {
     RecordHandle record = 0;
     open(name, table, record);
     EXPECT_EQ(engine.EngineInit("DKP", 2), status::EngineAlreadyInitialized);
-    ASSERT_EQ(engine.EngineExit(), 0);
+    ASSERT_EQ(engine.EngineExit(), status::Ok);
     EXPECT_EQ(engine.EngineExit(), status::EngineNotInitialized);
 
     int exists = 0;
@@ -371,10 +369,10 @@ TEST_F(EngineTest, OperationsNeedAnInitialisedEngine) {
     EXPECT_EQ(engine.TableCreateMode(0), status::EngineNotInitialized);
 
     // After a new start the old handles are gone; the file is still there.
-    ASSERT_EQ(engine.EngineInit("DKP", 2), 0);
+    ASSERT_EQ(engine.EngineInit("DKP", 2), status::Ok);
     EXPECT_EQ(engine.RecFirst(table), status::InvalidTableHandle);
     TableHandle reopened = 0;
-    EXPECT_EQ(engine.TableOpen(name, reopened, 0, 0), 0);
+    EXPECT_EQ(engine.TableOpen(name, reopened, 0, 0), status::Ok);
 }
 
 TEST_F(EngineTest, TransactionsStandOrFallTogether) {
@@ -384,36 +382,36 @@ TEST_F(EngineTest, TransactionsStandOrFallTogether) {
     RecordHandle record = 0;
     open(name, table, record);
     const auto appendNamed = [&](const char* text) {
-        EXPECT_EQ(engine.PutAlpha(record, 1, text), 0);
-        EXPECT_EQ(engine.RecAppend(table, record), 0);
+        EXPECT_EQ(engine.PutAlpha(record, 1, text), status::Ok);
+        EXPECT_EQ(engine.RecAppend(table, record), status::Ok);
     };
     appendNamed("kept");
 
-    ASSERT_EQ(engine.TransactionBegin(table), 0);
+    ASSERT_EQ(engine.TransactionBegin(table), status::Ok);
     EXPECT_EQ(engine.TransactionBegin(table), status::InvalidArgument);
     appendNamed("dropped 1");
     appendNamed("dropped 2");
-    ASSERT_EQ(engine.TransactionRollback(table), 0);
+    ASSERT_EQ(engine.TransactionRollback(table), status::Ok);
     std::int32_t count = 0;
-    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(engine.RecordCount(table, count), status::Ok);
     EXPECT_EQ(count, 1);
     std::string text;
-    ASSERT_EQ(engine.RecGet(table, record), 0);
-    ASSERT_EQ(engine.GetAlpha(record, 1, 20, text), 0);
+    ASSERT_EQ(engine.RecGet(table, record), status::Ok);
+    ASSERT_EQ(engine.GetAlpha(record, 1, 20, text), status::Ok);
     EXPECT_EQ(text, "kept");
 
-    ASSERT_EQ(engine.TransactionBegin(table), 0);
+    ASSERT_EQ(engine.TransactionBegin(table), status::Ok);
     appendNamed("stored 1");
     appendNamed("stored 2");
-    ASSERT_EQ(engine.TransactionCommit(table), 0);
+    ASSERT_EQ(engine.TransactionCommit(table), status::Ok);
     EXPECT_EQ(engine.TransactionCommit(table), status::InvalidArgument);
 
     // Closing in the middle of a transaction lets it fall.
-    ASSERT_EQ(engine.TransactionBegin(table), 0);
+    ASSERT_EQ(engine.TransactionBegin(table), status::Ok);
     appendNamed("lost");
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     open(name, table, record);
-    EXPECT_EQ(engine.RecordCount(table, count), 0);
+    EXPECT_EQ(engine.RecordCount(table, count), status::Ok);
     EXPECT_EQ(count, 3);
 }
 
@@ -437,7 +435,7 @@ TEST_F(EngineTest, CreateAndKeyRefuseWhatTheyMustNotTouch) {
     RecordHandle record = 0;
     open(name, table, record);
     EXPECT_EQ(engine.KeyAdd(name, 1, {1}, 0), status::TableIsOpen);
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     EXPECT_EQ(engine.KeyAdd(name, 1, {2}, 0), status::InvalidArgument);
     EXPECT_EQ(enginetest::readBytes(name + ".db"), before);
 
@@ -445,51 +443,48 @@ TEST_F(EngineTest, CreateAndKeyRefuseWhatTheyMustNotTouch) {
     const std::string pool = folder / "POOL";
     createPool(pool);
     open(pool, table, record);
-    ASSERT_EQ(engine.PutAlpha(record, 1, "same"), 0);
-    ASSERT_EQ(engine.RecAppend(table, record), 0);
-    ASSERT_EQ(engine.RecAppend(table, record), 0);
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.PutAlpha(record, 1, "same"), status::Ok);
+    ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
+    ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
+    const std::string unkeyed = enginetest::readBytes(pool + ".db");
     EXPECT_EQ(engine.KeyAdd(pool, 1, {1}, 0), status::KeyViolation);
+    EXPECT_EQ(enginetest::readBytes(pool + ".db"), unkeyed);
     open(pool, table, record);
     EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::TableNotIndexed);
 }
 
 } // namespace
 
-// A table closed and opened again at once is not read twice; what it must never do is show
-// records the file no longer holds.
+// A table closed and opened again must show what the file holds then, whoever changed it.
 TEST_F(EngineTest, ReopeningATableShowsWhatTheFileHoldsNow) {
     const std::string name = folder / "LOTTO";
     createLottery(name);
     TableHandle table = 0;
     RecordHandle record = 0;
     open(name, table, record);
-    ASSERT_EQ(appendDrawing(table, record, date(1, 5, 93), 1), 0);
-    ASSERT_EQ(engine.TableClose(table), 0);
-    // A look at a file that has settled, as the program's check of a lottery before it opens it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    open(name, table, record);
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 5, 93), 1), status::Ok);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
 
     // Another program's engine changes the file in between.
     TableEngine other;
-    ASSERT_EQ(other.EngineInit("OTHER", 2), 0);
+    ASSERT_EQ(other.EngineInit("OTHER", 2), status::Ok);
     TableHandle otherTable = 0;
     RecordHandle otherRecord = 0;
-    ASSERT_EQ(other.TableOpen(name, otherTable, 0, 0), 0);
-    ASSERT_EQ(other.RecBufOpen(otherTable, otherRecord), 0);
-    ASSERT_EQ(other.PutDate(otherRecord, 1, date(1, 6, 93)), 0);
-    ASSERT_EQ(other.PutShort(otherRecord, 2, 2), 0);
-    ASSERT_EQ(other.RecAppend(otherTable, otherRecord), 0);
-    ASSERT_EQ(other.EngineExit(), 0);
+    ASSERT_EQ(other.TableOpen(name, otherTable, 0, 0), status::Ok);
+    ASSERT_EQ(other.RecBufOpen(otherTable, otherRecord), status::Ok);
+    ASSERT_EQ(other.PutDate(otherRecord, 1, date(1, 6, 93)), status::Ok);
+    ASSERT_EQ(other.PutShort(otherRecord, 2, 2), status::Ok);
+    ASSERT_EQ(other.RecAppend(otherTable, otherRecord), status::Ok);
+    ASSERT_EQ(other.EngineExit(), status::Ok);
 
     open(name, table, record);
     EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{1, 2}));
 
     // A transaction still open when the table closes falls, and its records with it.
-    ASSERT_EQ(engine.TransactionBegin(table), 0);
-    ASSERT_EQ(appendDrawing(table, record, date(1, 7, 93), 3), 0);
-    ASSERT_EQ(engine.TableClose(table), 0);
+    ASSERT_EQ(engine.TransactionBegin(table), status::Ok);
+    ASSERT_EQ(appendDrawing(table, record, date(1, 7, 93), 3), status::Ok);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
     open(name, table, record);
     EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{1, 2}));
 }

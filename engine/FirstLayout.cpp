@@ -1,0 +1,139 @@
+#include "FirstLayout.h"
+
+#include "RecordCodec.h"
+#include "SqliteSupport.h"
+#include "TableRows.h"
+#include "TableSchema.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <vector>
+
+namespace engine::detail {
+
+namespace {
+
+bool writeFully(int descriptor, const unsigned char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(descriptor, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Copies the file through SQLite's own descriptor on it: opening and closing another one
+// would drop the locks SQLite holds, as POSIX locks belong to the process, not the descriptor.
+// `made` says whether the copy exists, even in part.
+EngineStatus copyFile(sqlite3* connection, const std::string& copyPath, bool& made) {
+    made = false;
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        !file || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
+        return status::GeneralSystemError;
+    const int copy =
+        ::open(copyPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (copy < 0)
+        return statusFromErrno(errno);
+    made = true;
+    std::vector<unsigned char> buffer(65536);
+    EngineStatus result = status::Ok;
+    for (sqlite3_int64 offset = 0; result == status::Ok && offset < size;) {
+        const auto chunk = static_cast<int>(
+            std::min<sqlite3_int64>(static_cast<sqlite3_int64>(buffer.size()), size - offset));
+        if (file->pMethods->xRead(file, buffer.data(), chunk, offset) != SQLITE_OK)
+            result = status::GeneralSystemError;
+        else if (!writeFully(copy, buffer.data(), static_cast<std::size_t>(chunk)))
+            result = statusFromErrno(errno);
+        offset += chunk;
+    }
+    // On disk before the conversion starts, so that no crash can leave neither the file nor a
+    // sound copy.
+    if (result == status::Ok && ::fsync(copy) != 0)
+        result = statusFromErrno(errno);
+    ::close(copy);
+    return result;
+}
+
+EngineStatus insertAll(sqlite3* connection, const TableDescription& description,
+                       const RecordLayout& layout, const RecordStore& records) {
+    const bool withRowIds = description.keyFieldCount == 0;
+    Statement insert(connection,
+                     withRowIds ? insertWithRowIdSql(description) : insertSql(description));
+    if (insert.status() != status::Ok)
+        return insert.status();
+    sqlite3_stmt* const statement = insert.get();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        // Unkeyed records keep their row ids, and with them their order.
+        int rc = withRowIds ? sqlite3_bind_int64(statement, 1, records.rowId(i)) : SQLITE_OK;
+        if (rc == SQLITE_OK)
+            rc = bindFields(statement, withRowIds ? 2 : 1, layout, description.keyFieldCount,
+                            records.at(i), 0, layout.fieldCount());
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE)
+            return statusFromSqlite(rc == SQLITE_OK ? SQLITE_ERROR : rc);
+    }
+    return status::Ok;
+}
+
+} // namespace
+
+EngineStatus loadFirstLayout(sqlite3* connection, const TableDescription& description,
+                             const RecordLayout& layout, RecordStore& records) {
+    records = RecordStore(layout.recordSize(), description.keyFieldCount == 0);
+    Statement statement(connection, "SELECT rowid, record FROM dkp_records ORDER BY rowid");
+    if (statement.status() != status::Ok)
+        return status::TableCorrupted;
+    sqlite3_stmt* const row = statement.get();
+    int rc;
+    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, 1));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(row, 1));
+        unsigned char* record = records.appendBlank(sqlite3_column_int64(row, 0));
+        if (sqlite3_column_type(row, 1) != SQLITE_BLOB ||
+            !decodeRecord(bytes, size, layout, record))
+            return status::TableCorrupted;
+    }
+    if (rc != SQLITE_DONE)
+        return statusFromSqlite(rc);
+    // That layout kept keyed records in the order of appending.
+    if (description.keyFieldCount > 0 && !sortByKey(records, layout, description.keyFieldCount))
+        return status::PrimaryIndexCorrupted;
+    return status::Ok;
+}
+
+EngineStatus convertFirstLayout(sqlite3* connection, const std::string& path,
+                                const TableDescription& description, const RecordLayout& layout,
+                                const RecordStore& records) {
+    const std::string copyPath = path + ".bak";
+    bool madeCopy = false;
+    EngineStatus result = copyFile(connection, copyPath, madeCopy);
+    if (result == status::Ok)
+        result = execute(connection, "BEGIN IMMEDIATE");
+    if (result == status::Ok)
+        result = execute(connection, recordsTableSql(description));
+    if (result == status::Ok)
+        result = insertAll(connection, description, layout, records);
+    if (result == status::Ok)
+        result = execute(connection, "DROP TABLE dkp_records; PRAGMA user_version = " +
+                                         std::to_string(columnLayout));
+    if (result == status::Ok)
+        result = execute(connection, "COMMIT");
+    if (result != status::Ok && !sqlite3_get_autocommit(connection))
+        execute(connection, "ROLLBACK");
+    if (madeCopy)
+        ::unlink(copyPath.c_str());
+    return result;
+}
+
+} // namespace engine::detail

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "RecordLayout.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::detail {
+
+// The records of an open table in visiting order, back to back in one buffer, and for an
+// unkeyed table their row ids alongside: a record costs no allocation of its own, an insert
+// in the middle is one block move and a copy of the whole table is one buffer copy.
+class RecordStore {
+public:
+    RecordStore() = default;
+    RecordStore(std::size_t recordSize, bool withRowIds)
+        : m_recordSize(recordSize), m_withRowIds(withRowIds) {}
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    std::size_t recordSize() const { return m_recordSize; }
+    const unsigned char* at(std::size_t index) const {
+        return m_bytes.data() + index * m_recordSize;
+    }
+    // 0 for a keyed table, whose rows the file finds by their key.
+    std::int64_t rowId(std::size_t index) const { return m_withRowIds ? m_rowIds[index] : 0; }
+
+    // A blank record at the end, for the caller to fill in.
+    unsigned char* appendBlank(std::int64_t rowId);
+    void insert(std::size_t index, const unsigned char* record, std::int64_t rowId);
+    void replace(std::size_t index, const unsigned char* record);
+    void erase(std::size_t index);
+    // Moves one record to another place; those in between shift by one.
+    void move(std::size_t from, std::size_t to);
+    // Puts the records in the given order of their current indices.
+    void permute(const std::vector<std::size_t>& order);
+
+private:
+    std::vector<unsigned char> m_bytes;
+    std::vector<std::int64_t> m_rowIds;
+    std::size_t m_count = 0;
+    std::size_t m_recordSize = 0;
+    bool m_withRowIds = false;
+};
+
+} // namespace engine::detail

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "FieldTypes.h"
+#include "RecordStore.h"
+
+#include <cstddef>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// Records between the image and the rows of the records table.
+namespace engine::detail {
+
+// Binds fields [first, last) of a record to parameters from `parameter` on: a blank as NULL,
+// except in a key field (one of the first `keyFields`), which stores it as 0 or ''. The texts
+// stay in the record, which must outlive the statement's step. Gives an SQLite code.
+int bindFields(sqlite3_stmt* statement, int parameter, const RecordLayout& layout, int keyFields,
+               const unsigned char* record, std::size_t first, std::size_t last);
+
+// Reads the records table whole, in visiting order, each value checked to fit its field.
+EngineStatus loadRecords(sqlite3* connection, const TableDescription& description,
+                         const RecordLayout& layout, RecordStore& records);
+
+// Sorts into key order; false when two records have the same key.
+bool sortByKey(RecordStore& records, const RecordLayout& layout, int keyFields);
+
+} // namespace engine::detail

@@ -1,0 +1,174 @@
+// Tables of the first file layout, written by the engine that kept records as blobs (see
+// data/README.md), opened by this one.
+#include "EngineTestSupport.h"
+#include "EngineTypes.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+using enginetest::readBytes;
+using enginetest::sqlRows;
+
+namespace {
+
+// LOTTO1.db in key order: the date and N1..N7, a blank as NULL.
+struct Drawing {
+    int month, day, year; // 0/0/0 for the parameter record's blank date
+    const char* numbers;
+};
+const Drawing lotto1[] = {
+    {0, 0, 0, "1|49|6|1|NULL|NULL|NULL"},   {1, 1, 0, "5|10|15|20|25|30|35"},
+    {2, 29, 0, "9|18|27|36|41|44|2"},       {7, 4, 26, "2|4|6|8|10|12|16"},
+    {12, 31, 26, "10|20|30|40|45|49|NULL"}, {1, 5, 93, "1|2|3|4|5|6|7"},
+    {6, 15, 1993, "3|11|19|27|35|43|8"},    {12, 31, 9999, "49|48|47|46|45|44|43"},
+};
+
+std::string dayNumber(int month, int day, int year) {
+    EngineDate date = 0;
+    if (year != 0 || month != 0) {
+        EXPECT_EQ(TableEngine::DateEncode(month, day, year, date), status::Ok);
+    }
+    return std::to_string(date);
+}
+
+// The rows of LOTTO1.db as SQL reads them, or as the engine does with blanks as 0.
+std::vector<std::string> lotto1Rows(bool blanksAsZero) {
+    std::vector<std::string> rows;
+    for (const Drawing& d : lotto1) {
+        std::string row = dayNumber(d.month, d.day, d.year) + "|" + d.numbers;
+        for (std::size_t at; blanksAsZero && (at = row.find("NULL")) != std::string::npos;)
+            row.replace(at, 4, "0");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class Conversion : public EngineTest {
+protected:
+    // A copy of a fixture in the test's folder; the fixture itself stays as it is.
+    std::string copyOf(const std::string& name) {
+        const std::string path = folder / name;
+        std::filesystem::copy_file(enginetest::dataFile(name), path);
+        return path;
+    }
+
+    std::vector<std::string> lotteryRows(TableHandle table, RecordHandle record) {
+        std::vector<std::string> rows;
+        for (EngineStatus s = engine.RecFirst(table); s == status::Ok; s = engine.RecNext(table)) {
+            EXPECT_EQ(engine.RecGet(table, record), status::Ok);
+            EngineDate day = -1;
+            EXPECT_EQ(engine.GetDate(record, 1, day), status::Ok);
+            std::string row = std::to_string(day);
+            for (int field = 2; field <= 8; ++field) {
+                std::int16_t number = -1;
+                EXPECT_EQ(engine.GetShort(record, field, number), status::Ok);
+                row += "|" + std::to_string(number);
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+TEST_F(Conversion, LotteryIsConvertedInPlaceAndThenReadsWithPlainSql) {
+    const std::string path = copyOf("LOTTO1.db");
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(path, table, record);
+    EXPECT_EQ(lotteryRows(table, record), lotto1Rows(true));
+    ASSERT_EQ(engine.RecBufEmpty(record), status::Ok);
+    ASSERT_EQ(engine.PutDate(record, 1, date(12, 31, 26)), status::Ok);
+    EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::Ok);
+    EXPECT_EQ(currentFirstNumber(table, record), 10);
+    // Converted, it is written like any other.
+    EXPECT_EQ(appendDrawing(table, record, date(1, 6, 93), 9), status::Ok);
+    EXPECT_EQ(appendDrawing(table, record, date(1, 5, 93), 9), status::KeyViolation);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
+
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO1.db"});
+    EXPECT_EQ(sqlRows(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
+    EXPECT_EQ(sqlRows(path, "SELECT name FROM sqlite_schema ORDER BY name"),
+              (std::vector<std::string>{"'dkp_fields'", "'dkp_table'", "'records'"}));
+    std::vector<std::string> expected = lotto1Rows(false);
+    expected.insert(expected.begin() + 6, dayNumber(1, 6, 93) + "|9|NULL|NULL|NULL|NULL|NULL|NULL");
+    EXPECT_EQ(sqlRows(path, "SELECT * FROM records"), expected);
+}
+
+TEST_F(Conversion, UnkeyedTableKeepsItsOrderAndRowIds) {
+    const std::string path = copyOf("POOL1.db");
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(path, table, record);
+    std::vector<std::string> rows;
+    for (EngineStatus s = engine.RecFirst(table); s == status::Ok; s = engine.RecNext(table)) {
+        ASSERT_EQ(engine.RecGet(table, record), status::Ok);
+        std::string name, kind, note;
+        std::int16_t amount = -1;
+        double count = -1;
+        EngineDate day = -1;
+        ASSERT_EQ(engine.GetAlpha(record, 1, 20, name), status::Ok);
+        ASSERT_EQ(engine.GetShort(record, 2, amount), status::Ok);
+        ASSERT_EQ(engine.GetDouble(record, 3, count), status::Ok);
+        ASSERT_EQ(engine.GetAlpha(record, 4, 10, kind), status::Ok);
+        ASSERT_EQ(engine.GetDate(record, 5, day), status::Ok);
+        ASSERT_EQ(engine.GetAlpha(record, 6, 20, note), status::Ok);
+        rows.push_back(name + "|" + std::to_string(amount) + "|" + enginetest::shortest(count) +
+                       "|" + kind + "|" + std::to_string(day) + "|" + note);
+    }
+    const std::vector<std::string> expected = {
+        "Smith's \"Syndicate\"|32767|1e+300|Weekly|" + dayNumber(1, 5, 93) + "|updated note",
+        "|0|0||0|",
+        "M\xC3\xBCller|-32768|-12.5|Lucky 7|" + dayNumber(2, 29, 0) + "|a;b, 'c'",
+        "a|0|0.1||" + dayNumber(12, 31, 9999) + "|",
+        "Jones|0|-1e-04|Monthly|" + dayNumber(6, 15, 1993) + "|last",
+    };
+    EXPECT_EQ(rows, expected);
+    // Appended after the records kept, past the row id of the one deleted before.
+    ASSERT_EQ(engine.RecBufEmpty(record), status::Ok);
+    ASSERT_EQ(engine.PutAlpha(record, 1, "new"), status::Ok);
+    ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
+
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"POOL1.db"});
+    const std::vector<std::string> sqlExpected = {
+        "1|'Smith's \"Syndicate\"'|32767|1e+300|'Weekly'|" + dayNumber(1, 5, 93) +
+            "|'updated note'",
+        "2|NULL|NULL|NULL|NULL|NULL|NULL",
+        "4|'M\xC3\xBCller'|-32768|-12.5|'Lucky 7'|" + dayNumber(2, 29, 0) + "|'a;b, 'c''",
+        "5|'a'|0|0.1|NULL|" + dayNumber(12, 31, 9999) + "|NULL",
+        "6|'Jones'|NULL|-1e-04|'Monthly'|" + dayNumber(6, 15, 1993) + "|'last'",
+        "7|'new'|NULL|NULL|NULL|NULL|NULL",
+    };
+    EXPECT_EQ(sqlRows(path, "SELECT rowid, * FROM records"), sqlExpected);
+}
+
+TEST_F(Conversion, FileThatCannotBeWrittenIsReadAsItStands) {
+    const std::string path = copyOf("LOTTO1.db");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    const std::string before = readBytes(path);
+    TableHandle table = 0;
+    RecordHandle record = 0;
+    open(path, table, record);
+    EXPECT_EQ(lotteryRows(table, record), lotto1Rows(true));
+    EXPECT_EQ(appendDrawing(table, record, date(1, 6, 93), 9), status::TableWriteProtected);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
+    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO1.db"});
+}
+
+TEST_F(Conversion, FailedConversionLeavesTheOriginalAndGivesItsStatus) {
+    const std::string path = copyOf("LOTTO1.db");
+    const std::string before = readBytes(path);
+    // The copy kept during the conversion cannot be made.
+    std::filesystem::create_directory(path + ".bak");
+    TableHandle table = 0;
+    EXPECT_EQ(engine.TableOpen(path, table, 0, 0), status::InvalidFileName);
+    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"LOTTO1.db", "LOTTO1.db.bak"}));
+
+    std::filesystem::remove(path + ".bak");
+    RecordHandle record = 0;
+    open(path, table, record);
+    EXPECT_EQ(lotteryRows(table, record), lotto1Rows(true));
+}
+
+} // namespace
