@@ -112,10 +112,6 @@ std::string NewLotteryFile(const std::string& folder, const std::string& name) {
 
 namespace {
 
-// Not yet among the engine's statuses: a file of ours with a journal to roll back whose disk
-// or folder cannot be written. Becomes engine::status::RecoveryNeeded once the engine has it.
-constexpr engine::EngineStatus recoveryNeeded = 138;
-
 struct OpenReason {
     engine::EngineStatus status;
     const char* text;
@@ -133,8 +129,9 @@ constexpr OpenReason openReasons[] = {
      "This lottery is in use by another program.\nClose it there and try again."},
     {engine::status::UnknownVersion,
      "This lottery was written by a newer version of Drawkeep.\nIt cannot be opened here."},
-    {recoveryNeeded, "This lottery must be repaired after an interrupted change,\nbut its disk "
-                     "or folder cannot be written."},
+    {engine::status::RecoveryNeeded,
+     "This lottery must be repaired after an interrupted change,\nbut its disk "
+     "or folder cannot be written."},
 };
 
 } // namespace

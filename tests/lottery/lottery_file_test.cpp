@@ -194,6 +194,21 @@ TEST_F(LotteryFileTest, AFileThatCannotBeOpenedNowSaysWhy) {
                   SQLITE_OK);
         sqlite3_close(connection);
     }
+    // As a process killed in the middle of a change leaves it, on a file marked read-only.
+    const std::string interrupted = LotteryBuilder(m_engine, m_dir.file("CRASHED")).build();
+    {
+        const std::string sound = LotteryBuilder(m_engine, m_dir.file("SOUND")).build();
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(sound.c_str(), &connection), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(connection, "BEGIN; UPDATE records SET N1 = 9", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        ASSERT_EQ(sqlite3_db_cacheflush(connection), SQLITE_OK);
+        std::filesystem::copy_file(sound + "-journal", interrupted + "-journal");
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(connection);
+        std::filesystem::permissions(interrupted, std::filesystem::perms::owner_read);
+    }
     const LockingProcess holder(locked);
     ASSERT_TRUE(holder.holding());
 
@@ -209,6 +224,9 @@ TEST_F(LotteryFileTest, AFileThatCannotBeOpenedNowSaysWhy) {
         {"no read permission", unreadable, "You have no permission to read this lottery file."},
         {"locked by another process", locked,
          "This lottery is in use by another program.\nClose it there and try again."},
+        {"interrupted change on a read-only file", interrupted,
+         "This lottery must be repaired after an interrupted change,\nbut its disk or folder "
+         "cannot be written."},
         {"text file", text, "Not a Lottery file!"},
         // The name stands for notes.txt.db, which is missing; but the file meant is there.
         {"text file of another extension", notes, "Not a Lottery file!"},
