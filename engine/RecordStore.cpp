@@ -1,6 +1,7 @@
 #include "RecordStore.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine::detail {
 
@@ -18,54 +19,99 @@ void moveElements(Vector& items, std::size_t width, std::size_t from, std::size_
         std::rotate(at(to), at(from), at(from + 1));
 }
 
+// Moves the gap of `gapSize` elements (of `width` items each) from `gapStart` to `index`.
+template <typename Item>
+void shiftGap(std::vector<Item>& items, std::size_t width, std::size_t gapStart,
+              std::size_t gapSize, std::size_t index) {
+    Item* data = items.data();
+    if (index < gapStart)
+        std::memmove(data + (index + gapSize) * width, data + index * width,
+                     (gapStart - index) * width * sizeof(Item));
+    else if (index > gapStart)
+        std::memmove(data + gapStart * width, data + (gapStart + gapSize) * width,
+                     (index - gapStart) * width * sizeof(Item));
+}
+
 } // namespace
 
-unsigned char* RecordStore::appendBlank(std::int64_t rowId) {
-    m_bytes.resize(m_bytes.size() + m_recordSize);
+void RecordStore::openGap() {
+    if (m_gapSize > 0)
+        return;
+    // Grows by half, so that loading a table record by record costs a few copies in all.
+    const std::size_t extra = std::max<std::size_t>(64, m_count / 2);
+    m_gapStart = m_count;
+    m_bytes.resize((m_count + extra) * m_recordSize);
     if (m_withRowIds)
-        m_rowIds.push_back(rowId);
+        m_rowIds.resize(m_count + extra);
+    m_gapSize = extra;
+}
+
+void RecordStore::moveGapTo(std::size_t index) {
+    if (m_gapSize == 0 || index == m_gapStart) {
+        m_gapStart = index;
+        return;
+    }
+    shiftGap(m_bytes, m_recordSize, m_gapStart, m_gapSize, index);
+    if (m_withRowIds)
+        shiftGap(m_rowIds, 1, m_gapStart, m_gapSize, index);
+    m_gapStart = index;
+}
+
+unsigned char* RecordStore::appendBlank(std::int64_t rowId) {
+    openGap();
+    moveGapTo(m_count);
+    unsigned char* record = m_bytes.data() + m_gapStart * m_recordSize;
+    std::fill_n(record, m_recordSize, 0);
+    if (m_withRowIds)
+        m_rowIds[m_gapStart] = rowId;
+    ++m_gapStart;
+    --m_gapSize;
     ++m_count;
-    return m_bytes.data() + (m_count - 1) * m_recordSize;
+    return record;
 }
 
 void RecordStore::insert(std::size_t index, const unsigned char* record, std::int64_t rowId) {
-    m_bytes.insert(m_bytes.begin() + static_cast<std::ptrdiff_t>(index * m_recordSize), record,
-                   record + m_recordSize);
+    openGap();
+    moveGapTo(index);
+    std::copy_n(record, m_recordSize, m_bytes.data() + m_gapStart * m_recordSize);
     if (m_withRowIds)
-        m_rowIds.insert(m_rowIds.begin() + static_cast<std::ptrdiff_t>(index), rowId);
+        m_rowIds[m_gapStart] = rowId;
+    ++m_gapStart;
+    --m_gapSize;
     ++m_count;
 }
 
 void RecordStore::replace(std::size_t index, const unsigned char* record) {
-    std::copy_n(record, m_recordSize,
-                m_bytes.begin() + static_cast<std::ptrdiff_t>(index * m_recordSize));
+    std::copy_n(record, m_recordSize, physicalAt(index));
 }
 
 void RecordStore::erase(std::size_t index) {
-    const auto first = m_bytes.begin() + static_cast<std::ptrdiff_t>(index * m_recordSize);
-    m_bytes.erase(first, first + static_cast<std::ptrdiff_t>(m_recordSize));
-    if (m_withRowIds)
-        m_rowIds.erase(m_rowIds.begin() + static_cast<std::ptrdiff_t>(index));
+    moveGapTo(index);
+    ++m_gapSize;
     --m_count;
 }
 
 void RecordStore::move(std::size_t from, std::size_t to) {
+    // With the gap at the end the records are in place, as the rotation wants them.
+    moveGapTo(m_count);
     moveElements(m_bytes, m_recordSize, from, to);
     if (m_withRowIds)
         moveElements(m_rowIds, 1, from, to);
 }
 
 void RecordStore::permute(const std::vector<std::size_t>& order) {
-    std::vector<unsigned char> bytes(m_bytes.size());
-    std::vector<std::int64_t> rowIds(m_rowIds.size());
+    std::vector<unsigned char> bytes(m_count * m_recordSize);
+    std::vector<std::int64_t> rowIds(m_withRowIds ? m_count : 0);
     for (std::size_t i = 0; i < order.size(); ++i) {
         std::copy_n(at(order[i]), m_recordSize,
                     bytes.begin() + static_cast<std::ptrdiff_t>(i * m_recordSize));
         if (m_withRowIds)
-            rowIds[i] = m_rowIds[order[i]];
+            rowIds[i] = rowId(order[i]);
     }
     m_bytes = std::move(bytes);
     m_rowIds = std::move(rowIds);
+    m_gapStart = m_count;
+    m_gapSize = 0;
 }
 
 } // namespace engine::detail

@@ -9,8 +9,10 @@
 namespace engine::detail {
 
 // The records of an open table in visiting order, back to back in one buffer, and for an
-// unkeyed table their row ids alongside: a record costs no allocation of its own, an insert
-// in the middle is one block move and a copy of the whole table is one buffer copy.
+// unkeyed table their row ids alongside: a record costs no allocation of its own and a copy of
+// the whole table is one buffer copy. The buffer keeps a gap of free records where the last
+// change was made, so an insert in the middle is one block move, and a run of inserts at one
+// place (a merge of older drawings, every one landing in front of the file) moves nothing more.
 class RecordStore {
 public:
     RecordStore() = default;
@@ -21,10 +23,12 @@ public:
     bool empty() const { return m_count == 0; }
     std::size_t recordSize() const { return m_recordSize; }
     const unsigned char* at(std::size_t index) const {
-        return m_bytes.data() + index * m_recordSize;
+        return m_bytes.data() + physical(index) * m_recordSize;
     }
     // 0 for a keyed table, whose rows the file finds by their key.
-    std::int64_t rowId(std::size_t index) const { return m_withRowIds ? m_rowIds[index] : 0; }
+    std::int64_t rowId(std::size_t index) const {
+        return m_withRowIds ? m_rowIds[physical(index)] : 0;
+    }
 
     // A blank record at the end, for the caller to fill in.
     unsigned char* appendBlank(std::int64_t rowId);
@@ -37,9 +41,22 @@ public:
     void permute(const std::vector<std::size_t>& order);
 
 private:
+    std::size_t physical(std::size_t index) const {
+        return index < m_gapStart ? index : index + m_gapSize;
+    }
+    unsigned char* physicalAt(std::size_t index) {
+        return m_bytes.data() + physical(index) * m_recordSize;
+    }
+    // Makes room for at least one record in the gap.
+    void openGap();
+    // Moves the gap to just before the record `index`.
+    void moveGapTo(std::size_t index);
+
     std::vector<unsigned char> m_bytes;
     std::vector<std::int64_t> m_rowIds;
     std::size_t m_count = 0;
+    std::size_t m_gapStart = 0; // in records
+    std::size_t m_gapSize = 0;
     std::size_t m_recordSize = 0;
     bool m_withRowIds = false;
 };
