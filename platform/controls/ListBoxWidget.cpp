@@ -48,14 +48,15 @@ int TabLayout::nextStop(int x) const {
 }
 
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= m_rows)
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return QString::fromStdString(m_lines[static_cast<std::size_t>(index.row())]);
+        return QString::fromStdString(m_source ? m_source->line(index.row())
+                                               : m_lines[static_cast<std::size_t>(index.row())]);
     if (role == Qt::SizeHintRole)
         return QSize(m_widest, m_height);
     return {};
@@ -63,10 +64,43 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
 
 void ListBoxModel::replace(const std::vector<std::string>& lines, int widest, int height) {
     beginResetModel();
+    m_source.reset();
     m_lines = lines;
+    m_rows = static_cast<int>(m_lines.size());
     m_widest = widest;
     m_height = height;
     endResetModel();
+}
+
+void ListBoxModel::showSource(std::shared_ptr<const LineSource> source, int widest, int height) {
+    beginResetModel();
+    m_lines = {};
+    m_source = std::move(source);
+    m_rows = m_source->lineCount();
+    m_widest = widest;
+    m_height = height;
+    endResetModel();
+}
+
+void ListBoxModel::insertLine(int row) {
+    beginInsertRows({}, row, row);
+    ++m_rows;
+    endInsertRows();
+}
+
+void ListBoxModel::removeLine(int row) {
+    beginRemoveRows({}, row, row);
+    --m_rows;
+    endRemoveRows();
+}
+
+void ListBoxModel::changeLine(int row) {
+    const QModelIndex line = index(row);
+    emit dataChanged(line, line, {Qt::DisplayRole, Qt::AccessibleTextRole});
+}
+
+void ListBoxModel::setWidest(int widest) {
+    m_widest = widest;
 }
 
 void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -132,7 +166,16 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
     remeasure();
 }
 
+int ListBoxWidget::lineCount() const {
+    return m_source ? m_source->lineCount() : static_cast<int>(m_lines.size());
+}
+
+std::string ListBoxWidget::line(int index) const {
+    return m_source ? m_source->line(index) : m_lines[static_cast<std::size_t>(index)];
+}
+
 int ListBoxWidget::add(const std::string& line) {
+    useStoredLines();
     // Listings mostly add their lines in order, so look at the end first.
     const bool atEnd = !m_sorted || m_lines.empty() || !(line < m_lines.back());
     const auto place =
@@ -147,18 +190,104 @@ int ListBoxWidget::add(const std::string& line) {
 }
 
 void ListBoxWidget::clear() {
+    useStoredLines();
     m_lines.clear();
     m_selected = -1;
     m_widest = 0;
     schedulePublish();
 }
 
+// The view must not go on reading a source the program no longer keeps it told about.
+void ListBoxWidget::useStoredLines() {
+    if (!m_source)
+        return;
+    m_source.reset();
+    m_selected = -1;
+    m_widest = 0;
+    m_pending = false;
+    showAll();
+}
+
 void ListBoxWidget::select(int index) {
-    m_selected = index >= 0 && index < static_cast<int>(m_lines.size()) ? index : -1;
+    m_selected = index >= 0 && index < lineCount() ? index : -1;
     if (m_pending)
         publish();
     else
         showSelection();
+}
+
+void ListBoxWidget::setSource(std::shared_ptr<const LineSource> source) {
+    if (!source) {
+        clear();
+        return;
+    }
+    m_source = std::move(source);
+    m_lines = {};
+    m_pending = false;
+    sourceReset();
+}
+
+void ListBoxWidget::sourceReset() {
+    m_selected = -1;
+    m_widest = measureWidest();
+    showAll();
+}
+
+// A change that the source's count does not bear out shows every line afresh: a view whose
+// rows disagree with its model shows wrong lines, or worse.
+bool ListBoxWidget::agrees(int row, int lastRow, int rowsAfter) const {
+    return m_source && row >= 0 && row <= lastRow && m_source->lineCount() == rowsAfter;
+}
+
+void ListBoxWidget::sourceInserted(int row) {
+    const int rows = m_model->rowCount();
+    if (!agrees(row, rows, rows + 1)) {
+        sourceReset();
+        return;
+    }
+    m_programSelects = true;
+    m_model->insertLine(row);
+    m_programSelects = false;
+    if (m_selected >= row)
+        ++m_selected;
+    showSourceChange();
+}
+
+void ListBoxWidget::sourceRemoved(int row) {
+    const int rows = m_model->rowCount();
+    if (!agrees(row, rows - 1, rows - 1)) {
+        sourceReset();
+        return;
+    }
+    m_programSelects = true;
+    m_model->removeLine(row);
+    m_programSelects = false;
+    if (m_selected == row)
+        m_selected = -1;
+    else if (m_selected > row)
+        --m_selected;
+    showSourceChange();
+}
+
+void ListBoxWidget::sourceChanged(int row) {
+    const int rows = m_model->rowCount();
+    if (!agrees(row, rows - 1, rows)) {
+        sourceReset();
+        return;
+    }
+    m_model->changeLine(row);
+    showSourceChange();
+}
+
+void ListBoxWidget::showSourceChange() {
+    // The line may be the widest now, or have been.
+    const int widest = measureWidest();
+    if (widest != m_widest) {
+        m_widest = widest;
+        m_model->setWidest(widest);
+        doItemsLayout();
+    }
+    showSelection();
 }
 
 void ListBoxWidget::schedulePublish() {
@@ -172,10 +301,18 @@ void ListBoxWidget::publish() {
     if (!m_pending)
         return;
     m_pending = false;
+    showAll();
+}
+
+void ListBoxWidget::showAll() {
     const int horizontal = horizontalScrollBar()->value();
     const int vertical = verticalScrollBar()->value();
+    const int height = QFontMetrics(font()).height();
     m_programSelects = true;
-    m_model->replace(m_lines, m_widest, QFontMetrics(font()).height());
+    if (m_source)
+        m_model->showSource(m_source, m_widest, height);
+    else
+        m_model->replace(m_lines, m_widest, height);
     m_programSelects = false;
     // The reset scrolled to the top; a list that only grew stays where the user left it.
     doItemsLayout();
@@ -226,17 +363,24 @@ void ListBoxWidget::changeEvent(QEvent* event) {
         remeasure();
 }
 
+int ListBoxWidget::measureWidest() const {
+    if (m_source)
+        return m_source->lineCount() > 0 ? lineWidth(m_source->widestLine()) : 0;
+    int widest = 0;
+    for (const std::string& stored : m_lines)
+        widest = std::max(widest, lineWidth(stored));
+    return widest;
+}
+
 void ListBoxWidget::remeasure() {
     const QFontMetrics metrics(font());
     m_charAdvance =
         QFontInfo(font()).fixedPitch() ? metrics.horizontalAdvance(QLatin1Char('0')) : 0;
     m_tabs.setStops(m_tabStopUnits, DialogUnits(font()).averageCharWidth());
-    m_widest = 0;
-    for (const std::string& line : m_lines)
-        m_widest = std::max(m_widest, lineWidth(line));
+    m_widest = measureWidest();
     // Every line's size changed: show that at once.
-    m_pending = true;
-    publish();
+    m_pending = false;
+    showAll();
 }
 
 } // namespace platform

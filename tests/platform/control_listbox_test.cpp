@@ -1,4 +1,5 @@
 #include "platform/controls/DialogUnits.h"
+#include "platform/controls/LineSource.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListBoxWidget.h"
 #include "platform/documents/Templates.h"
@@ -7,6 +8,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +22,43 @@ std::vector<std::string> Lines(const ListBox& list) {
     for (int i = 0; i < list.count(); ++i)
         lines.push_back(list.text(i));
     return lines;
+}
+
+// Lines kept by the test, counting how many the list box asks for.
+class TestSource : public platform::LineSource {
+public:
+    explicit TestSource(std::vector<std::string> initial) : lines(std::move(initial)) {}
+    int lineCount() const override { return static_cast<int>(lines.size()); }
+    std::string line(int index) const override {
+        ++asked;
+        return lines[static_cast<std::size_t>(index)];
+    }
+    std::string widestLine() const override { return widest; }
+
+    std::vector<std::string> lines;
+    std::string widest;
+    mutable int asked = 0;
+};
+
+// What the view heard from its model, one entry a notification.
+void RecordModel(QAbstractItemModel* model, std::vector<std::string>& log) {
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                     [&log](const QModelIndex&, int first, int last) {
+                         log.push_back("insert " + std::to_string(first) + "-" +
+                                       std::to_string(last));
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
+                     [&log](const QModelIndex&, int first, int last) {
+                         log.push_back("remove " + std::to_string(first) + "-" +
+                                       std::to_string(last));
+                     });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, model,
+                     [&log](const QModelIndex& first, const QModelIndex& last) {
+                         log.push_back("change " + std::to_string(first.row()) + "-" +
+                                       std::to_string(last.row()));
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelReset, model,
+                     [&log] { log.push_back("reset"); });
 }
 
 struct SortCase {
@@ -73,7 +112,20 @@ TEST(ListBox, UnsortedKeepsOrderAndAddStringGivesTheIndex) {
     EXPECT_EQ(sorted.text(-1), "");
 }
 
-TEST(ListBox, SelectionAndPrefixSearch) {
+// Where the lines are kept: in the list box, or by a source.
+enum class Kept { Stored, BySource };
+
+const char* KeptName(Kept kept) {
+    return kept == Kept::Stored ? "Stored" : "BySource";
+}
+
+void PrintTo(Kept kept, std::ostream* out) {
+    *out << KeptName(kept);
+}
+
+class ListBoxLines : public ::testing::TestWithParam<Kept> {};
+
+TEST_P(ListBoxLines, SelectionAndPrefixSearch) {
     QWidget parent;
     ListBox list(&parent, platform::Sorted);
     EXPECT_EQ(list.curSel(), -1);
@@ -81,8 +133,16 @@ TEST(ListBox, SelectionAndPrefixSearch) {
     EXPECT_EQ(list.curSel(), -1);
 
     // Byte order puts capitals first: Apple, Banana, Cherry, apricot.
-    for (const char* line : {"Apple", "apricot", "Banana", "Cherry"})
-        list.addString(line);
+    if (GetParam() == Kept::Stored) {
+        for (const char* line : {"Apple", "apricot", "Banana", "Cherry"})
+            list.addString(line);
+    } else {
+        list.setLineSource(std::make_shared<TestSource>(
+            std::vector<std::string>{"Apple", "Banana", "Cherry", "apricot"}));
+    }
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(list.text(1), "Banana");
+    EXPECT_EQ(list.text(4), "");
     list.setCurSel(3);
     EXPECT_EQ(list.curSel(), 3);
     list.setCurSel(9);
@@ -97,9 +157,87 @@ TEST(ListBox, SelectionAndPrefixSearch) {
     EXPECT_EQ(list.selectString("Durian"), -1);
     EXPECT_EQ(list.curSel(), 2) << "a failed search keeps the selection";
 
+    // Typing in the list selects by the lines' text, as the view reads them from its model.
+    QCoreApplication::processEvents();
+    auto* view = static_cast<QListView*>(list.widget());
+    view->keyboardSearch("b");
+    EXPECT_EQ(list.curSel(), 1);
+
     list.resetContent();
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(list.curSel(), -1);
+    list.addString("after");
+    EXPECT_EQ(Lines(list), std::vector<std::string>{"after"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ListBoxLines, ::testing::Values(Kept::Stored, Kept::BySource),
+                         [](const auto& testCase) { return KeptName(testCase.param); });
+
+TEST(ListBoxSource, AsksOnlyForTheLinesItShows) {
+    QWidget parent;
+    parent.resize(200, 200);
+    ListBox list(&parent, platform::FixedPitch);
+    list.widget()->setGeometry(0, 0, 200, 100);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 20000; ++i)
+        lines.push_back("Line " + std::to_string(i));
+    auto source = std::make_shared<TestSource>(lines);
+    list.setLineSource(source);
+    list.setCurSel(19999);
+    parent.show();
+    QCoreApplication::processEvents();
+
+    auto* view = static_cast<QListView*>(list.widget());
+    EXPECT_EQ(view->model()->rowCount(), 20000);
+    EXPECT_EQ(view->currentIndex().row(), 19999);
+    EXPECT_TRUE(view->visualRect(view->currentIndex()).intersects(view->viewport()->rect()))
+        << "the selected line is scrolled into view";
+    EXPECT_GT(source->asked, 0);
+    EXPECT_LT(source->asked, 100) << "a page of lines, not all of them";
+}
+
+TEST(ListBoxSource, TellsTheViewOfEachChangedLine) {
+    QWidget parent;
+    ListBox list(&parent, platform::Sorted);
+    int userChanges = 0;
+    list.setOnSelectionChange([&userChanges] { ++userChanges; });
+    auto source = std::make_shared<TestSource>(std::vector<std::string>{"b", "d", "f"});
+    list.setLineSource(source);
+    list.setCurSel(1);
+    auto* view = static_cast<QListView*>(list.widget());
+    std::vector<std::string> log;
+    RecordModel(view->model(), log);
+    const auto shown = [view](int row) {
+        return view->model()->index(row, 0).data().toString().toStdString();
+    };
+
+    source->lines.insert(source->lines.begin(), "a");
+    list.lineInserted(0);
+    EXPECT_EQ(list.text(list.curSel()), "d") << "the selection stays on its line";
+    EXPECT_EQ(view->currentIndex().row(), 2);
+
+    source->lines[3] = "g";
+    list.lineChanged(3);
+    EXPECT_EQ(shown(3), "g");
+
+    source->lines.erase(source->lines.begin() + 2);
+    list.lineRemoved(2);
+    EXPECT_EQ(list.curSel(), -1) << "the selection goes with its line";
+    EXPECT_FALSE(view->selectionModel()->hasSelection());
+
+    source->lines.push_back("h");
+    list.lineInserted(3);
+    EXPECT_EQ(Lines(list), (std::vector<std::string>{"a", "b", "g", "h"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"insert 0-0", "change 3-3", "remove 2-2", "insert 3-3"}));
+
+    // A change the source does not bear out (no line added) shows every line afresh.
+    log.clear();
+    list.lineInserted(0);
+    EXPECT_EQ(log, std::vector<std::string>{"reset"});
+    EXPECT_EQ(view->model()->rowCount(), 4);
+    EXPECT_EQ(shown(3), "h");
+    EXPECT_EQ(userChanges, 0);
 }
 
 TEST(ListBox, ReportsOnlyTheUsersSelectionChanges) {
@@ -182,6 +320,30 @@ TEST(ListBox, HorizontalScrollReachesTheWidestLine) {
     EXPECT_GE(scrollReach(), widget->lineWidth(wider));
     list.resetContent();
     EXPECT_EQ(widget->widest(), 0);
+}
+
+TEST(ListBoxSource, SourcesWidestLineSetsTheScrollReachWithTabsExpanded) {
+    QWidget parent;
+    parent.resize(200, 200);
+    ListBox list(&parent, platform::HorizontalScroll | platform::FixedPitch);
+    auto* widget = static_cast<platform::ListBoxWidget*>(list.widget());
+    widget->setGeometry(0, 0, 80, 120);
+    list.setTabStops({100});
+    parent.show();
+    auto source = std::make_shared<TestSource>(std::vector<std::string>{"a", "b"});
+    source->widest = "a\tb";
+    list.setLineSource(source);
+    const auto scrollReach = [widget] {
+        QCoreApplication::processEvents();
+        return widget->horizontalScrollBar()->maximum() + widget->viewport()->width();
+    };
+    // Wider than the list with its tab expanded, though not written out.
+    ASSERT_GT(widget->lineWidth("a\tb"), widget->viewport()->width());
+    EXPECT_GE(scrollReach(), widget->lineWidth("a\tb"));
+
+    source->widest = "a\tb\tc";
+    list.lineChanged(1);
+    EXPECT_GE(scrollReach(), widget->lineWidth("a\tb\tc"));
 }
 
 } // namespace
