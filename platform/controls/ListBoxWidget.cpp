@@ -57,28 +57,22 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return QString::fromStdString(m_source ? m_source->line(index.row())
                                                : m_lines[static_cast<std::size_t>(index.row())]);
-    if (role == Qt::SizeHintRole)
-        return QSize(m_widest, m_height);
     return {};
 }
 
-void ListBoxModel::replace(const std::vector<std::string>& lines, int widest, int height) {
+void ListBoxModel::replace(const std::vector<std::string>& lines) {
     beginResetModel();
     m_source.reset();
     m_lines = lines;
     m_rows = static_cast<int>(m_lines.size());
-    m_widest = widest;
-    m_height = height;
     endResetModel();
 }
 
-void ListBoxModel::showSource(std::shared_ptr<const LineSource> source, int widest, int height) {
+void ListBoxModel::showSource(std::shared_ptr<const LineSource> source) {
     beginResetModel();
     m_lines = {};
     m_source = std::move(source);
     m_rows = m_source->lineCount();
-    m_widest = widest;
-    m_height = height;
     endResetModel();
 }
 
@@ -97,10 +91,6 @@ void ListBoxModel::removeLine(int row) {
 void ListBoxModel::changeLine(int row) {
     const QModelIndex line = index(row);
     emit dataChanged(line, line, {Qt::DisplayRole, Qt::AccessibleTextRole});
-}
-
-void ListBoxModel::setWidest(int widest) {
-    m_widest = widest;
 }
 
 void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -132,7 +122,7 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 }
 
 ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
-    : QListView(parent), m_model(new ListBoxModel(this)),
+    : ListBoxView(parent), m_model(new ListBoxModel(this)),
       m_sorted((style & platform::Sorted) != 0) {
     setModel(m_model);
     setItemDelegate(new ListBoxDelegate(m_tabs, this));
@@ -141,7 +131,6 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(
         (style & platform::HorizontalScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if ((style & platform::NoTabStop) != 0)
@@ -281,12 +270,8 @@ void ListBoxWidget::sourceChanged(int row) {
 
 void ListBoxWidget::showSourceChange() {
     // The line may be the widest now, or have been.
-    const int widest = measureWidest();
-    if (widest != m_widest) {
-        m_widest = widest;
-        m_model->setWidest(widest);
-        doItemsLayout();
-    }
+    m_widest = measureWidest();
+    setLineSize(lineSize());
     showSelection();
 }
 
@@ -307,13 +292,13 @@ void ListBoxWidget::publish() {
 void ListBoxWidget::showAll() {
     const int horizontal = horizontalScrollBar()->value();
     const int vertical = verticalScrollBar()->value();
-    const int height = QFontMetrics(font()).height();
     m_programSelects = true;
     if (m_source)
-        m_model->showSource(m_source, m_widest, height);
+        m_model->showSource(m_source);
     else
-        m_model->replace(m_lines, m_widest, height);
+        m_model->replace(m_lines);
     m_programSelects = false;
+    setLineSize(lineSize());
     // The reset scrolled to the top; a list that only grew stays where the user left it.
     doItemsLayout();
     horizontalScrollBar()->setValue(horizontal);
@@ -358,9 +343,13 @@ int ListBoxWidget::lineWidth(const std::string& line) const {
 }
 
 void ListBoxWidget::changeEvent(QEvent* event) {
-    QListView::changeEvent(event);
+    ListBoxView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         remeasure();
+}
+
+QSize ListBoxWidget::lineSize() const {
+    return {m_widest, QFontMetrics(font()).height()};
 }
 
 int ListBoxWidget::measureWidest() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/controls/LineSource.h"
+#include "platform/controls/ListBoxView.h"
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <memory>
@@ -35,22 +35,17 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // widest and height: the size the view gives every line, so that the widest line sets the
-    // horizontal scroll range.
-    void replace(const std::vector<std::string>& lines, int widest, int height);
-    void showSource(std::shared_ptr<const LineSource> source, int widest, int height);
+    void replace(const std::vector<std::string>& lines);
+    void showSource(std::shared_ptr<const LineSource> source);
     // The source gained, lost or changed line row.
     void insertLine(int row);
     void removeLine(int row);
     void changeLine(int row);
-    void setWidest(int widest);
 
 private:
     std::vector<std::string> m_lines;
     std::shared_ptr<const LineSource> m_source;
     int m_rows = 0;
-    int m_widest = 0;
-    int m_height = 1;
 };
 
 // Paints a line with its tabs expanded at the list box's stops.
@@ -68,7 +63,7 @@ private:
 
 // The widget behind ListBox. It shows its stored lines, or those of a line source once it has
 // one.
-class ListBoxWidget : public QListView {
+class ListBoxWidget : public ListBoxView {
 public:
     ListBoxWidget(QWidget* parent, unsigned style);
 
@@ -107,6 +102,8 @@ protected:
 private:
     void useStoredLines();
     int measureWidest() const;
+    // Every line's size in the view: the widest line's width, the font's height.
+    QSize lineSize() const;
     void remeasure();
     void schedulePublish();
     void showAll();

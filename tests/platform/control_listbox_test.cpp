@@ -1,12 +1,19 @@
 #include "platform/controls/DialogUnits.h"
 #include "platform/controls/LineSource.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/ListBoxView.h"
 #include "platform/controls/ListBoxWidget.h"
 #include "platform/documents/Templates.h"
 
+#include <QAbstractListModel>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -345,5 +352,176 @@ TEST(ListBoxSource, SourcesWidestLineSetsTheScrollReachWithTabsExpanded) {
     list.lineChanged(1);
     EXPECT_GE(scrollReach(), widget->lineWidth("a\tb\tc"));
 }
+
+// A list box's view places its lines by arithmetic; the user must not tell it from QListView.
+// Both views play the same script on lines of the same size, and every step must leave them
+// alike: scroll bars, current line, where each line is and which line a point finds, and the
+// pixels.
+struct ViewCase {
+    const char* name;
+    int lines;
+    QSize lineSize;
+    QSize viewSize;
+    Qt::ScrollBarPolicy horizontal;
+};
+
+void PrintTo(const ViewCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class TestLines : public QAbstractListModel {
+public:
+    TestLines(int count, QSize size) : m_count(count), m_size(size) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_count;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole)
+            return QString("Line %1 of the test lines").arg(index.row());
+        if (role == Qt::SizeHintRole)
+            return m_size;
+        return {};
+    }
+    void insertLine(int row) {
+        beginInsertRows({}, row, row);
+        ++m_count;
+        endInsertRows();
+    }
+    void removeLine(int row) {
+        beginRemoveRows({}, row, row);
+        --m_count;
+        endRemoveRows();
+    }
+
+private:
+    int m_count;
+    QSize m_size;
+};
+
+// What a person would see of a view, and what the view answers about it.
+std::vector<int> Appearance(QListView& view, QImage& pixels) {
+    QCoreApplication::processEvents();
+    std::vector<int> seen;
+    for (const QScrollBar* bar : {view.horizontalScrollBar(), view.verticalScrollBar()})
+        seen.insert(seen.end(), {bar->minimum(), bar->maximum(), bar->pageStep(), bar->value(),
+                                 bar->isVisible() ? 1 : 0});
+    seen.insert(seen.end(),
+                {view.viewport()->width(), view.viewport()->height(), view.currentIndex().row()});
+    const int count = view.model()->rowCount();
+    for (int row : {0, count / 2, count - 1}) {
+        const QRect rect = view.visualRect(view.model()->index(row, 0));
+        seen.insert(seen.end(), {rect.x(), rect.y(), rect.width(), rect.height()});
+    }
+    for (int y = -2; y < view.viewport()->height() + 2; y += 5)
+        for (int x : {0, view.viewport()->width() - 1, view.viewport()->width() + 5})
+            seen.push_back(view.indexAt(QPoint(x, y)).row());
+    pixels = view.grab().toImage();
+    return seen;
+}
+
+// A window with one view of the case's lines, stock or ours.
+struct PlayedView {
+    QWidget window;
+    TestLines lines;
+    QListView* view;
+
+    PlayedView(const ViewCase& c, bool ours) : lines(c.lines, c.lineSize) {
+        if (ours) {
+            auto* listBoxView = new platform::ListBoxView(&window);
+            listBoxView->setLineSize(c.lineSize);
+            view = listBoxView;
+        } else {
+            view = new QListView(&window);
+            view->setUniformItemSizes(true);
+            view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        }
+        view->setHorizontalScrollBarPolicy(c.horizontal);
+        view->setModel(&lines);
+        view->setGeometry(QRect(QPoint(4, 4), c.viewSize));
+        window.resize(c.viewSize + QSize(80, 60));
+        window.show();
+        window.activateWindow();
+        view->setFocus();
+    }
+    void key(int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(view, &press);
+    }
+    void click(QPoint point) {
+        const QPointF global = view->viewport()->mapToGlobal(QPointF(point));
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &release);
+    }
+};
+
+struct Seen {
+    std::vector<int> answers;
+    QImage pixels;
+};
+
+// Plays the script on one view, in a window of its own so that it has the focus.
+std::vector<Seen> Play(const ViewCase& c, bool ours) {
+    PlayedView p(c, ours);
+    const auto last = [&p] { return p.lines.index(p.lines.rowCount() - 1); };
+    const std::vector<std::function<void()>> script{
+        [] {},
+        [&] { p.view->scrollTo(last(), QAbstractItemView::PositionAtCenter); },
+        [&] { p.view->scrollTo(p.lines.index(0)); },
+        [&] {
+            p.view->scrollTo(p.lines.index(p.lines.rowCount() / 2),
+                             QAbstractItemView::PositionAtBottom);
+        },
+        [&] { p.key(Qt::Key_Down); },
+        [&] { p.key(Qt::Key_PageDown); },
+        [&] { p.key(Qt::Key_PageDown); },
+        [&] { p.key(Qt::Key_End); },
+        [&] { p.key(Qt::Key_PageUp); },
+        [&] { p.key(Qt::Key_Home); },
+        [&] { p.key(Qt::Key_Right); },
+        [&] { p.view->horizontalScrollBar()->setValue(30); },
+        [&] { p.click(QPoint(10, 20)); },
+        [&] {
+            p.lines.insertLine(p.lines.rowCount());
+            p.view->scrollTo(last());
+        },
+        [&] { p.lines.removeLine(0); },
+        [&] { p.view->resize(p.view->size() + QSize(37, -9)); },
+    };
+    std::vector<Seen> seen;
+    for (const auto& step : script) {
+        step();
+        Seen now;
+        now.answers = Appearance(*p.view, now.pixels);
+        seen.push_back(now);
+    }
+    return seen;
+}
+
+class ListBoxViewLikeQListView : public ::testing::TestWithParam<ViewCase> {};
+
+TEST_P(ListBoxViewLikeQListView, ScrollsSelectsAndPaintsAlike) {
+    const std::vector<Seen> stock = Play(GetParam(), false);
+    const std::vector<Seen> ours = Play(GetParam(), true);
+    ASSERT_EQ(ours.size(), stock.size());
+    for (std::size_t step = 0; step < stock.size(); ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        EXPECT_EQ(ours[step].answers, stock[step].answers);
+        EXPECT_TRUE(ours[step].pixels == stock[step].pixels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ListBoxViewLikeQListView,
+    ::testing::Values(
+        ViewCase{"FewerLinesThanRoom", 3, {50, 13}, {200, 150}, Qt::ScrollBarAsNeeded},
+        ViewCase{"ManyLines", 1000, {190, 16}, {200, 150}, Qt::ScrollBarAsNeeded},
+        ViewCase{"WiderThanTheView", 40, {400, 13}, {220, 161}, Qt::ScrollBarAsNeeded},
+        ViewCase{"NoHorizontalBar", 40, {400, 13}, {220, 161}, Qt::ScrollBarAlwaysOff},
+        ViewCase{"NoLines", 0, {50, 13}, {200, 150}, Qt::ScrollBarAsNeeded}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
