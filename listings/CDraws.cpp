@@ -2,7 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
-#include "listings/DrawingLine.h"
+#include "listings/DrawingList.h"
 #include "lottery/ChangeNotice.h"
 #include "lottery/OpenLottery.h"
 #include "lottery/ReadDrawings.h"
@@ -18,7 +18,9 @@ using engine::EngineCheck;
 CDraws::CDraws(engine::TableEngine& engine, lottery::OpenLottery& openLottery)
     : CListViewFrame(resources::DrawingsViewTemplate(), ids::DrawingsList, ResizeRepaint::No,
                      "Drawings"),
-      m_engine(engine), m_openLottery(openLottery) {}
+      m_engine(engine), m_openLottery(openLottery), m_drawings(std::make_shared<DrawingList>()) {
+    listBox().setLineSource(m_drawings);
+}
 
 void CDraws::doDataExchange(platform::DataExchange& exchange) {
     exchange.listBoxString(ids::DrawingsList, m_lineText);
@@ -26,28 +28,78 @@ void CDraws::doDataExchange(platform::DataExchange& exchange) {
         fill();
 }
 
-void CDraws::onUpdate(platform::View*, long, platform::UpdateHint* hint) {
-    if (lottery::DrawingsChanged(hint))
+void CDraws::onUpdate(platform::View*, long, platform::UpdateHint* hintObject) {
+    const lottery::ChangeNotice* notice = lottery::AsChangeNotice(hintObject);
+    if (!notice || !notice->drawingsChanged())
+        return;
+    if (notice->oneDrawing() && changeOne(*notice))
+        selectNewest();
+    else
         fill();
 }
 
 void CDraws::fill() {
-    platform::ListBox& list = listBox();
-    list.resetContent();
-
+    m_drawings->clear(m_openLottery.numbersDrawn, m_openLottery.highNumber);
     lottery::ReadDrawings(
         m_engine, m_openLottery.tableHandle, m_openLottery.recordHandle, 1,
-        m_openLottery.drawingCount,
-        [this, &list](std::int32_t, const lottery::DrawRecord& drawing) {
+        m_openLottery.drawingCount, [this](std::int32_t, const lottery::DrawRecord& drawing) {
+            // A date that does not read shows its message at each fill, as it
+            // did when every line was formatted here.
             int month = 0;
             int day = 0;
             int year = 0;
             EngineCheck(engine::TableEngine::DateDecode(drawing.date, month, day, year));
-            m_lineText = FormatDrawingLine(year, month, day, drawing.numbers,
-                                           m_openLottery.numbersDrawn, m_openLottery.highNumber);
-            list.addString(m_lineText);
+            m_drawings->append(drawing);
         });
-    // The newest drawing is the last line; an empty list selects nothing.
+    listBox().linesReset();
+    selectNewest();
+}
+
+bool CDraws::changeOne(const lottery::ChangeNotice& notice) {
+    platform::ListBox& list = listBox();
+    DrawingList& drawings = *m_drawings;
+    switch (notice.change) {
+    case lottery::Change::DrawingAdded: {
+        const int added = drawings.insert(notice.drawing);
+        if (added < 0)
+            return false;
+        list.lineInserted(added);
+        return true;
+    }
+    case lottery::Change::DrawingDeleted: {
+        const int deleted = drawings.find(notice.drawing.date);
+        if (deleted < 0)
+            return false;
+        drawings.remove(deleted);
+        list.lineRemoved(deleted);
+        return true;
+    }
+    case lottery::Change::DrawingEdited: {
+        const int edited = drawings.find(notice.previous.date);
+        if (edited < 0)
+            return false;
+        if (notice.drawing.date == notice.previous.date) {
+            drawings.replace(edited, notice.drawing);
+            list.lineChanged(edited);
+            return true;
+        }
+        // A new date moves the line to its place.
+        drawings.remove(edited);
+        list.lineRemoved(edited);
+        const int moved = drawings.insert(notice.drawing);
+        if (moved < 0)
+            return false;
+        list.lineInserted(moved);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CDraws::selectNewest() {
+    platform::ListBox& list = listBox();
+    // An empty list selects nothing.
     list.setCurSel(list.count() - 1);
 }
 
@@ -60,7 +112,7 @@ std::string CDraws::printLotteryPath() const {
 }
 
 int CDraws::printTotalLines() const {
-    return m_openLottery.drawingCount;
+    return m_drawings->lineCount();
 }
 
 std::string CDraws::printLine(int index) {

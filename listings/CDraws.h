@@ -2,26 +2,34 @@
 
 #include "listings/CListViewFrame.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
 class TableEngine;
 }
 namespace lottery {
+struct ChangeNotice;
 struct OpenLottery;
-}
+} // namespace lottery
 
 namespace listings {
 
+class DrawingList;
+
 // The Drawings view: every drawing on file as one line, oldest first, the newest selected.
-// It walks the open lottery's table through the shared record buffer.
+// It reads the open lottery's table through the shared record buffer into a compact list of
+// the drawings, from which the list box formats the lines it shows.
 class CDraws : public CListViewFrame {
 public:
     CDraws(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 
     // Exchanges the selected line with m_lineText, then fills the list.
     void doDataExchange(platform::DataExchange& exchange) override;
-    // Rebuilds the list only while the document's update code is raised.
+    // A drawing added, edited or deleted changes its one line; drawings merged or the oldest
+    // removed fill the list again, as does an update without a change notice while the
+    // document's update code is raised. The newest drawing is selected after each. Notices that
+    // leave the drawings as they were change nothing.
     void onUpdate(platform::View* sender, long hint, platform::UpdateHint* hintObject) override;
 
 protected:
@@ -32,9 +40,15 @@ protected:
 
 private:
     void fill();
+    // False, with the list maybe part changed, when it does not hold the drawing the notice
+    // changes as the notice has it.
+    bool changeOne(const lottery::ChangeNotice& notice);
+    void selectNewest();
 
     engine::TableEngine& m_engine;
     lottery::OpenLottery& m_openLottery;
+    // Shared with the list box, which reads it as long as it shows it.
+    std::shared_ptr<DrawingList> m_drawings;
 };
 
 } // namespace listings

@@ -8,8 +8,9 @@ namespace listings {
 
 namespace {
 
-// The Drawings view formats every drawing on file each time it fills, so the fields are
-// written by hand rather than through printf; the output is that of " %4d" and "%02d".
+// The Drawings view formats its lines as they are painted, and a search by typing formats every
+// line it passes, so the fields are written by hand rather than through printf; the output is
+// that of " %4d" and "%02d".
 void appendPadded(std::string& line, int value, std::size_t width, char pad) {
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);

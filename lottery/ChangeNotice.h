@@ -72,10 +72,4 @@ inline const ChangeNotice* AsChangeNotice(const platform::UpdateHint* hint) {
     return dynamic_cast<const ChangeNotice*>(hint);
 }
 
-// Whether the update carries a notice that the drawings changed.
-inline bool DrawingsChanged(const platform::UpdateHint* hint) {
-    const ChangeNotice* notice = AsChangeNotice(hint);
-    return notice && notice->drawingsChanged();
-}
-
 } // namespace lottery

@@ -17,18 +17,37 @@ int ListBox::addString(const std::string& line) {
 }
 
 int ListBox::count() const {
-    return static_cast<int>(m_widget->lines().size());
+    return m_widget->lineCount();
 }
 
 std::string ListBox::text(int index) const {
-    const std::vector<std::string>& lines = m_widget->lines();
-    if (index < 0 || index >= static_cast<int>(lines.size()))
+    if (index < 0 || index >= count())
         return {};
-    return lines[static_cast<std::size_t>(index)];
+    return m_widget->line(index);
 }
 
 void ListBox::resetContent() {
     m_widget->clear();
+}
+
+void ListBox::setLineSource(std::shared_ptr<const LineSource> source) {
+    m_widget->setSource(std::move(source));
+}
+
+void ListBox::linesReset() {
+    m_widget->sourceReset();
+}
+
+void ListBox::lineInserted(int index) {
+    m_widget->sourceInserted(index);
+}
+
+void ListBox::lineRemoved(int index) {
+    m_widget->sourceRemoved(index);
+}
+
+void ListBox::lineChanged(int index) {
+    m_widget->sourceChanged(index);
 }
 
 void ListBox::setCurSel(int index) {
@@ -40,7 +59,10 @@ int ListBox::curSel() const {
 }
 
 int ListBox::findString(const std::string& prefix, int startAfter) const {
-    return FindPrefix(m_widget->lines(), prefix, startAfter);
+    // A source's lines are formatted one by one as the search reaches them.
+    const ListBoxWidget& widget = *m_widget;
+    return FindPrefix(
+        count(), [&widget](int index) { return widget.line(index); }, prefix, startAfter);
 }
 
 int ListBox::selectString(const std::string& prefix, int startAfter) {

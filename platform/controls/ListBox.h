@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,14 @@ class QWidget;
 
 namespace platform {
 
+class LineSource;
 class ListBoxWidget;
 
 // A list box of text lines. Lines are UTF-8; indexes count from 0 and -1 means "none".
+//
+// It stores the lines added to it, or shows those of a line source, which keeps its own data
+// and formats a line when asked: a list of tens of thousands of lines then costs no text until
+// lines are painted, and a change of one line costs one line.
 //
 // Sorted list boxes keep their lines in byte-wise order of the UTF-8 text (std::string's <), not
 // in a locale's order: a blank sorts before every digit and letter, so "  Ticket 999:" (two
@@ -20,7 +26,7 @@ class ListBoxWidget;
 // after them.
 //
 // Tabs in a line are expanded at the tab stops (in dialog units of the list box's font; without
-// stops, every 32 units). The horizontal scroll bar reaches the widest line.
+// stops, every 32 units). The horizontal scroll bar reaches the widest line (a source's widest).
 class ListBox {
 public:
     // style: platform::ControlStyle bits (Sorted, FixedPitch, HorizontalScroll, NoTabStop,
@@ -30,12 +36,23 @@ public:
     ListBox(const ListBox&) = delete;
     ListBox& operator=(const ListBox&) = delete;
 
-    // Adds a line at its sorted place (or at the end when not sorted); returns its index.
+    // Adds a line at its sorted place (or at the end when not sorted); returns its index. A list
+    // box showing a source drops it first.
     int addString(const std::string& line);
     int count() const;
     // The line at index; empty when there is none.
     std::string text(int index) const;
+    // No lines, and no source.
     void resetContent();
+
+    // Shows the lines of source, in the source's order, in place of any there; selects none.
+    void setLineSource(std::shared_ptr<const LineSource> source);
+    // After the source changed: throughout (selects none), or by the one line at index. The
+    // selection stays on its line while lines come and go above it; it goes with its line.
+    void linesReset();
+    void lineInserted(int index);
+    void lineRemoved(int index);
+    void lineChanged(int index);
 
     // Selects the line and scrolls it into view; -1 (or any index out of range) selects none.
     void setCurSel(int index);

@@ -48,25 +48,49 @@ int TabLayout::nextStop(int x) const {
 }
 
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    return parent.isValid() ? 0 : m_rows;
 }
 
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!index.isValid() || index.row() >= m_rows)
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return QString::fromStdString(m_lines[static_cast<std::size_t>(index.row())]);
-    if (role == Qt::SizeHintRole)
-        return QSize(m_widest, m_height);
+        return QString::fromStdString(m_source ? m_source->line(index.row())
+                                               : m_lines[static_cast<std::size_t>(index.row())]);
     return {};
 }
 
-void ListBoxModel::replace(const std::vector<std::string>& lines, int widest, int height) {
+void ListBoxModel::replace(const std::vector<std::string>& lines) {
     beginResetModel();
+    m_source.reset();
     m_lines = lines;
-    m_widest = widest;
-    m_height = height;
+    m_rows = static_cast<int>(m_lines.size());
     endResetModel();
+}
+
+void ListBoxModel::showSource(std::shared_ptr<const LineSource> source) {
+    beginResetModel();
+    m_lines = {};
+    m_source = std::move(source);
+    m_rows = m_source->lineCount();
+    endResetModel();
+}
+
+void ListBoxModel::insertLine(int row) {
+    beginInsertRows({}, row, row);
+    ++m_rows;
+    endInsertRows();
+}
+
+void ListBoxModel::removeLine(int row) {
+    beginRemoveRows({}, row, row);
+    --m_rows;
+    endRemoveRows();
+}
+
+void ListBoxModel::changeLine(int row) {
+    const QModelIndex line = index(row);
+    emit dataChanged(line, line, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -98,7 +122,7 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 }
 
 ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
-    : QListView(parent), m_model(new ListBoxModel(this)),
+    : ListBoxView(parent), m_model(new ListBoxModel(this)),
       m_sorted((style & platform::Sorted) != 0) {
     setModel(m_model);
     setItemDelegate(new ListBoxDelegate(m_tabs, this));
@@ -107,7 +131,6 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(
         (style & platform::HorizontalScroll) != 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if ((style & platform::NoTabStop) != 0)
@@ -132,7 +155,16 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, unsigned style)
     remeasure();
 }
 
+int ListBoxWidget::lineCount() const {
+    return m_source ? m_source->lineCount() : static_cast<int>(m_lines.size());
+}
+
+std::string ListBoxWidget::line(int index) const {
+    return m_source ? m_source->line(index) : m_lines[static_cast<std::size_t>(index)];
+}
+
 int ListBoxWidget::add(const std::string& line) {
+    useStoredLines();
     // Listings mostly add their lines in order, so look at the end first.
     const bool atEnd = !m_sorted || m_lines.empty() || !(line < m_lines.back());
     const auto place =
@@ -147,18 +179,100 @@ int ListBoxWidget::add(const std::string& line) {
 }
 
 void ListBoxWidget::clear() {
+    useStoredLines();
     m_lines.clear();
     m_selected = -1;
     m_widest = 0;
     schedulePublish();
 }
 
+// The view must not go on reading a source the program no longer keeps it told about.
+void ListBoxWidget::useStoredLines() {
+    if (!m_source)
+        return;
+    m_source.reset();
+    m_selected = -1;
+    m_widest = 0;
+    m_pending = false;
+    showAll();
+}
+
 void ListBoxWidget::select(int index) {
-    m_selected = index >= 0 && index < static_cast<int>(m_lines.size()) ? index : -1;
+    m_selected = index >= 0 && index < lineCount() ? index : -1;
     if (m_pending)
         publish();
     else
         showSelection();
+}
+
+void ListBoxWidget::setSource(std::shared_ptr<const LineSource> source) {
+    if (!source) {
+        clear();
+        return;
+    }
+    m_source = std::move(source);
+    m_lines = {};
+    m_pending = false;
+    sourceReset();
+}
+
+void ListBoxWidget::sourceReset() {
+    m_selected = -1;
+    m_widest = measureWidest();
+    showAll();
+}
+
+// A change that the source's count does not bear out shows every line afresh: a view whose
+// rows disagree with its model shows wrong lines, or worse.
+bool ListBoxWidget::agrees(int row, int lastRow, int rowsAfter) const {
+    return m_source && row >= 0 && row <= lastRow && m_source->lineCount() == rowsAfter;
+}
+
+void ListBoxWidget::sourceInserted(int row) {
+    const int rows = m_model->rowCount();
+    if (!agrees(row, rows, rows + 1)) {
+        sourceReset();
+        return;
+    }
+    m_programSelects = true;
+    m_model->insertLine(row);
+    m_programSelects = false;
+    if (m_selected >= row)
+        ++m_selected;
+    showSourceChange();
+}
+
+void ListBoxWidget::sourceRemoved(int row) {
+    const int rows = m_model->rowCount();
+    if (!agrees(row, rows - 1, rows - 1)) {
+        sourceReset();
+        return;
+    }
+    m_programSelects = true;
+    m_model->removeLine(row);
+    m_programSelects = false;
+    if (m_selected == row)
+        m_selected = -1;
+    else if (m_selected > row)
+        --m_selected;
+    showSourceChange();
+}
+
+void ListBoxWidget::sourceChanged(int row) {
+    const int rows = m_model->rowCount();
+    if (!agrees(row, rows - 1, rows)) {
+        sourceReset();
+        return;
+    }
+    m_model->changeLine(row);
+    showSourceChange();
+}
+
+void ListBoxWidget::showSourceChange() {
+    // The line may be the widest now, or have been.
+    m_widest = measureWidest();
+    setLineSize(lineSize());
+    showSelection();
 }
 
 void ListBoxWidget::schedulePublish() {
@@ -172,11 +286,19 @@ void ListBoxWidget::publish() {
     if (!m_pending)
         return;
     m_pending = false;
+    showAll();
+}
+
+void ListBoxWidget::showAll() {
     const int horizontal = horizontalScrollBar()->value();
     const int vertical = verticalScrollBar()->value();
     m_programSelects = true;
-    m_model->replace(m_lines, m_widest, QFontMetrics(font()).height());
+    if (m_source)
+        m_model->showSource(m_source);
+    else
+        m_model->replace(m_lines);
     m_programSelects = false;
+    setLineSize(lineSize());
     // The reset scrolled to the top; a list that only grew stays where the user left it.
     doItemsLayout();
     horizontalScrollBar()->setValue(horizontal);
@@ -221,9 +343,22 @@ int ListBoxWidget::lineWidth(const std::string& line) const {
 }
 
 void ListBoxWidget::changeEvent(QEvent* event) {
-    QListView::changeEvent(event);
+    ListBoxView::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         remeasure();
+}
+
+QSize ListBoxWidget::lineSize() const {
+    return {m_widest, QFontMetrics(font()).height()};
+}
+
+int ListBoxWidget::measureWidest() const {
+    if (m_source)
+        return m_source->lineCount() > 0 ? lineWidth(m_source->widestLine()) : 0;
+    int widest = 0;
+    for (const std::string& stored : m_lines)
+        widest = std::max(widest, lineWidth(stored));
+    return widest;
 }
 
 void ListBoxWidget::remeasure() {
@@ -231,12 +366,10 @@ void ListBoxWidget::remeasure() {
     m_charAdvance =
         QFontInfo(font()).fixedPitch() ? metrics.horizontalAdvance(QLatin1Char('0')) : 0;
     m_tabs.setStops(m_tabStopUnits, DialogUnits(font()).averageCharWidth());
-    m_widest = 0;
-    for (const std::string& line : m_lines)
-        m_widest = std::max(m_widest, lineWidth(line));
+    m_widest = measureWidest();
     // Every line's size changed: show that at once.
-    m_pending = true;
-    publish();
+    m_pending = false;
+    showAll();
 }
 
 } // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/controls/LineSource.h"
+#include "platform/controls/ListBoxView.h"
+
 #include <QAbstractListModel>
-#include <QListView>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,10 @@ private:
     int m_interval = 1;
 };
 
-// What the view shows: a copy of the list box's lines, replaced in one go after a batch of
-// changes. Telling the view about every one of 32,767 added lines costs seconds; one reset
-// costs a millisecond, and the view never sees a half-changed list.
+// What the view shows: either a copy of the list box's stored lines, replaced in one go after a
+// batch of changes, or the lines of a source, read as the view paints them. Telling the view
+// about every one of 32,767 added lines costs seconds; one reset costs a millisecond, and the
+// view never sees a half-changed list. A source tells of its changes one line at a time.
 class ListBoxModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -31,14 +35,17 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // widest and height: the size the view gives every line, so that the widest line sets the
-    // horizontal scroll range.
-    void replace(const std::vector<std::string>& lines, int widest, int height);
+    void replace(const std::vector<std::string>& lines);
+    void showSource(std::shared_ptr<const LineSource> source);
+    // The source gained, lost or changed line row.
+    void insertLine(int row);
+    void removeLine(int row);
+    void changeLine(int row);
 
 private:
     std::vector<std::string> m_lines;
-    int m_widest = 0;
-    int m_height = 1;
+    std::shared_ptr<const LineSource> m_source;
+    int m_rows = 0;
 };
 
 // Paints a line with its tabs expanded at the list box's stops.
@@ -54,18 +61,31 @@ private:
     const TabLayout& m_tabs;
 };
 
-// The widget behind ListBox.
-class ListBoxWidget : public QListView {
+// The widget behind ListBox. It shows its stored lines, or those of a line source once it has
+// one.
+class ListBoxWidget : public ListBoxView {
 public:
     ListBoxWidget(QWidget* parent, unsigned style);
 
-    const std::vector<std::string>& lines() const { return m_lines; }
+    // The lines as the program has them now, stored or the source's.
+    int lineCount() const;
+    // index is 0 to lineCount() - 1.
+    std::string line(int index) const;
     int widest() const { return m_widest; }
 
+    // Back to stored lines, then adds one.
     int add(const std::string& line);
+    // Back to stored lines, none of them.
     void clear();
     void select(int index);
     int selected() const { return m_selected; }
+
+    void setSource(std::shared_ptr<const LineSource> source);
+    // The source's lines changed throughout; the selection goes.
+    void sourceReset();
+    void sourceInserted(int row);
+    void sourceRemoved(int row);
+    void sourceChanged(int row);
 
     void setTabStops(const std::vector<int>& dialogUnits);
     int lineWidth(const std::string& line) const;
@@ -80,12 +100,20 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void useStoredLines();
+    int measureWidest() const;
+    // Every line's size in the view: the widest line's width, the font's height.
+    QSize lineSize() const;
     void remeasure();
     void schedulePublish();
+    void showAll();
+    bool agrees(int row, int lastRow, int rowsAfter) const;
+    void showSourceChange();
     void showSelection();
 
     ListBoxModel* m_model;
     std::vector<std::string> m_lines;
+    std::shared_ptr<const LineSource> m_source;
     int m_selected = -1;
     int m_widest = 0;
     bool m_pending = false;

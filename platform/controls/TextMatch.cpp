@@ -15,16 +15,12 @@ bool StartsWithIgnoringCase(std::string_view line, std::string_view prefix) {
 }
 
 int FindPrefix(const std::vector<std::string>& lines, std::string_view prefix, int startAfter) {
-    const int count = static_cast<int>(lines.size());
-    if (count == 0)
-        return -1;
-    const int first = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
-    for (int step = 0; step < count; ++step) {
-        const int index = (first + step) % count;
-        if (StartsWithIgnoringCase(lines[static_cast<std::size_t>(index)], prefix))
-            return index;
-    }
-    return -1;
+    return FindPrefix(
+        static_cast<int>(lines.size()),
+        [&lines](int index) -> const std::string& {
+            return lines[static_cast<std::size_t>(index)];
+        },
+        prefix, startAfter);
 }
 
 } // namespace platform

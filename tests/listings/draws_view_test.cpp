@@ -13,16 +13,60 @@
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/TempDir.h"
 
+#include <QAbstractItemModel>
 #include <QWidget>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 namespace {
 
+using lottery::Change;
+using lottery::ChangeNotice;
+using lottery::DrawRecord;
 using testsupport::DrawingOp;
+
+std::vector<std::string> LinesOf(listings::CDraws& view) {
+    std::vector<std::string> result;
+    for (int i = 0; i < view.listBox().count(); ++i)
+        result.push_back(view.listBox().text(i));
+    return result;
+}
+
+// A six-number drawing of first to first + 5.
+DrawRecord Drawing(int month, int day, int year, std::int16_t first) {
+    DrawRecord drawing;
+    EXPECT_EQ(engine::TableEngine::DateEncode(month, day, year, drawing.date), 0);
+    for (std::size_t k = 0; k < 6; ++k)
+        drawing.numbers[k] = static_cast<std::int16_t>(first + static_cast<std::int16_t>(k));
+    return drawing;
+}
+
+// What the list box's view hears of its lines, one entry a notification.
+void RecordRowChanges(listings::CDraws& view, std::vector<std::string>& log) {
+    auto* model = view.controls().widget(ids::DrawingsList)->findChild<QAbstractItemModel*>();
+    ASSERT_NE(model, nullptr);
+    const auto row = [](const char* what, int first, int last) {
+        return std::string(what) + " " + std::to_string(first) + "-" + std::to_string(last);
+    };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                     [&log, row](const QModelIndex&, int first, int last) {
+                         log.push_back(row("insert", first, last));
+                     });
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model,
+                     [&log, row](const QModelIndex&, int first, int last) {
+                         log.push_back(row("remove", first, last));
+                     });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, model,
+                     [&log, row](const QModelIndex& first, const QModelIndex& last) {
+                         log.push_back(row("change", first.row(), last.row()));
+                     });
+    QObject::connect(model, &QAbstractItemModel::modelReset, model,
+                     [&log] { log.push_back("reset"); });
+}
 
 class DrawsView : public testing::Test {
 protected:
@@ -43,23 +87,34 @@ protected:
     testsupport::LotteryBuilder builder(const std::string& name = "PICK6") {
         return testsupport::LotteryBuilder(m_engine, m_folder.file(name));
     }
-    std::vector<std::string> lines() {
-        std::vector<std::string> result;
-        for (int i = 0; i < m_view->listBox().count(); ++i)
-            result.push_back(m_view->listBox().text(i));
-        return result;
+    std::vector<std::string> lines() { return LinesOf(*m_view); }
+    // The lines of a view that has just read the file.
+    std::vector<std::string> freshLines() {
+        listings::CDraws fresh(m_engine, m_lottery);
+        fresh.onInitialUpdate();
+        return LinesOf(fresh);
     }
-    void appendDrawing(int month, int day, int year, std::int16_t first) {
-        engine::EngineDate date = 0;
-        ASSERT_EQ(engine::TableEngine::DateEncode(month, day, year, date), 0);
-        ASSERT_EQ(m_engine.RecBufEmpty(m_lottery.recordHandle), 0);
-        ASSERT_EQ(m_engine.PutDate(m_lottery.recordHandle, 1, date), 0);
-        for (int field = 2; field <= 7; ++field)
-            ASSERT_EQ(m_engine.PutShort(m_lottery.recordHandle, field,
-                                        static_cast<std::int16_t>(first + field)),
-                      0);
+
+    // Changes to the file, as the drawing commands make them.
+    void store(const DrawRecord& drawing) {
+        lottery::PutDrawing(m_engine, m_lottery.recordHandle, drawing.date, drawing.numbers);
         ASSERT_EQ(m_engine.RecAppend(m_lottery.tableHandle, m_lottery.recordHandle), 0);
         ++m_lottery.drawingCount;
+    }
+    void makeCurrent(engine::EngineDate date) {
+        ASSERT_EQ(m_engine.PutDate(m_lottery.recordHandle, lottery::dateField, date), 0);
+        ASSERT_EQ(m_engine.SearchKey(m_lottery.tableHandle, m_lottery.recordHandle, 1, 0), 0);
+        ASSERT_EQ(m_engine.RecGet(m_lottery.tableHandle, m_lottery.recordHandle), 0);
+    }
+    void edit(const DrawRecord& previous, const DrawRecord& drawing) {
+        makeCurrent(previous.date);
+        lottery::PutDrawing(m_engine, m_lottery.recordHandle, drawing.date, drawing.numbers);
+        ASSERT_EQ(m_engine.RecUpdate(m_lottery.tableHandle, m_lottery.recordHandle), 0);
+    }
+    void erase(engine::EngineDate date) {
+        makeCurrent(date);
+        ASSERT_EQ(m_engine.RecDelete(m_lottery.tableHandle), 0);
+        --m_lottery.drawingCount;
     }
 
     testsupport::ScriptedMessageBoxes m_messages;
@@ -105,7 +160,7 @@ TEST_F(DrawsView, ANoticeRightAfterCreationStillListsEachDrawingOnce) {
 TEST_F(DrawsView, RebuildsOnlyWhenTheNoticeSaysTheDrawingsChanged) {
     auto lottery = builder().drawings(testsupport::ConsecutiveDrawings(3));
     listings::CDraws& view = open(lottery);
-    appendDrawing(6, 1, 2026, 10);
+    store(Drawing(6, 1, 2026, 12));
 
     lottery::ChangeNotice pool(lottery::Change::Pool);
     view.onUpdate(nullptr, 0, nullptr);
@@ -117,6 +172,109 @@ TEST_F(DrawsView, RebuildsOnlyWhenTheNoticeSaysTheDrawingsChanged) {
     ASSERT_EQ(view.listBox().count(), 4);
     EXPECT_EQ(view.listBox().curSel(), 3);
     EXPECT_EQ(view.listBox().text(3), " 2026/06/01   12   13   14   15   16   17 ");
+}
+
+// Each step changes the file and tells the view; the view then lists what a view filled
+// afresh lists, with the newest selected, having told its list box only of the lines in log.
+TEST_F(DrawsView, ChangesOnlyTheLinesANoticeConcerns) {
+    auto lottery = builder().drawings(testsupport::ConsecutiveDrawings(5)); // 2000/01/01 to 05
+    listings::CDraws& view = open(lottery);
+    std::vector<std::string> log;
+    RecordRowChanges(view, log);
+
+    const DrawRecord newest = Drawing(6, 1, 2026, 1);
+    const DrawRecord between = Drawing(1, 3, 2001, 7);
+    const DrawRecord renumbered = Drawing(1, 3, 2001, 40);
+    const DrawRecord moved = Drawing(2, 2, 1999, 40);
+    const DrawRecord second = Drawing(1, 2, 2000, 0);
+    struct Step {
+        const char* name;
+        std::function<ChangeNotice()> change;
+        std::vector<std::string> log;
+    };
+    const std::vector<Step> steps{
+        {"AddNewest",
+         [&] {
+             store(newest);
+             return ChangeNotice(Change::DrawingAdded, newest);
+         },
+         {"insert 5-5"}},
+        {"AddBetween",
+         [&] {
+             store(between);
+             return ChangeNotice(Change::DrawingAdded, between);
+         },
+         {"insert 5-5"}},
+        {"EditNumbers",
+         [&] {
+             edit(between, renumbered);
+             return ChangeNotice(Change::DrawingEdited, renumbered, between);
+         },
+         {"change 5-5"}},
+        {"EditDateToTheTop",
+         [&] {
+             edit(renumbered, moved);
+             return ChangeNotice(Change::DrawingEdited, moved, renumbered);
+         },
+         {"remove 5-5", "insert 0-0"}},
+        {"DeleteNewest",
+         [&] {
+             erase(newest.date);
+             return ChangeNotice(Change::DrawingDeleted, newest);
+         },
+         {"remove 6-6"}},
+        {"DeleteSecond",
+         [&] {
+             erase(second.date);
+             return ChangeNotice(Change::DrawingDeleted, second);
+         },
+         {"remove 2-2"}},
+        {"DeleteOfADrawingNotListedRereads",
+         [&] {
+             erase(moved.date);
+             return ChangeNotice(Change::DrawingDeleted, newest);
+         },
+         {"reset"}},
+        {"Merged",
+         [&] {
+             store(Drawing(7, 1, 2026, 2));
+             store(Drawing(7, 2, 2026, 3));
+             return ChangeNotice(Change::DrawingsMerged);
+         },
+         {"reset"}},
+        {"OldestRemoved",
+         [&] {
+             erase(Drawing(1, 1, 2000, 0).date);
+             return ChangeNotice(Change::OldestRemoved);
+         },
+         {"reset"}},
+        {"ChartRange", [] { return ChangeNotice(Change::ChartRange); }, {}},
+        {"Pool", [] { return ChangeNotice(Change::Pool); }, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        log.clear();
+        ChangeNotice notice = step.change();
+        view.onUpdate(nullptr, 0, &notice);
+        EXPECT_EQ(log, step.log);
+        EXPECT_EQ(lines(), freshLines());
+        EXPECT_EQ(view.listBox().curSel(), view.listBox().count() - 1);
+    }
+    EXPECT_EQ(view.listBox().count(), 5);
+    EXPECT_TRUE(m_messages.shown().empty());
+
+    // The printout lists the lines shown.
+    testsupport::RecordingPrinter printer;
+    {
+        testsupport::ScopedTestPrinter installed(printer);
+        ASSERT_TRUE(platform::Print(view, nullptr));
+    }
+    std::vector<std::string> printed;
+    for (const auto& call : printer.context().callsOf(DrawingOp::Text))
+        printed.push_back(call.text);
+    ASSERT_GE(printed.size(), 5u);
+    printed.erase(printed.begin(), printed.end() - 5);
+    EXPECT_EQ(printed, lines());
 }
 
 TEST_F(DrawsView, ListBoxIsNamedAndCoversTheViewOnCreateAndResize) {
