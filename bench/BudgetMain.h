@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,12 @@
 namespace dkp::bench {
 
 using Body = std::function<void(benchmark::State&)>;
+using Clock = std::chrono::steady_clock;
+
+// Wall-clock seconds from start until now, for the bodies that time themselves.
+inline double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 // Registers a benchmark that must stay within budgetMs per iteration.
 benchmark::internal::Benchmark* Budget(const std::string& name, double budgetMs, Body body);

@@ -15,11 +15,8 @@ namespace {
 using dkp::bench::FirstOfJanuary;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using dkp::bench::Clock;
+using dkp::bench::SecondsSince;
 
 bool SameFigures(const lottery::OpenLottery& open, const dkp::bench::RawFigures& raw) {
     if (open.drawingCount != raw.drawings)

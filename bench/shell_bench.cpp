@@ -26,11 +26,8 @@ namespace {
 using dkp::bench::FirstOfJanuary;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using dkp::bench::Clock;
+using dkp::bench::SecondsSince;
 
 // The user's folders of a run of its own: no settings of a real installation are read, and no
 // running copy of the program answers the single-copy check.
