@@ -3,16 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
 constexpr int WaitMilliseconds = 2000;
+constexpr int Backlog = 50;
 // Far more than any path; a peer sending more without a request is not one of us, and is cut
 // off unheard.
 constexpr qint64 MaximumRequestBytes = 64 * 1024;
@@ -20,15 +26,92 @@ constexpr qint64 MaximumRequestBytes = 64 * 1024;
 const std::string RequestStart = "[open(\"";
 const std::string RequestEnd = "\")]";
 
-} // namespace
-
-OpenRequestServer::OpenRequestServer(Receiver receiver)
-    : m_receiver(std::move(receiver)), m_server(new QLocalServer(this)) {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &OpenRequestServer::accept);
+// The socket's file: a bare socket name lives in the temporary folder.
+std::string SocketPath(const std::string& windowClassName) {
+    const QString socket = OpenRequestServer::SocketName(windowClassName);
+    const QString path =
+        QFileInfo(socket).isRelative() ? QDir::tempPath() + QLatin1Char('/') + socket : socket;
+    return QFile::encodeName(path).toStdString();
 }
 
-OpenRequestServer::~OpenRequestServer() = default;
+std::optional<sockaddr_un> Address(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof address.sun_path)
+        return std::nullopt;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+const sockaddr* Generic(const sockaddr_un& address) {
+    return reinterpret_cast<const sockaddr*>(&address);
+}
+
+bool SendAll(int descriptor, const std::string& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        // No SIGPIPE: a copy that ends meanwhile only makes the hand-over fail.
+        const ssize_t count =
+            ::send(descriptor, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        sent += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+// A listening socket at `path` that only the user can reach: bound in a folder of the user's
+// own, closed to others, and then moved into place, which also replaces a socket left there.
+int ListenAt(const std::string& path) {
+    std::string privateFolder = path.substr(0, path.rfind('/')) + "/.dkp-XXXXXX";
+    if (!::mkdtemp(privateFolder.data()))
+        return -1;
+    const std::string bound = privateFolder + "/s";
+    const std::optional<sockaddr_un> address = Address(bound);
+    const int descriptor =
+        address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
+    const bool listening =
+        descriptor >= 0 && ::bind(descriptor, Generic(*address), sizeof *address) == 0 &&
+        ::listen(descriptor, Backlog) == 0 && ::chmod(bound.c_str(), S_IRWXU) == 0 &&
+        ::rename(bound.c_str(), path.c_str()) == 0;
+    if (!listening) {
+        ::unlink(bound.c_str());
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    ::rmdir(privateFolder.c_str());
+    return listening ? descriptor : -1;
+}
+
+} // namespace
+
+struct OpenRequestServer::Connection {
+    explicit Connection(int socket) : descriptor(socket) {}
+    ~Connection() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    int descriptor;
+    QSocketNotifier* notifier = nullptr;
+    std::string unread;
+    qint64 received = 0;
+    bool done = false;
+};
+
+OpenRequestServer::OpenRequestServer(Receiver receiver) : m_receiver(std::move(receiver)) {}
+
+OpenRequestServer::~OpenRequestServer() {
+    if (m_descriptor < 0)
+        return;
+    delete m_notifier;
+    ::close(m_descriptor);
+    ::unlink(m_path.c_str());
+}
 
 QString OpenRequestServer::SocketName(const std::string& windowClassName) {
     const QString name =
@@ -38,11 +121,7 @@ QString OpenRequestServer::SocketName(const std::string& windowClassName) {
 }
 
 std::string OpenRequestServer::LockFileName(const std::string& windowClassName) {
-    const QString socket = SocketName(windowClassName);
-    // A bare socket name lives in the temporary folder.
-    const QString path =
-        QFileInfo(socket).isRelative() ? QDir::tempPath() + QLatin1Char('/') + socket : socket;
-    return QFile::encodeName(path + QStringLiteral(".lock")).toStdString();
+    return SocketPath(windowClassName) + ".lock";
 }
 
 std::string OpenRequestServer::FormatRequest(const std::string& path) {
@@ -59,80 +138,104 @@ std::optional<std::string> OpenRequestServer::ParseRequest(const std::string& re
 }
 
 bool OpenRequestServer::listen(const std::string& windowClassName) {
-    const QString name = SocketName(windowClassName);
-    if (m_server->listen(name))
-        return true;
-    // The lock is ours, so a socket already there is a crashed copy's: nobody answers on it.
-    if (m_server->serverError() == QAbstractSocket::AddressInUseError &&
-        QLocalServer::removeServer(name))
-        return m_server->listen(name);
-    return false;
+    if (m_descriptor >= 0)
+        return false;
+    const std::string path = SocketPath(windowClassName);
+    if (!Address(path))
+        return false;
+    m_descriptor = ListenAt(path);
+    if (m_descriptor < 0)
+        return false;
+    m_path = path;
+    m_notifier = new QSocketNotifier(m_descriptor, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] { accept(); });
+    return true;
 }
 
 bool OpenRequestServer::Send(const std::string& windowClassName,
                              const std::optional<std::string>& path) {
-    QLocalSocket socket;
-    socket.connectToServer(SocketName(windowClassName));
-    if (!socket.waitForConnected(WaitMilliseconds))
+    const std::optional<sockaddr_un> address = Address(SocketPath(windowClassName));
+    if (!address)
         return false;
-    if (path) {
-        QByteArray request = QByteArray::fromStdString(FormatRequest(*path));
-        request.append('\0');
-        socket.write(request);
-        if (!socket.waitForBytesWritten(WaitMilliseconds))
-            return false;
-    }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(WaitMilliseconds);
-    return true;
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (descriptor < 0)
+        return false;
+    // Connecting to a copy whose queue is full, and writing, each wait that long at most.
+    const timeval wait{WaitMilliseconds / 1000, (WaitMilliseconds % 1000) * 1000};
+    ::setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    bool answered = ::connect(descriptor, Generic(*address), sizeof *address) == 0;
+    if (answered && path)
+        answered = SendAll(descriptor, FormatRequest(*path) + '\0');
+    // What was sent stays readable by the running copy after the close.
+    ::close(descriptor);
+    return answered;
 }
-
-struct OpenRequestServer::Connection {
-    QByteArray unread;
-    qint64 received = 0;
-    bool done = false;
-};
 
 void OpenRequestServer::accept() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        auto connection = std::make_shared<Connection>();
-        connect(socket, &QLocalSocket::readyRead, this,
-                [this, socket, connection] { read(*socket, *connection); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket, connection] {
-            read(*socket, *connection);
-            socket->deleteLater();
-            if (!connection->done) {
-                connection->done = true;
-                m_receiver(std::nullopt);
-            }
-        });
+    while (true) {
+        const int descriptor =
+            ::accept4(m_descriptor, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (descriptor < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        auto connection = std::make_shared<Connection>(descriptor);
+        connection->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
+        // The connection lives as long as its notifier.
+        connect(connection->notifier, &QSocketNotifier::activated, this,
+                [this, connection] { read(*connection); });
     }
 }
 
-void OpenRequestServer::read(QLocalSocket& socket, Connection& connection) {
+void OpenRequestServer::read(Connection& connection) {
     if (connection.done)
         return;
-    const QByteArray data = socket.readAll();
-    connection.received += data.size();
-    connection.unread += data;
-    for (qsizetype end = connection.unread.indexOf('\0'); end >= 0;
-         end = connection.unread.indexOf('\0')) {
-        const std::optional<std::string> path =
-            ParseRequest(connection.unread.first(end).toStdString());
-        connection.unread.remove(0, end + 1);
-        if (path) {
+    char buffer[4096];
+    while (true) {
+        const ssize_t count = ::recv(connection.descriptor, buffer, sizeof buffer, 0);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
+        if (count <= 0)
+            break;
+        connection.received += count;
+        connection.unread.append(buffer, static_cast<std::size_t>(count));
+        if (const std::optional<std::string> path = takeRequest(connection)) {
             // Whatever else the connection carries is never read.
-            connection.done = true;
-            socket.abort();
+            close(connection);
             m_receiver(path);
             return;
         }
+        if (connection.received > MaximumRequestBytes) {
+            close(connection);
+            return;
+        }
     }
-    if (connection.received > MaximumRequestBytes) {
-        connection.done = true;
-        socket.abort();
+    // The peer ended (or the connection broke) without a request.
+    close(connection);
+    m_receiver(std::nullopt);
+}
+
+std::optional<std::string> OpenRequestServer::takeRequest(Connection& connection) {
+    for (std::size_t end = connection.unread.find('\0'); end != std::string::npos;
+         end = connection.unread.find('\0')) {
+        std::optional<std::string> path = ParseRequest(connection.unread.substr(0, end));
+        connection.unread.erase(0, end + 1);
+        if (path)
+            return path;
     }
+    return std::nullopt;
+}
+
+void OpenRequestServer::close(Connection& connection) {
+    connection.done = true;
+    // Its own signal may be running: the notifier goes once the event loop is back.
+    connection.notifier->setEnabled(false);
+    connection.notifier->deleteLater();
+    ::close(connection.descriptor);
+    connection.descriptor = -1;
 }
 
 } // namespace platform

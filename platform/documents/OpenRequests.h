@@ -5,8 +5,7 @@
 #include <optional>
 #include <string>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -15,6 +14,8 @@ namespace platform {
 // character no path holds); a connection without a request only asks the running copy to come
 // to the front. A connection carries one request: the first well-formed one is taken and the
 // connection closed, so a flood on one connection is one request.
+// A plain Unix-domain socket on the event loop's notifiers: a network library would be loaded
+// at every start for this alone.
 class OpenRequestServer : public QObject {
 public:
     // Called once per connection: with the path of its request, or with none when it ended
@@ -22,6 +23,7 @@ public:
     using Receiver = std::function<void(const std::optional<std::string>& path)>;
 
     explicit OpenRequestServer(Receiver receiver);
+    // Closes the connections and removes the socket.
     ~OpenRequestServer() override;
 
     // Only for the holder of the main copy's lock (MainCopyLock on LockFileName): a socket
@@ -42,10 +44,15 @@ private:
     struct Connection;
 
     void accept();
-    void read(QLocalSocket& socket, Connection& connection);
+    void read(Connection& connection);
+    // The connection's request, once it holds a well-formed one.
+    static std::optional<std::string> takeRequest(Connection& connection);
+    static void close(Connection& connection);
 
     Receiver m_receiver;
-    QLocalServer* m_server;
+    int m_descriptor = -1;
+    std::string m_path;
+    QSocketNotifier* m_notifier = nullptr;
 };
 
 } // namespace platform

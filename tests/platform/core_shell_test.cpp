@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
@@ -15,6 +17,7 @@
 #include <QUrl>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +40,37 @@ TEST(CoreOpenRequest, FormatAndParse) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(OpenRequestServer::ParseRequest(c.request), c.path) << c.request;
+}
+
+// Nobody else may hand the program a file, and nothing is left behind: not the folder the socket
+// is made in, nor the socket once the server is gone.
+TEST(CoreOpenRequest, TheSocketIsTheUsersAloneAndGoesWithTheServer) {
+    // A runtime folder of its own, which no other test writes to meanwhile.
+    const QTemporaryDir runtime;
+    const QByteArray previousRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const std::string className = "DKPSocket";
+    const QString socket = OpenRequestServer::SocketName(className);
+    ASSERT_EQ(QFileInfo(socket).absolutePath(), runtime.path());
+    {
+        OpenRequestServer server([](const std::optional<std::string>&) {});
+        ASSERT_TRUE(server.listen(className));
+        struct stat status {};
+        ASSERT_EQ(stat(QFile::encodeName(socket).constData(), &status), 0);
+        EXPECT_TRUE(S_ISSOCK(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777u, static_cast<unsigned>(S_IRWXU));
+        EXPECT_TRUE(OpenRequestServer::Send(className, std::nullopt));
+        EXPECT_EQ(
+            QDir(runtime.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QFileInfo(socket).fileName()});
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    EXPECT_FALSE(OpenRequestServer::Send(className, std::nullopt));
+    if (previousRuntime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", previousRuntime);
 }
 
 constexpr const char* SecondCopyRole = "DKP_CORE_SECOND_COPY";
