@@ -27,6 +27,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <thread>
 #include <utility>
 
@@ -109,6 +110,11 @@ private:
 
 Application::Application(int& argc, char** argv, std::string folderName, std::string moduleName)
     : m_folderName(std::move(folderName)), m_moduleName(std::move(moduleName)) {
+    // Blocks of 128 KiB and more (a decoded icon, the buffers of a long listing) go back to the
+    // system as soon as they are freed. By default the threshold rises to the largest block
+    // freed so far, and the blocks under it are then carved from the heap, where what is freed
+    // mostly stays resident: about half a megabyte after start-up, never used again.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     if (!QApplication::instance())
         m_qtApplication = std::make_unique<QApplication>(argc, argv);
     // Read after the QApplication took its own options out of argv.
