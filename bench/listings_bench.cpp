@@ -26,9 +26,10 @@ public:
             qputenv("QT_QPA_PLATFORM", "offscreen");
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
         m_engine.EngineInit("DKP", 2);
-        lottery::LoadLottery(
+        lottery::OpenLotteryFile(
             m_engine, m_openLottery,
-            WriteLottery(m_engine, m_folder.file("BENCH"), drawings, FirstOfJanuary(1900)));
+            WriteLottery(m_engine, m_folder.file("BENCH"), drawings, FirstOfJanuary(1900)))
+            .opened();
         m_view = std::make_unique<listings::CDraws>(m_engine, m_openLottery);
         m_view->onInitialUpdate();
     }

@@ -87,10 +87,6 @@ LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& open
     return result;
 }
 
-bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const std::string& path) {
-    return OpenLotteryFile(engine, openLottery, path).opened();
-}
-
 void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,
                const std::function<void()>& updateViews) {
     UpdateNumberFigures(engine, openLottery, notice);

@@ -22,9 +22,6 @@ namespace lottery {
 LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
                                   const std::string& path);
 
-// OpenLotteryFile for a caller that only needs to know whether the lottery opened.
-bool LoadLottery(engine::TableEngine& engine, OpenLottery& openLottery, const std::string& path);
-
 // Rebuilds timesDrawn and drawingsSince from every drawing on file, clearing all six columns
 // first. Numbers outside 0 to 98 on file are left out of the figures.
 void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery);

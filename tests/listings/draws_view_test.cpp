@@ -79,7 +79,7 @@ protected:
 
     // Builds the lottery, opens it and gives the view its first fill.
     listings::CDraws& open(testsupport::LotteryBuilder& builder) {
-        EXPECT_TRUE(lottery::LoadLottery(m_engine, m_lottery, builder.build()));
+        EXPECT_TRUE(lottery::OpenLotteryFile(m_engine, m_lottery, builder.build()).opened());
         m_view = std::make_unique<listings::CDraws>(m_engine, m_lottery);
         m_view->onInitialUpdate();
         return *m_view;

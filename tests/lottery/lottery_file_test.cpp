@@ -44,7 +44,7 @@ TEST_F(LotteryFileTest, NewLotteryHasTheParameterRecordAndOpensEmpty) {
 
     lottery::OpenLottery open;
     open.numberStats[7][lottery::timesDrawnColumn] = 3; // left from an earlier lottery
-    ASSERT_TRUE(lottery::LoadLottery(m_engine, open, name + ".db"));
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, open, name + ".db").opened());
     EXPECT_EQ(open.lotteryPath, name + ".db");
     EXPECT_EQ(open.drawingCount, 0);
     EXPECT_EQ(open.lowNumber, 0);

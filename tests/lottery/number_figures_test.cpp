@@ -21,7 +21,7 @@ protected:
         EngineFixture::TearDown();
     }
     void open(const std::string& path) {
-        ASSERT_TRUE(lottery::LoadLottery(m_engine, m_open, path));
+        ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, path).opened());
     }
 
     lottery::OpenLottery m_open;

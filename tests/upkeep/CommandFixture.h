@@ -24,7 +24,7 @@ protected:
     }
 
     void open(const std::string& path) {
-        ASSERT_TRUE(lottery::LoadLottery(m_engine, m_open, path));
+        ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, path).opened());
         m_path = path;
     }
 

@@ -253,7 +253,8 @@ TEST_F(MergeTest, AKilledMergeLeavesTheLotteryAsItWas) {
         close(reports[0]);
         engine::TableEngine engine;
         lottery::OpenLottery open;
-        if (engine.EngineInit("DKP", 2) != 0 || !lottery::LoadLottery(engine, open, m_path))
+        if (engine.EngineInit("DKP", 2) != engine::status::Ok ||
+            !lottery::OpenLotteryFile(engine, open, m_path).opened())
             _exit(1);
         // Before drawing i is stored, drawingCount - 1 drawings of the source are stored.
         // A report fills a page, so the merge can run only a few drawings ahead of the reader.
