@@ -19,7 +19,6 @@
 #include "shell/CMainFrame.h"
 #include "shell/CNewLotteryDlg.h"
 
-#include <QTimer>
 #include <filesystem>
 #include <system_error>
 
@@ -96,7 +95,7 @@ bool CDKPApp::initInstance() {
 
     // The window answers first; the lottery loads once the message loop runs.
     if (opensFile)
-        QTimer::singleShot(0, mainWindow, [this, commandLineText] {
+        runOnceLoopRuns([this, commandLineText] {
             openDocumentFile(commandLineText);
             scheduleIdleUpdate();
         });

@@ -445,6 +445,10 @@ void Application::scheduleIdleUpdate() {
         m_idle->schedule();
 }
 
+void Application::runOnceLoopRuns(std::function<void()> task) {
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(task));
+}
+
 void Application::openRecentFile(std::size_t index) {
     if (index >= m_recentFiles.size())
         return;

@@ -104,6 +104,9 @@ public:
     CommandUi queryCommand(int id) const;
     // Runs the toolbar's rules soon, once the current events are handled.
     void scheduleIdleUpdate();
+    // Runs `task` once the message loop runs and has handled what is already waiting (a window
+    // just shown), so that start-up work after it never holds the window up.
+    void runOnceLoopRuns(std::function<void()> task);
 
 private:
     void addFrameworkCommands();
