@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string_view>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -50,6 +50,7 @@ void CDraws::fill() {
             int year = 0;
             EngineCheck(engine::TableEngine::DateDecode(drawing.date, month, day, year));
             m_drawings->append(drawing);
+            return true;
         });
     listBox().linesReset();
     selectNewest();

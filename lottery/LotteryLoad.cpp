@@ -38,6 +38,7 @@ void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
                          if (OnTheTable(number))
                              at(number, drawingsSinceColumn) = 0;
                      }
+                     return true;
                  });
 }
 

@@ -152,16 +152,12 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
         progress(0, report.sourceDrawings);
 
     MergeStart start{openLottery.drawingCount, openLottery.lastDrawing};
-    // Drawings after the one that ended the merge are visited but no longer stored.
-    bool stopped = false;
     ReadDrawings(engine, source, sourceRecord, 1, report.sourceDrawings,
                  [&](std::int32_t i, const DrawRecord& drawing) {
-                     if (stopped)
-                         return;
                      PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
                      if (progress)
                          progress(i, report.sourceDrawings);
-                     stopped = !StoreDrawing(engine, openLottery, start, report);
+                     return StoreDrawing(engine, openLottery, start, report);
                  });
     closeSource();
     if (start.inTransaction)

@@ -84,6 +84,7 @@ PerNumber LatestAppearances(engine::TableEngine& engine, const OpenLottery& open
                              if (OnTheTable(number) && wanted[Row(number)])
                                  seen[Row(number)] = drawing;
                          }
+                         return true;
                      });
         for (int number = 0; number < numberRows; ++number) {
             if (wanted[Row(number)] && seen[Row(number)] > 0) {

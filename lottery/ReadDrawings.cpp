@@ -28,8 +28,9 @@ std::int32_t ReadDrawings(engine::TableEngine& engine, engine::TableHandle table
         DrawRecord read;
         EngineCheck(engine.GetDate(record, dateField, read.date));
         read.numbers = ReadDrawingNumbers(engine, record);
-        visit(drawing, read);
         ++visited;
+        if (!visit(drawing, read))
+            break;
     }
     return visited;
 }

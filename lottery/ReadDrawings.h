@@ -12,8 +12,9 @@ class TableEngine;
 
 namespace lottery {
 
-// Called with each drawing's number (1-based, oldest first) and its date and numbers.
-using DrawingVisitor = std::function<void(std::int32_t drawing, const DrawRecord& record)>;
+// Called with each drawing's number (1-based, oldest first) and its date and numbers; false
+// ends the visit there.
+using DrawingVisitor = std::function<bool(std::int32_t drawing, const DrawRecord& record)>;
 
 // Visits drawings first to last of the lottery table `table` in table order, reading each one
 // through `record`. The current record and the buffer move. Every status goes to EngineCheck;
