@@ -96,6 +96,33 @@ inline constexpr int MergeFileName = 167;
 inline constexpr int MergeCurrentRecord = 168;
 inline constexpr int MergeTotalCount = 169;
 
+// The statistics dialogs: Compare Drawings 108, Hot Numbers 110 (also cold numbers and the
+// forecast), High/Low Average 111, and their controls.
+inline constexpr int CompareDialog = 108;
+inline constexpr int HotNumbersDialog = 110;
+inline constexpr int HighLowDialog = 111;
+inline constexpr int StatisticsFirstDrawing = 121;
+inline constexpr int StatisticsLastDrawing = 122;
+inline constexpr int CompareNumber1 = 123; // to 129
+inline constexpr int Selection1 = 123;     // to 129
+// The hit edits of the Compare dialog, by the number of matches; the ids do not follow it.
+inline constexpr int Hits0 = 130;
+inline constexpr int Hits1 = 132;
+inline constexpr int Hits2 = 133;
+inline constexpr int Hits3 = 135;
+inline constexpr int Hits4 = 131;
+inline constexpr int Hits5 = 134;
+inline constexpr int Hits6 = 136;
+inline constexpr int Hits7 = 137;
+inline constexpr int MatchPosition = 138;
+inline constexpr int StatisticsNote = 142;
+inline constexpr int HighLowDrawings = 123;
+inline constexpr int HighLowNumbers = 124;
+inline constexpr int HighLowLow = 125;
+inline constexpr int HighLowHigh = 126;
+inline constexpr int HighLowOdd = 127;
+inline constexpr int HighLowEven = 128;
+
 // Strings.
 inline constexpr int AppTitleString = 2;
 

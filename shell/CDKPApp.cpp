@@ -18,6 +18,7 @@
 #include "shell/CDKPfrm.h"
 #include "shell/CMainFrame.h"
 #include "shell/CNewLotteryDlg.h"
+#include "statistics/CStats.h"
 
 #include <filesystem>
 #include <system_error>
@@ -214,7 +215,9 @@ void CDKPApp::addTemplates() {
     });
     // The other views come with their subsystems; until then their templates make no frames.
     m_pGraphTemplate = add(ids::GraphicsResource, {});
-    m_pStatsTemplate = add(ids::StatisticsResource, {});
+    m_pStatsTemplate = add(ids::StatisticsResource, [this] {
+        return std::make_unique<statistics::CStats>(m_openLottery);
+    });
     m_pPoolTemplate = add(ids::PoolResource, {});
     m_pWheelTemplate = add(ids::WheelingResource, {});
 }

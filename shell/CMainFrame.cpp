@@ -10,6 +10,7 @@
 #include "platform/printing/DrawingContext.h"
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
+#include "statistics/CStats.h"
 
 #include <cstdint>
 #include <vector>
@@ -96,11 +97,15 @@ void CMainFrame::SwitchToView(platform::DocTemplate* docTemplate, const IsViewKi
 }
 
 void CMainFrame::addCommands() {
-    // Only the Drawings view exists so far; the other view commands have no handler and so
-    // stay disabled.
+    // The view commands of views not there yet have no handler and so stay disabled.
     onCommand(ids::ViewDrawings, [this] {
         SwitchToView(m_application.drawsTemplate(), [](const platform::View* view) {
             return dynamic_cast<const listings::CDraws*>(view) != nullptr;
+        });
+    });
+    onCommand(ids::ViewStatistics, [this] {
+        SwitchToView(m_application.statsTemplate(), [](const platform::View* view) {
+            return dynamic_cast<const statistics::CStats*>(view) != nullptr;
         });
     });
 

@@ -2,6 +2,7 @@
 #include "resources/ListViewTemplates.h"
 #include "resources/LotteryDialogs.h"
 #include "resources/ShellDialogs.h"
+#include "resources/StatisticsDialogs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -26,6 +27,9 @@ const NamedTemplate programTemplates[] = {
     {"DeleteDrawing", resources::DeleteDrawingDialogTemplate},
     {"Merge", resources::MergeDialogTemplate},
     {"FileMaintenance", resources::FileMaintenanceDialogTemplate},
+    {"Compare", resources::CompareDialogTemplate},
+    {"HotNumbers", resources::HotNumbersDialogTemplate},
+    {"HighLow", resources::HighLowDialogTemplate},
 };
 
 TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {

@@ -1,0 +1,89 @@
+#include "statistics/CCompareDlg.h"
+
+#include "lottery/OpenLottery.h"
+#include "platform/controls/DataExchange.h"
+#include "resources/Ids.h"
+#include "resources/StatisticsDialogs.h"
+#include "statistics/StatisticsMessages.h"
+
+#include <chrono>
+#include <string>
+
+namespace statistics {
+
+using namespace lottery;
+
+namespace {
+
+// Repainting after every drawing would cost far more than the comparison itself.
+constexpr auto repaintInterval = std::chrono::milliseconds(40);
+
+} // namespace
+
+CCompareDlg::CCompareDlg(engine::TableEngine& engine, const OpenLottery& openLottery)
+    : platform::Dialog(resources::CompareDialogTemplate()), m_engine(engine),
+      m_openLottery(openLottery) {}
+
+void CCompareDlg::onInitDialog() {
+    platform::Dialog::onInitDialog();
+    // Numbers 4 to 7, and the counts of that many matches, only where the lottery draws them.
+    for (int i = 3; i < numbersPerRecord; ++i) {
+        const bool used = m_openLottery.numbersDrawn > i;
+        controls().enable(ids::CompareNumber1 + i, used);
+        controls().enable(resources::hitsIds[static_cast<std::size_t>(i + 1)], used);
+    }
+}
+
+void CCompareDlg::doDataExchange(platform::DataExchange& exchange) {
+    // Every drawing a lottery can hold may start the range.
+    exchange.integer(ids::StatisticsFirstDrawing, m_firstDrawing, 1,
+                     static_cast<std::int16_t>(maxDrawings));
+    for (std::size_t m = 0; m < m_hits.size(); ++m)
+        exchange.integer(resources::hitsIds[m], m_hits[m]);
+    exchange.integer(ids::StatisticsLastDrawing, m_lastDrawing);
+    for (std::size_t k = 0; k < m_numbers.size(); ++k)
+        exchange.integer(ids::CompareNumber1 + static_cast<int>(k), m_numbers[k]);
+    exchange.check(ids::MatchPosition, m_matchPosition);
+}
+
+void CCompareDlg::showHits(const MatchCounts& hits) {
+    for (std::size_t m = 0; m < hits.size(); ++m)
+        controls().setText(resources::hitsIds[m], std::to_string(hits[m]));
+}
+
+void CCompareDlg::onOK() {
+    // The exchange has shown its message: one message, and nothing counted on stale values.
+    if (!updateData(true))
+        return;
+    switch (CheckCompareInput(m_openLottery, m_firstDrawing, m_lastDrawing, m_numbers)) {
+    case CompareCheck::Ok:
+        break;
+    case CompareCheck::Repeats:
+        InputError("No duplicate numbers are allowed for\nthis lottery...");
+        return;
+    case CompareCheck::OutOfRange:
+        InputError("All numbers must be between " + std::to_string(m_openLottery.lowNumber) +
+                   " and " + std::to_string(m_openLottery.highNumber));
+        return;
+    case CompareCheck::RangeNotOnFile:
+        Refusal("Can't compare to non\nexisting drawings...");
+        return;
+    }
+
+    m_hits = {};
+    showHits(m_hits);
+    auto lastRepaint = std::chrono::steady_clock::now();
+    const Matching matching = m_matchPosition ? Matching::ByPosition : Matching::AnyOrder;
+    m_hits = CompareWithDrawings(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing, m_numbers,
+                                 matching, [&](const MatchCounts& hits) {
+                                     const auto now = std::chrono::steady_clock::now();
+                                     if (now - lastRepaint < repaintInterval)
+                                         return;
+                                     lastRepaint = now;
+                                     showHits(hits);
+                                     processPaintEvents();
+                                 });
+    updateData(false);
+}
+
+} // namespace statistics

@@ -1,0 +1,63 @@
+#include "statistics/CStats.h"
+
+#include "lottery/ChangeNotice.h"
+#include "lottery/OpenLottery.h"
+#include "lottery/StatisticsLines.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/controls/ListBox.h"
+#include "resources/Ids.h"
+#include "resources/ListViewTemplates.h"
+#include "statistics/StatisticsList.h"
+
+namespace statistics {
+
+CStats::CStats(lottery::OpenLottery& openLottery)
+    : CListViewFrame(resources::StatisticsViewTemplate(), ids::StatisticsList,
+                     listings::ResizeRepaint::Yes, "Statistics"),
+      m_openLottery(openLottery), m_lines(std::make_shared<StatisticsList>()) {
+    listBox().setLineSource(m_lines);
+}
+
+void CStats::doDataExchange(platform::DataExchange& exchange) {
+    exchange.listBoxString(ids::StatisticsList, m_lineText);
+    if (!exchange.saveAndValidate())
+        fill();
+}
+
+void CStats::onUpdate(platform::View*, long, platform::UpdateHint* hintObject) {
+    const lottery::ChangeNotice* notice = lottery::AsChangeNotice(hintObject);
+    if (notice && notice->drawingsChanged())
+        fill();
+    listBox().setCurSel(0);
+}
+
+void CStats::fill() {
+    m_lines->assign(m_openLottery);
+    listBox().linesReset();
+    listBox().setCurSel(0);
+}
+
+std::string CStats::printHeading() const {
+    return "Statistics Listing";
+}
+
+std::string CStats::printLotteryPath() const {
+    return m_openLottery.lotteryPath;
+}
+
+int CStats::printTotalLines() const {
+    return m_openLottery.highNumber - m_openLottery.lowNumber + 1;
+}
+
+int CStats::printBase() const {
+    return m_openLottery.lowNumber;
+}
+
+std::string CStats::printLine(int index) {
+    m_lineText = lottery::StatisticsLine(
+        lottery::LineUse::PrintedPage, index, m_openLottery.timesDrawn(index),
+        m_openLottery.drawingsSince(index), m_openLottery.highNumber);
+    return m_lineText;
+}
+
+} // namespace statistics

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "lottery/OpenLottery.h"
+#include "platform/controls/LineSource.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace statistics {
+
+// The lines of the Statistics view: the figures of every number lowNumber to highNumber as
+// they were when taken, formatted when a line is asked for. Line i is the number lowNumber + i,
+// which is also the text order of the lines.
+class StatisticsList : public platform::LineSource {
+public:
+    // Takes timesDrawn and drawingsSince of every number of the lottery.
+    void assign(const lottery::OpenLottery& openLottery);
+
+    int lineCount() const override;
+    std::string line(int index) const override;
+    std::string widestLine() const override;
+
+private:
+    struct Figures {
+        std::int32_t timesDrawn = 0;
+        std::int32_t drawingsSince = 0;
+    };
+    std::array<Figures, lottery::numberRows> m_figures{};
+    int m_lowNumber = 0;
+    int m_highNumber = -1;
+};
+
+} // namespace statistics
