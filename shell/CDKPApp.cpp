@@ -213,10 +213,11 @@ void CDKPApp::addTemplates() {
     m_pDrawsTemplate = add(ids::DrawingsResource, [this] {
         return std::make_unique<listings::CDraws>(m_engine, m_openLottery);
     });
+    // The views still to come arrive with their subsystems; until then their templates make no
+    // frames.
+    m_pGraphTemplate = add(ids::GraphicsResource, {});
     m_pStatsTemplate = add(ids::StatisticsResource,
                            [this] { return std::make_unique<statistics::CStats>(m_openLottery); });
-    // The other views come with their subsystems; until then their templates make no frames.
-    m_pGraphTemplate = add(ids::GraphicsResource, {});
     m_pPoolTemplate = add(ids::PoolResource, {});
     m_pWheelTemplate = add(ids::WheelingResource, {});
 }
