@@ -103,6 +103,13 @@ private:
         const double factor = measured / reference;
         std::printf("%s: %.2f %s vs %s %.2f %s = %.2fx", name.c_str(), measured, ratio.unit.c_str(),
                     ratio.reference.c_str(), reference, ratio.unit.c_str(), factor);
+        if (ratio.measuredBudget > 0) {
+            const bool within = measured <= ratio.measuredBudget;
+            std::printf(" (budget %g %s) %s\n", ratio.measuredBudget, ratio.unit.c_str(),
+                        within ? "ok" : "over");
+            m_failed = m_failed || !within;
+            return;
+        }
         if (ratio.budget <= 0) {
             std::printf(" (no budget)\n");
             return;

@@ -9,6 +9,7 @@
 // initialisation and gets main() from the runner, which prints one line per benchmark:
 //   NAME: MEASURED ms (budget BUDGET ms) ok|over     or     NAME: MEASURED ms (no budget)
 //   NAME: MEASURED ms vs REFERENCE R ms = X.XXx (budget B.Bx) ok|over
+//   NAME: MEASURED ms vs REFERENCE R ms = X.XXx (budget B ms) ok|over
 // MEASURED is the median over the repetitions of the mean wall-clock time of one iteration
 // (five repetitions unless the registration chains Repetitions). Register at namespace scope,
 // chaining Google Benchmark's options where wanted:
@@ -36,6 +37,9 @@ struct Ratio {
     std::string reference; // what the reference is, as the line names it
     double budget = 0;
     std::string unit = "ms";
+    // A budget on the measured value itself, in the unit, where the ratio is only shown; it
+    // replaces the budget on the ratio.
+    double measuredBudget = 0;
 };
 benchmark::internal::Benchmark* RatioBudget(const std::string& name, Ratio ratio, Body body);
 

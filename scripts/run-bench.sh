@@ -2,6 +2,7 @@
 # Runs every benchmark executable, one line per benchmark, each the median of its runs:
 #   NAME: MEASURED ms (budget BUDGET ms) ok|over     or     NAME: MEASURED ms (no budget)
 #   NAME: MEASURED ms vs REFERENCE R ms = X.XXx (budget B.Bx) ok|over
+#   NAME: MEASURED ms vs REFERENCE R ms = X.XXx (budget B ms) ok|over
 # Budgets hold for optimised code: a build tree of another type gets a Release twin next to it.
 # The start-up benchmarks run real windows on an X server of their own, started here.
 # Every benchmark runs whatever the others gave; exits 1 when any went over its budget or failed.

@@ -1,0 +1,291 @@
+#include "bench/BenchLottery.h"
+#include "bench/BudgetMain.h"
+#include "bench/ScriptedSeams.h"
+#include "bench/TempFolder.h"
+#include "engine/TableEngine.h"
+#include "listings/CDraws.h"
+#include "lottery/HotColdScores.h"
+#include "lottery/LotteryLoad.h"
+#include "lottery/NumberScores.h"
+#include "lottery/OpenLottery.h"
+#include "lottery/ReadDrawings.h"
+#include "lottery/StatisticsLines.h"
+#include "platform/controls/ListBox.h"
+#include "platform/documents/MainFrame.h"
+#include "resources/Ids.h"
+#include "shell/CDKPApp.h"
+#include "statistics/CStats.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using dkp::bench::Clock;
+using dkp::bench::FirstOfJanuary;
+using dkp::bench::SecondsSince;
+using dkp::bench::TempFolder;
+using dkp::bench::WriteLottery;
+using lottery::NumberScores;
+using lottery::StatMode;
+
+constexpr int drawn = 6;
+
+// The numbers of every drawing, drawn after drawn, as a plain array holds them.
+struct PlainDrawings {
+    std::vector<std::int16_t> numbers;
+    int count() const { return static_cast<int>(numbers.size()) / drawn; }
+};
+
+PlainDrawings ReadPlain(engine::TableEngine& engine, const lottery::OpenLottery& open) {
+    PlainDrawings plain;
+    plain.numbers.reserve(static_cast<std::size_t>(open.drawingCount) * drawn);
+    lottery::ReadDrawings(engine, open.tableHandle, open.recordHandle, 1, open.drawingCount,
+                          [&](std::int32_t, const lottery::DrawRecord& record) {
+                              plain.numbers.insert(plain.numbers.end(), record.numbers.begin(),
+                                                   record.numbers.begin() + drawn);
+                              return true;
+                          });
+    return plain;
+}
+
+// The counting of each mode over drawings first to last of the plain array, then the same
+// selection by levels.
+std::vector<int> PlainSelection(const PlainDrawings& plain, const lottery::OpenLottery& open,
+                                StatMode mode, int first, int last) {
+    NumberScores scores{};
+    const auto numbersOf = [&](int drawing) {
+        return plain.numbers.begin() + static_cast<std::ptrdiff_t>(drawing - 1) * drawn;
+    };
+    switch (mode) {
+    case StatMode::Hot: {
+        NumberScores appearances{};
+        for (int i = first; i <= last; ++i)
+            std::for_each(numbersOf(i), numbersOf(i) + drawn,
+                          [&](std::int16_t n) { ++appearances[static_cast<std::size_t>(n)]; });
+        const int half = (open.highNumber / drawn + 1) / 2;
+        for (int n = 0; n <= open.highNumber; ++n)
+            scores[static_cast<std::size_t>(n)] =
+                half * appearances[static_cast<std::size_t>(n)] - (last - first + 1);
+        break;
+    }
+    case StatMode::Cold: {
+        NumberScores latest{};
+        for (int i = first; i <= last; ++i)
+            std::for_each(numbersOf(i), numbersOf(i) + drawn, [&](std::int16_t n) {
+                latest[static_cast<std::size_t>(n)] = i - first + 1;
+            });
+        for (int n = 0; n <= open.highNumber; ++n)
+            scores[static_cast<std::size_t>(n)] =
+                last - first + 1 - latest[static_cast<std::size_t>(n)];
+        break;
+    }
+    case StatMode::Forecast: {
+        NumberScores hits{};
+        for (int i = std::max(first, last - 10); i <= last; ++i)
+            std::for_each(numbersOf(i), numbersOf(i) + drawn,
+                          [&](std::int16_t n) { ++hits[static_cast<std::size_t>(n)]; });
+        scores = lottery::ForecastScores(open, hits);
+        break;
+    }
+    }
+    return lottery::SelectByLevels(scores, open.lowNumber, open.highNumber,
+                                   lottery::statisticsSelectionSize);
+}
+
+// Hot, cold or forecast numbers over all 32,767 drawings of the largest lottery, as the
+// dialog's OK computes them, against the same counting over a plain array of the numbers in
+// the same iteration, the two taking turns at going first.
+void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
+    TempFolder folder;
+    engine::TableEngine engine;
+    engine.EngineInit("DKP", 2);
+    lottery::OpenLottery open;
+    if (!lottery::OpenLotteryFile(engine, open,
+                                  WriteLottery(engine, folder.file("LARGEST"), lottery::maxDrawings,
+                                               FirstOfJanuary(1900)))
+             .opened()) {
+        state.SkipWithError("the lottery did not open");
+        return;
+    }
+    const PlainDrawings plain = ReadPlain(engine, open);
+    bool programFirst = true;
+    for (auto _ : state) {
+        std::vector<int> program;
+        std::vector<int> reference;
+        double programSeconds = 0;
+        double referenceSeconds = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const Clock::time_point start = Clock::now();
+            if ((turn == 0) == programFirst) {
+                program = lottery::StatisticsSelection(engine, open, mode, 1, open.drawingCount);
+                programSeconds = SecondsSince(start);
+            } else {
+                reference = PlainSelection(plain, open, mode, 1, plain.count());
+                referenceSeconds = SecondsSince(start);
+            }
+        }
+        programFirst = !programFirst;
+        if (program != reference || program.size() < drawn) {
+            state.SkipWithError("the program's selection and the plain array's differ");
+            break;
+        }
+        dkp::bench::RecordTimes(state, programSeconds, referenceSeconds);
+    }
+    lottery::CloseLottery(engine, open);
+    engine.EngineExit();
+}
+
+// timesDrawn and drawingsSince of every number over the plain array: what the Statistics view
+// lists.
+std::array<std::int32_t, 2 * lottery::numberRows> PlainFigures(const PlainDrawings& plain) {
+    std::array<std::int32_t, 2 * lottery::numberRows> figures{};
+    const int count = plain.count();
+    std::array<int, lottery::numberRows> latest{};
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < drawn; ++k) {
+            const auto n =
+                static_cast<std::size_t>(plain.numbers[static_cast<std::size_t>(i * drawn + k)]);
+            ++figures[n];
+            latest[n] = i + 1;
+        }
+    for (std::size_t n = 0; n < lottery::numberRows; ++n)
+        figures[lottery::numberRows + n] = count - latest[n];
+    return figures;
+}
+
+// The user's folders of a run of its own, as the program's benchmarks use them.
+const TempFolder& PrivateHome() {
+    static const TempFolder home;
+    static const bool set = [] {
+        for (const char* variable :
+             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            ::setenv(variable, home.path().c_str(), 1);
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        return true;
+    }();
+    static_cast<void>(set);
+    return home;
+}
+
+// Processes events until `shown` holds, and once more for the repaint the change asked for.
+bool ProcessEventsUntil(const std::function<bool()>& shown) {
+    const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
+    do {
+        QCoreApplication::processEvents();
+        if (shown()) {
+            QCoreApplication::processEvents();
+            return true;
+        }
+    } while (Clock::now() < limit);
+    return false;
+}
+
+// Add new drawing as a person gives it, with the Drawings and the Statistics windows open: the
+// command, its dialog, the table, the figures and both views, until the Drawings view lists
+// the new line and the Statistics view the new figures. The drawing is deleted again, untimed.
+// Against it, counting the figures over a plain array of the numbers of the file.
+void AddWithTheStatisticsViewShown(benchmark::State& state) {
+    PrivateHome();
+    dkp::bench::QuietMessageBoxes messages;
+    dkp::bench::ScriptedDialogs dialogs;
+    int argc = 1;
+    char name[] = "drawkeep";
+    char* argv[] = {name, nullptr};
+    auto application = std::make_unique<shell::CDKPApp>(argc, argv);
+    TempFolder folder;
+    if (PrivateHome().path().empty() || !application->initInstance() || !application->mainFrame()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    const std::string path = WriteLottery(application->tableEngine(), folder.file("ADD"),
+                                          lottery::maxDrawings - 1, FirstOfJanuary(1900));
+    listings::CDraws* drawings = nullptr;
+    statistics::CStats* statistics = nullptr;
+    const bool opened =
+        application->openDocumentFile(path) && ProcessEventsUntil([&] {
+            drawings = dynamic_cast<listings::CDraws*>(application->mainFrame()->activeView());
+            return drawings && drawings->listBox().count() == lottery::maxDrawings - 1;
+        }) &&
+        application->sendCommand(ids::ViewStatistics) && ProcessEventsUntil([&] {
+            statistics = dynamic_cast<statistics::CStats*>(application->mainFrame()->activeView());
+            return statistics && statistics->widget()->isVisible();
+        });
+    if (!opened || !drawings || !statistics) {
+        state.SkipWithError("the Drawings and Statistics views are not shown");
+        return;
+    }
+    application->sendCommand(ids::WindowTileHorz);
+    const PlainDrawings plain = ReadPlain(application->tableEngine(), application->openLottery());
+    const platform::ListBox& list = drawings->listBox();
+    const platform::ListBox& figures = statistics->listBox();
+    const int before = list.count();
+    const std::int32_t timesBefore = application->openLottery().timesDrawn(3);
+    const std::string newFigures =
+        lottery::StatisticsLine(lottery::LineUse::Screen, 3, timesBefore + 1, 0, 49);
+    const auto fillDialog = [](platform::Dialog& dialog) {
+        dialog.controls().setText(ids::DrawingDate, "01/01/2100");
+        for (int i = 0; i < drawn; ++i)
+            dialog.controls().setText(ids::DrawingNumber1 + i, std::to_string(3 + i));
+        dialog.press(platform::Dialog::Ok);
+    };
+    const auto pickDrawing = [](platform::Dialog& dialog) {
+        dialog.controls().setText(ids::LookupDate, "01/01/2100");
+        dialog.press(platform::Dialog::Ok);
+    };
+    for (auto _ : state) {
+        dialogs.queue(fillDialog);
+        const Clock::time_point start = Clock::now();
+        const bool shown = application->sendCommand(ids::AddDrawing) && ProcessEventsUntil([&] {
+                               return list.count() == before + 1 && figures.text(2) == newFigures;
+                           });
+        const double seconds = SecondsSince(start);
+        const Clock::time_point referenceStart = Clock::now();
+        const auto counted = PlainFigures(plain);
+        const double referenceSeconds = SecondsSince(referenceStart);
+        benchmark::DoNotOptimize(counted);
+        if (!shown || !messages.lastText().empty()) {
+            state.SkipWithError("the views did not show the new drawing");
+            break;
+        }
+        dkp::bench::RecordTimes(state, seconds, referenceSeconds);
+
+        dialogs.queue(pickDrawing);
+        if (!application->sendCommand(ids::DeleteDrawing) ||
+            !ProcessEventsUntil([&] { return list.count() == before; })) {
+            state.SkipWithError("the new drawing could not be deleted again");
+            break;
+        }
+    }
+    application->mainFrame()->close();
+    application.reset();
+}
+
+const dkp::bench::Ratio plainArray{"the same counting over a plain array", 0, "ms", 10.0};
+
+[[maybe_unused]] const auto hotRegistration = dkp::bench::RatioBudget(
+    "hot numbers over 32,767 drawings", plainArray,
+    [](benchmark::State& state) { SelectOverTheLargestFile(state, StatMode::Hot); });
+[[maybe_unused]] const auto coldRegistration = dkp::bench::RatioBudget(
+    "cold numbers over 32,767 drawings", plainArray,
+    [](benchmark::State& state) { SelectOverTheLargestFile(state, StatMode::Cold); });
+[[maybe_unused]] const auto forecastRegistration = dkp::bench::RatioBudget(
+    "forecast over 32,767 drawings", plainArray,
+    [](benchmark::State& state) { SelectOverTheLargestFile(state, StatMode::Forecast); });
+[[maybe_unused]] const auto addRegistration =
+    dkp::bench::RatioBudget(
+        "add one drawing to 32,766 with the Drawings and Statistics views shown, until both show",
+        {"counting the figures over a plain array", 0, "ms", 5.0}, AddWithTheStatisticsViewShown)
+        -> Iterations(20);
+
+} // namespace
