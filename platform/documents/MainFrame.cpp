@@ -109,9 +109,19 @@ std::vector<ChildFrame*> MainFrame::childFrames() const {
 }
 
 void MainFrame::addChildFrame(ChildFrame* frame) {
+    const int before = static_cast<int>(m_mdiArea->subWindowList().size());
     m_mdiArea->addSubWindow(frame);
     const QSize area = m_mdiArea->size();
-    frame->resize(std::max(480, area.width() * 3 / 4), std::max(320, area.height() * 3 / 4));
+    const QSize size(std::max(480, area.width() * 3 / 4), std::max(320, area.height() * 3 / 4));
+    frame->resize(size);
+    // Each new window one title bar below and right of the one before, as a cascade places it,
+    // starting again at the corner where it would leave the area: Qt's own placement puts a
+    // second window of this size beside the first, mostly outside the area.
+    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
+    const int room = std::min(area.width() - size.width(), area.height() - size.height());
+    const int places = std::max(1, room / step + 1);
+    const int position = (before % places) * step;
+    frame->move(position, position);
 }
 
 bool MainFrame::createToolbar(int resourceId) {

@@ -254,4 +254,21 @@ TEST_F(CoreFrame, CascadeKeepsWindowsLargeStepsThemAndLeavesTheActiveOnTop) {
     EXPECT_EQ(mainFrame->activeChildFrame(), active);
 }
 
+TEST_F(CoreFrame, NewWindowsOpenSteppedInsideTheArea) {
+    for (const char* name : {"one.tst", "two.tst", "three.tst"})
+        ASSERT_NE(open(name), nullptr);
+    const std::vector<platform::ChildFrame*> frames = mainFrame->childFrames();
+    ASSERT_EQ(frames.size(), 3U);
+    const QSize area = frames[0]->mdiArea()->size();
+    for (const platform::ChildFrame* frame : frames) {
+        EXPECT_GE(frame->x(), 0);
+        EXPECT_LE(frame->geometry().right(), area.width());
+        EXPECT_LE(frame->geometry().bottom(), area.height());
+    }
+    const QPoint step = frames[1]->pos() - frames[0]->pos();
+    EXPECT_GT(step.x(), 0);
+    EXPECT_EQ(step.x(), step.y());
+    EXPECT_EQ(frames[2]->pos() - frames[1]->pos(), step);
+}
+
 } // namespace
