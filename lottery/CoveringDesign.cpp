@@ -1,5 +1,7 @@
 #include "lottery/CoveringDesign.h"
 
+#include "lottery/BitCount.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -11,18 +13,17 @@ namespace lottery {
 
 namespace {
 
-// The search's work is counted in looks at the cover count of one m-set (and of one ticket
-// when a move picks its ticket), so that its length does not depend on the machine. This much
-// after the greedy start, and at most this much at one ticket count; about two seconds here.
-constexpr std::int64_t annealingWork = 400'000'000;
+// The search's work is counted in looks at the cover count of one m-set and at one ticket, so
+// that where it ends does not depend on the machine or its load: this much after the greedy
+// start, and at most this much at one ticket count, about a second and a half here.
+constexpr std::int64_t annealingWork = 300'000'000;
 constexpr std::int64_t workPerTicketCount = 150'000'000;
 constexpr std::int64_t workBetweenReports = 2'000'000;
 // The share of the progress the greedy start takes.
 constexpr double greedyShare = 0.1;
-// The temperature falls from the first to the last over the work of one ticket count.
-constexpr double firstTemperature = 1.0;
-constexpr double lastTemperature = 0.05;
-constexpr int movesBetweenCooling = 64;
+// A move that leaves c more m-sets uncovered passes with the chance exp(-c / temperature). On
+// the known designs a fixed temperature found smaller wheels than a falling one.
+constexpr double temperature = 0.5;
 
 PositionMask LowestBit(PositionMask mask) {
     return mask & (~mask + 1);
@@ -30,7 +31,7 @@ PositionMask LowestBit(PositionMask mask) {
 
 // Calls visit(part) for every subset of `mask` with `size` elements.
 template <typename Visit> void ForEachPart(PositionMask mask, int size, Visit&& visit) {
-    std::array<PositionMask, 32> bits{};
+    std::array<PositionMask, 32> bits;
     int count = 0;
     for (PositionMask rest = mask; rest != 0; rest &= rest - 1)
         bits[static_cast<std::size_t>(count++)] = LowestBit(rest);
@@ -53,7 +54,8 @@ template <typename Visit> void ForEachPart(PositionMask mask, int size, Visit&& 
     }
 }
 
-// The Schönheim bound on the tickets of a "t if t" wheel, a floor no search goes below.
+// The classic lower bound on the tickets of a "t if t" wheel, ceil(K/k ceil((K-1)/(k-1) ...)),
+// t factors deep: no search goes below it.
 int FewestTickets(int systemCount, int ticketSize, int guaranteed) {
     double bound = 1;
     for (int level = 0; level < guaranteed; ++level) {
@@ -79,7 +81,8 @@ public:
     GuaranteedWheel run() {
         if (!greedyStart())
             return {WheelSearchStatus::Canceled, {}};
-        keepIfChecked();
+        if (!keepIfChecked())
+            return {WheelSearchStatus::CheckFailed, {}};
         m_annealingStart = m_work;
         const int floor = m_guaranteed == m_drawnAmong
                               ? FewestTickets(m_systemCount, m_ticketSize, m_guaranteed)
@@ -100,9 +103,9 @@ private:
     enum class Outcome { Found, Failed, Canceled };
 
     static std::uint32_t seedOf(const GuaranteedWheelRequest& request) {
-        const auto packed = static_cast<std::uint32_t>(
-            request.systemCount << 24 | request.ticketSize << 16 | request.guaranteed << 8 |
-            request.drawnAmong);
+        const auto packed =
+            static_cast<std::uint32_t>(request.systemCount << 24 | request.ticketSize << 16 |
+                                       request.guaranteed << 8 | request.drawnAmong);
         return packed ^ 0x9E3779B9u;
     }
 
@@ -111,7 +114,7 @@ private:
     }
 
     PositionMask randomBit(PositionMask mask) {
-        for (std::uint32_t skip = below(static_cast<std::size_t>(std::popcount(mask))); skip > 0;
+        for (std::uint32_t skip = below(static_cast<std::size_t>(CountBits(mask))); skip > 0;
              --skip)
             mask &= mask - 1;
         return LowestBit(mask);
@@ -210,9 +213,9 @@ private:
         while (!m_uncovered.empty()) {
             const PositionMask target = m_uncovered.front();
             PositionMask ticket = 0;
-            for (PositionMask rest = target; std::popcount(ticket) < m_guaranteed; rest &= rest - 1)
+            for (PositionMask rest = target; CountBits(ticket) < m_guaranteed; rest &= rest - 1)
                 ticket |= LowestBit(rest);
-            while (std::popcount(ticket) < m_ticketSize) {
+            while (CountBits(ticket) < m_ticketSize) {
                 PositionMask chosen = 0;
                 std::int64_t most = -1;
                 for (PositionMask rest = m_all & ~ticket; rest != 0; rest &= rest - 1) {
@@ -254,15 +257,10 @@ private:
     }
 
     // Simulated annealing over the current number of tickets: each move takes an m-set no
-    // ticket covers and brings a ticket one number nearer to it, preferring a ticket that then
-    // covers it; worse moves pass with a chance that shrinks as the temperature falls.
+    // ticket covers and brings one of the tickets nearest to it a number nearer; a move that
+    // uncovers more than it covers passes by chance.
     Outcome anneal() {
         const std::int64_t start = m_work;
-        const double cooling = std::pow(lastTemperature / firstTemperature,
-                                        1.0 / static_cast<double>(workPerTicketCount));
-        double temperature = firstTemperature;
-        std::int64_t cooledAt = m_work;
-        int moves = 0;
         while (!m_uncovered.empty()) {
             if (m_work - start >= workPerTicketCount)
                 return Outcome::Failed;
@@ -270,40 +268,46 @@ private:
                                           static_cast<double>(m_work - m_annealingStart) /
                                           static_cast<double>(annealingWork)))
                 return Outcome::Canceled;
-            const PositionMask target = m_uncovered[below(m_uncovered.size())];
-            const std::size_t index = nearTicket(target);
-            const PositionMask ticket = m_tickets[index];
-            const PositionMask in = randomBit(target & ~ticket);
-            const PositionMask out = randomBit(ticket & ~target);
-            const std::int64_t cost = exchangeCost(ticket, out, in);
-            if (cost <= 0 || acceptWorse(cost, temperature))
-                exchange(index, out, in);
-            if (++moves == movesBetweenCooling) {
-                moves = 0;
-                temperature *= std::pow(cooling, static_cast<double>(m_work - cooledAt));
-                cooledAt = m_work;
-            }
+            const Exchange chosen = randomExchange(m_uncovered[below(m_uncovered.size())]);
+            if (chosen.cost <= 0 || acceptWorse(chosen.cost))
+                exchange(chosen.index, chosen.out, chosen.in);
         }
         return Outcome::Found;
     }
 
-    bool acceptWorse(std::int64_t cost, double temperature) {
+    bool acceptWorse(std::int64_t cost) {
         const double chance = std::exp(-static_cast<double>(cost) / temperature);
         return static_cast<double>(m_random()) < chance * 4294967296.0;
     }
 
-    // A ticket holding t - 1 of the target's numbers, when there is one, at random among them;
-    // else any ticket.
-    std::size_t nearTicket(PositionMask target) {
-        std::size_t chosen = m_tickets.size();
-        std::uint32_t seen = 0;
+    struct Exchange {
+        std::size_t index = 0;
+        PositionMask out = 0;
+        PositionMask in = 0;
+        std::int64_t cost = 0;
+    };
+
+    // One of the tickets sharing the most numbers with the target, at random, gives one of its
+    // other numbers for one of the target's; the exchange that follows brings in the target
+    // itself when the ticket held t - 1 of it.
+    Exchange randomExchange(PositionMask target) {
+        int most = -1;
+        m_near.clear();
         for (std::size_t index = 0; index < m_tickets.size(); ++index) {
-            if (std::popcount(m_tickets[index] & target) == m_guaranteed - 1 &&
-                below(++seen) == 0)
-                chosen = index;
+            const int shared = CountBits(m_tickets[index] & target);
+            if (shared > most) {
+                most = shared;
+                m_near.clear();
+            }
+            if (shared == most)
+                m_near.push_back(index);
         }
         m_work += static_cast<std::int64_t>(m_tickets.size());
-        return chosen < m_tickets.size() ? chosen : below(m_tickets.size());
+        const std::size_t index = m_near[below(m_near.size())];
+        const PositionMask ticket = m_tickets[index];
+        const PositionMask in = randomBit(target & ~ticket);
+        const PositionMask out = randomBit(ticket & ~target);
+        return {index, out, in, exchangeCost(ticket, out, in)};
     }
 
     // Keeps the tickets as the best wheel when the exact check confirms their guarantee.
@@ -351,6 +355,7 @@ private:
     std::vector<PositionMask> m_uncovered;
     double m_allSets = 0;
     std::vector<PositionMask> m_best;
+    std::vector<std::size_t> m_near;
     std::vector<PositionMask> m_kept;
     std::vector<PositionMask> m_free;
     std::int64_t m_work = 0;

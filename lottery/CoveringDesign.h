@@ -30,7 +30,14 @@ struct WheelSearchProgress {
 // Called every so often while the search works; false cancels it.
 using WheelSearchProgressCallback = std::function<bool(const WheelSearchProgress&)>;
 
-enum class WheelSearchStatus { Built, Canceled, Refused };
+enum class WheelSearchStatus {
+    Built,
+    Canceled,
+    // The request is not possible (IsPossibleWheelRequest).
+    Refused,
+    // The exact check found the search's wheel short of its guarantee, so nothing is given out.
+    CheckFailed,
+};
 
 struct GuaranteedWheel {
     WheelSearchStatus status = WheelSearchStatus::Refused;
@@ -41,8 +48,9 @@ struct GuaranteedWheel {
 
 // Searches for a wheel of few tickets by covering-design search: a greedy start, then
 // simulated annealing over a fixed number of tickets, one ticket fewer each time it finds a
-// wheel. The search is seeded from the request, so the same request gives the same tickets,
-// and its work is bounded by a count of steps, not by the clock.
+// wheel, until it finds none within its work at one count or reaches a count no wheel of
+// "t if t" can go below. The search is seeded from the request, so the same request gives the same
+// tickets, and its work is bounded by a count of steps, not by the clock.
 GuaranteedWheel BuildGuaranteedWheel(const GuaranteedWheelRequest& request,
                                      const WheelSearchProgressCallback& progress);
 

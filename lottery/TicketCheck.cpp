@@ -1,21 +1,21 @@
 #include "lottery/TicketCheck.h"
 
+#include "lottery/BitCount.h"
 #include "lottery/ReadDrawings.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 
 namespace lottery {
 
-TicketChecker::TicketChecker(const std::vector<TicketNumbers>& tickets,
-                             const LotteryParams& params)
+TicketChecker::TicketChecker(const std::vector<TicketNumbers>& tickets, const LotteryParams& params)
     : m_counted(CountedNumbers(params.numbersDrawn)),
       m_repeats(params.duplicatesAllowed == repeatsAllowed) {
     for (const TicketNumbers& ticket : tickets) {
         const std::size_t count = std::min(ticket.size(), static_cast<std::size_t>(m_counted));
         if (m_repeats)
-            m_tickets.emplace_back(ticket.begin(), ticket.begin() + static_cast<std::ptrdiff_t>(count));
+            m_tickets.emplace_back(ticket.begin(),
+                                   ticket.begin() + static_cast<std::ptrdiff_t>(count));
         else
             m_ticketMasks.push_back(maskOf(ticket.data(), count));
     }
@@ -38,8 +38,8 @@ MatchCounts TicketChecker::check(const DrawRecord& drawing) const {
     if (!m_repeats) {
         const NumberMask drawn = maskOf(drawing.numbers.data(), counted);
         for (const NumberMask& ticket : m_ticketMasks)
-            ++counts[static_cast<std::size_t>(std::popcount(ticket[0] & drawn[0]) +
-                                              std::popcount(ticket[1] & drawn[1]))];
+            ++counts[static_cast<std::size_t>(CountBits(ticket[0] & drawn[0]) +
+                                              CountBits(ticket[1] & drawn[1]))];
         return counts;
     }
     // Each number of a ticket matches as often as the drawing holds it.

@@ -1,10 +1,10 @@
 #include "lottery/WheelGuarantee.h"
 
+#include "lottery/BitCount.h"
 #include "lottery/OpenLottery.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 
 namespace lottery {
@@ -46,7 +46,7 @@ std::vector<GuaranteeLine> PositionGuarantee(const std::vector<PositionMask>& ti
     for (const PositionMask ticket : tickets) {
         const PositionMask held = ticket & all;
         for (PositionMask part = held; part != 0; part = (part - 1) & held) {
-            const int size = std::popcount(part);
+            const int size = CountBits(part);
             if (size <= largestM)
                 best[part] = static_cast<std::uint8_t>(size);
         }
@@ -54,7 +54,7 @@ std::vector<GuaranteeLine> PositionGuarantee(const std::vector<PositionMask>& ti
     const auto rows = static_cast<std::size_t>(largestM) + 1;
     std::vector<std::vector<std::int64_t>> setsByMatch(rows, std::vector<std::int64_t>(rows, 0));
     for (PositionMask set = 1; set <= all; ++set) {
-        const int size = std::popcount(set);
+        const int size = CountBits(set);
         if (size > largestM)
             continue;
         std::uint8_t& match = best[set];
@@ -87,10 +87,9 @@ GuaranteeReport WheelGuarantee(const std::vector<std::int16_t>& systemNumbers,
         return {GuaranteeStatus::NotDefined, {}};
     if (systemNumbers.size() > maxSystemCount)
         return {GuaranteeStatus::TooManyNumbers, {}};
-    return {GuaranteeStatus::Computed,
-            PositionGuarantee(TicketMasks(systemNumbers, tickets),
-                              static_cast<int>(systemNumbers.size()),
-                              CountedNumbers(params.numbersDrawn))};
+    return {GuaranteeStatus::Computed, PositionGuarantee(TicketMasks(systemNumbers, tickets),
+                                                         static_cast<int>(systemNumbers.size()),
+                                                         CountedNumbers(params.numbersDrawn))};
 }
 
 } // namespace lottery

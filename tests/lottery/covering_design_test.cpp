@@ -1,8 +1,9 @@
 #include "lottery/CoveringDesign.h"
 #include "lottery/WheelGuarantee.h"
 
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -33,36 +34,42 @@ std::vector<PositionMask> Masks(const std::vector<TicketNumbers>& tickets, int s
     return masks;
 }
 
-TEST(GuaranteedWheelTest, MeetsTheKnownTicketCountsAndKeepsItsPromise) {
-    struct Case {
-        GuaranteedWheelRequest request;
-        std::size_t mostTickets;
-    };
-    const std::vector<Case> cases{
-        {{10, 5, 3, 3}, 17},
-        {{10, 6, 3, 3}, 10},
-        {{12, 6, 3, 3}, 15},
-        {{12, 6, 4, 4}, 41},
-        // Two tickets without a shared number already promise it.
-        {{12, 6, 3, 5}, 2},
-        {{7, 3, 2, 2}, 7},
-        {{8, 4, 1, 1}, 2},
-    };
-    for (const Case& c : cases) {
-        const GuaranteedWheelRequest& r = c.request;
-        const GuaranteedWheel wheel = lottery::BuildGuaranteedWheel(r, {});
-        const auto what = testing::Message() << r.guaranteed << " if " << r.drawnAmong << ", "
-                                             << r.systemCount << " numbers, " << r.ticketSize
-                                             << " a ticket";
-        ASSERT_EQ(wheel.status, WheelSearchStatus::Built) << what;
-        EXPECT_LE(wheel.tickets.size(), c.mostTickets) << what;
-        const auto lines = lottery::PositionGuarantee(Masks(wheel.tickets, r.systemCount,
-                                                            r.ticketSize),
-                                                      r.systemCount, r.drawnAmong);
-        ASSERT_EQ(lines.size(), static_cast<std::size_t>(r.drawnAmong)) << what;
-        EXPECT_GE(lines.back().guaranteed, r.guaranteed) << what;
-    }
+struct KnownWheel {
+    GuaranteedWheelRequest request;
+    std::size_t mostTickets;
+};
+
+std::ostream& operator<<(std::ostream& out, const KnownWheel& known) {
+    const GuaranteedWheelRequest& r = known.request;
+    return out << r.guaranteed << " if " << r.drawnAmong << ", " << r.systemCount << " numbers, "
+               << r.ticketSize << " a ticket";
 }
+
+// Each search runs for seconds, so each wheel is a test of its own.
+class KnownWheelTest : public testing::TestWithParam<KnownWheel> {};
+
+TEST_P(KnownWheelTest, MeetsTheKnownTicketCountAndKeepsItsPromise) {
+    const GuaranteedWheelRequest& r = GetParam().request;
+    const GuaranteedWheel wheel = lottery::BuildGuaranteedWheel(r, {});
+    ASSERT_EQ(wheel.status, WheelSearchStatus::Built);
+    EXPECT_LE(wheel.tickets.size(), GetParam().mostTickets);
+    const auto lines = lottery::PositionGuarantee(Masks(wheel.tickets, r.systemCount, r.ticketSize),
+                                                  r.systemCount, r.drawnAmong);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(r.drawnAmong));
+    EXPECT_GE(lines.back().guaranteed, r.guaranteed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, KnownWheelTest,
+                         testing::Values(KnownWheel{{10, 5, 3, 3}, 17},
+                                         KnownWheel{{10, 6, 3, 3}, 10},
+                                         KnownWheel{{12, 6, 3, 3}, 15},
+                                         KnownWheel{{12, 6, 4, 4}, 41},
+                                         // Two tickets without a shared number promise it.
+                                         KnownWheel{{12, 6, 3, 5}, 2},
+                                         // The seven lines of the plane of seven points.
+                                         KnownWheel{{7, 3, 2, 2}, 7}, KnownWheel{{8, 4, 1, 1}, 2},
+                                         // Three if seven over twenty numbers.
+                                         KnownWheel{{20, 7, 3, 7}, 3}));
 
 TEST(GuaranteedWheelTest, TheSameRequestGivesTheSameTickets) {
     const GuaranteedWheelRequest request{11, 5, 3, 4};
@@ -103,11 +110,11 @@ TEST(GuaranteedWheelTest, ReportsProgressAndStopsWhenCanceled) {
 
 TEST(GuaranteedWheelTest, RefusesWheelsThatCannotBe) {
     const std::vector<GuaranteedWheelRequest> refused{
-        {12, 6, 0, 3},  // nothing guaranteed
-        {12, 6, 4, 3},  // more than the drawn numbers among the system
-        {12, 6, 3, 7},  // more drawn among the system than a ticket holds
-        {5, 6, 3, 3},   // tickets larger than the system
-        {21, 6, 3, 3},  // more system numbers than a wheel has
+        {12, 6, 0, 3}, // nothing guaranteed
+        {12, 6, 4, 3}, // more than the drawn numbers among the system
+        {12, 6, 3, 7}, // more drawn among the system than a ticket holds
+        {5, 6, 3, 3},  // tickets larger than the system
+        {21, 6, 3, 3}, // more system numbers than a wheel has
     };
     for (const GuaranteedWheelRequest& request : refused) {
         EXPECT_FALSE(lottery::IsPossibleWheelRequest(request));

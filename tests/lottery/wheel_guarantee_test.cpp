@@ -1,9 +1,9 @@
 #include "lottery/WheelGuarantee.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -144,8 +144,8 @@ TEST(WheelGuaranteeTest, AgreesWithAMatchOfEverySetWithEveryTicket) {
             const auto least = static_cast<std::size_t>(
                 std::find_if(byMatch.begin(), byMatch.end(), [](auto n) { return n != 0; }) -
                 byMatch.begin());
-            const std::int64_t sets = std::accumulate(byMatch.begin(), byMatch.end(),
-                                                      std::int64_t{0});
+            const std::int64_t sets =
+                std::accumulate(byMatch.begin(), byMatch.end(), std::int64_t{0});
             expected.push_back({m, static_cast<std::int64_t>(least), sets, sets - byMatch[least]});
         }
         EXPECT_EQ(Flat(lottery::PositionGuarantee(tickets, systemCount, size)), expected)
