@@ -21,8 +21,7 @@ TicketChecker::TicketChecker(const std::vector<TicketNumbers>& tickets, const Lo
     }
 }
 
-TicketChecker::NumberMask TicketChecker::maskOf(const std::int16_t* numbers,
-                                                std::size_t count) const {
+TicketChecker::NumberMask TicketChecker::maskOf(const std::int16_t* numbers, std::size_t count) {
     NumberMask mask{};
     for (std::size_t i = 0; i < count; ++i) {
         const int number = numbers[i];

@@ -37,12 +37,13 @@ class TicketChecker {
 public:
     TicketChecker(const std::vector<TicketNumbers>& tickets, const LotteryParams& params);
 
+    // Numbers typed in place of a drawing come as a record of their own.
     MatchCounts check(const DrawRecord& drawing) const;
 
 private:
     // Numbers 0 to 98 as bits of two words.
     using NumberMask = std::array<std::uint64_t, 2>;
-    NumberMask maskOf(const std::int16_t* numbers, std::size_t count) const;
+    static NumberMask maskOf(const std::int16_t* numbers, std::size_t count);
 
     int m_counted;
     bool m_repeats;
