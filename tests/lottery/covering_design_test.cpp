@@ -64,11 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Figures, KnownWheelTest,
                                          KnownWheel{{10, 6, 3, 3}, 10},
                                          KnownWheel{{12, 6, 3, 3}, 15},
                                          KnownWheel{{12, 6, 4, 4}, 41},
-                                         // Two tickets without a shared number promise it.
+                                         // Two tickets without a shared number: five
+                                         // drawn leave three in one of them.
                                          KnownWheel{{12, 6, 3, 5}, 2},
                                          // The seven lines of the plane of seven points.
                                          KnownWheel{{7, 3, 2, 2}, 7}, KnownWheel{{8, 4, 1, 1}, 2},
-                                         // Three if seven over twenty numbers.
+                                         // Three tickets holding all twenty numbers:
+                                         // seven drawn leave three in one of them.
                                          KnownWheel{{20, 7, 3, 7}, 3}));
 
 TEST(GuaranteedWheelTest, TheSameRequestGivesTheSameTickets) {
