@@ -1,6 +1,7 @@
 #include "shell/CDKPApp.h"
 
 #include "engine/EngineErrors.h"
+#include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
@@ -212,8 +213,13 @@ void CDKPApp::addTemplates() {
     m_pDrawsTemplate = add(ids::DrawingsResource, [this] {
         return std::make_unique<listings::CDraws>(m_engine, m_openLottery);
     });
+    m_pGraphTemplate = add(ids::GraphicsResource, [this] {
+        return std::make_unique<graphics::CGraphvw>(m_engine, m_openLottery, [this] {
+            const auto* frame = dynamic_cast<const CMainFrame*>(mainFrame());
+            return frame ? frame->chartCombo() : nullptr;
+        });
+    });
     // The other views come with their subsystems; until then their templates make no frames.
-    m_pGraphTemplate = add(ids::GraphicsResource, {});
     m_pStatsTemplate = add(ids::StatisticsResource, {});
     m_pPoolTemplate = add(ids::PoolResource, {});
     m_pWheelTemplate = add(ids::WheelingResource, {});

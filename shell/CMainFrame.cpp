@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "engine/EngineErrors.h"
+#include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/documents/ChildFrame.h"
@@ -96,11 +97,15 @@ void CMainFrame::SwitchToView(platform::DocTemplate* docTemplate, const IsViewKi
 }
 
 void CMainFrame::addCommands() {
-    // Only the Drawings view exists so far; the other view commands have no handler and so
-    // stay disabled.
+    // View commands without a handler yet stay disabled.
     onCommand(ids::ViewDrawings, [this] {
         SwitchToView(m_application.drawsTemplate(), [](const platform::View* view) {
             return dynamic_cast<const listings::CDraws*>(view) != nullptr;
+        });
+    });
+    onCommand(ids::ViewGraphics, [this] {
+        SwitchToView(m_application.graphTemplate(), [](const platform::View* view) {
+            return dynamic_cast<const graphics::CGraphvw*>(view) != nullptr;
         });
     });
 
