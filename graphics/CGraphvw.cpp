@@ -11,6 +11,8 @@
 #include "platform/documents/Document.h"
 #include "resources/Ids.h"
 
+#include <utility>
+
 namespace graphics {
 
 namespace {

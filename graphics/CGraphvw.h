@@ -43,6 +43,8 @@ public:
     // The series of the last paint; none after an update until the next paint.
     const std::optional<lottery::ChartSeries>& series() const { return m_series; }
 
+    // Set Drawing Range (32782): the range dialog, then every view of the document hears that
+    // the range may have changed.
     void OnSetDrawingRange();
 
 private:

@@ -53,68 +53,73 @@ int BarHeight(std::int32_t value, int cellHeight, int step) {
         std::min<std::int64_t>((product + step / 2) / step, std::numeric_limits<int>::max() / 2));
 }
 
-void DrawAxesAndBox(platform::DrawingContext& context, const ChartLayout& l, int categories,
+void DrawAxesAndBox(platform::DrawingContext& context, const ChartLayout& layout, int categories,
                     int seriesCount) {
     for (const platform::Point origin :
-         {platform::Point{l.x0, l.y0}, platform::Point{l.x1, l.y1}}) {
+         {platform::Point{layout.x0, layout.y0}, platform::Point{layout.x1, layout.y1}}) {
         context.moveTo(origin.x, origin.y);
-        context.lineTo(origin.x, origin.y - axisSteps * l.cellHeight);
+        context.lineTo(origin.x, origin.y - axisSteps * layout.cellHeight);
         context.moveTo(origin.x, origin.y);
-        context.lineTo(origin.x + categories * l.cellWidth, origin.y);
+        context.lineTo(origin.x + categories * layout.cellWidth, origin.y);
     }
-    const std::array<platform::Point, 5> box{{{l.x0, l.y0 - axisSteps * l.cellHeight},
-                                              {l.x1, l.top},
-                                              {l.right, l.top},
-                                              {l.right, l.y1},
-                                              {l.right - seriesCount * l.dx, l.y0}}};
+    const std::array<platform::Point, 5> box{
+        {{layout.x0, layout.y0 - axisSteps * layout.cellHeight},
+         {layout.x1, layout.top},
+         {layout.right, layout.top},
+         {layout.right, layout.y1},
+         {layout.right - seriesCount * layout.dx, layout.y0}}};
     context.polyline(box);
     for (int k = 0; k < axisSteps; ++k) {
-        const std::array<platform::Point, 3> grid{{{l.x0, l.y0 - k * l.cellHeight},
-                                                   {l.x1, l.y1 - k * l.cellHeight},
-                                                   {l.right, l.y1 - k * l.cellHeight}}};
+        const std::array<platform::Point, 3> grid{
+            {{layout.x0, layout.y0 - k * layout.cellHeight},
+             {layout.x1, layout.y1 - k * layout.cellHeight},
+             {layout.right, layout.y1 - k * layout.cellHeight}}};
         context.polyline(grid);
     }
 }
 
-void DrawLabels(platform::DrawingContext& context, const ChartLayout& l, int step, int low,
+void DrawLabels(platform::DrawingContext& context, const ChartLayout& layout, int step, int low,
                 int high) {
-    const int tick = std::max(2, l.cellWidth / 30);
+    const int tick = std::max(2, layout.cellWidth / 30);
     context.setTextAlign(platform::TextAlign::Right);
     for (int k = 0; k <= axisSteps; ++k)
-        context.textOut(l.x0 - 2 * tick, l.y0 - k * l.cellHeight - l.ch / 2,
+        context.textOut(layout.x0 - 2 * tick, layout.y0 - k * layout.cellHeight - layout.ch / 2,
                         std::to_string(k * step));
 
     context.setTextAlign(platform::TextAlign::Center);
-    const int y = l.y0 + l.ch / 2;
-    const int firstCentre = l.x0 + l.cellWidth / 2;
+    const int y = layout.y0 + layout.ch / 2;
+    const int firstCentre = layout.x0 + layout.cellWidth / 2;
     context.textOut(firstCentre, y, std::to_string(low));
-    context.textOut(firstCentre + (high - low) * l.cellWidth, y, std::to_string(high));
-    context.textOut((firstCentre + 2 * (high - low) * l.cellWidth) / 4, y, "Numbers");
+    context.textOut(firstCentre + (high - low) * layout.cellWidth, y, std::to_string(high));
+    context.textOut((firstCentre + 2 * (high - low) * layout.cellWidth) / 4, y, "Numbers");
 }
 
-void DrawBars(platform::DrawingContext& context, const ChartLayout& l,
+void DrawBars(platform::DrawingContext& context, const ChartLayout& layout,
               const lottery::ChartSeries& series, lottery::ChartType type, int step,
               const ChartFrame& frame) {
-    const int barWidth = 2 * l.cellWidth / 3;
-    const int inset = l.cellWidth / 6;
+    const int barWidth = 2 * layout.cellWidth / 3;
+    const int inset = layout.cellWidth / 6;
     for (int s = series.seriesCount - 1; s >= 0; --s) {
         const platform::Brush previous =
             context.selectBrush(platform::SolidBrush(BarColor(type, s, frame.medium)));
-        const int bottom = l.y0 - s * l.dy;
+        const int bottom = layout.y0 - s * layout.dy;
         for (int i = 0; i < series.categoryCount; ++i) {
-            const int height = BarHeight(series.value(s, i), l.cellHeight, step) + s * l.dy;
-            const int left = l.x0 + s * l.dx + inset + i * l.cellWidth;
+            const int height =
+                BarHeight(series.value(s, i), layout.cellHeight, step) + s * layout.dy;
+            const int left = layout.x0 + s * layout.dx + inset + i * layout.cellWidth;
             const int right = left + barWidth;
             // A bar far above the axis stops at the top of the chart's area: on paper it
             // would run into the page header.
-            const int top = std::max(l.y0 - height, frame.offset.y);
+            const int top = std::max(layout.y0 - height, frame.offset.y);
             context.rectangle(platform::Rect{left, top, right + 1, bottom});
-            const std::array<platform::Point, 4> topFace{
-                {{left, top}, {left + l.dx, top - l.dy}, {right + l.dx, top - l.dy}, {right, top}}};
+            const std::array<platform::Point, 4> topFace{{{left, top},
+                                                          {left + layout.dx, top - layout.dy},
+                                                          {right + layout.dx, top - layout.dy},
+                                                          {right, top}}};
             context.polygon(topFace);
             const std::array<platform::Point, 4> sideFace{{{right, bottom},
-                                                           {right + l.dx, bottom - l.dy},
-                                                           {right + l.dx, top - l.dy},
+                                                           {right + layout.dx, bottom - layout.dy},
+                                                           {right + layout.dx, top - layout.dy},
                                                            {right, top}}};
             context.polygon(sideFace);
         }
