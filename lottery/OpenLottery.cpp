@@ -33,6 +33,8 @@ void OpenLottery::countStoredDrawing() {
 void OpenLottery::countRemovedDrawing() {
     --drawingCount;
     lastDrawing = std::max(lastDrawing - 1, 0);
+    // Removals may reach the chart range's start; the range keeps at least its last drawing.
+    firstDrawing = std::clamp(firstDrawing, 1, std::max(lastDrawing, 1));
 }
 
 std::int32_t OpenLottery::timesDrawn(int number) const {

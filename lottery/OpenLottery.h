@@ -45,7 +45,8 @@ struct OpenLottery {
     int lastDrawing = 0;
 
     bool isOpen() const { return tableHandle != 0; }
-    // drawingCount and lastDrawing after one drawing more or fewer on file.
+    // drawingCount and lastDrawing after one drawing more or fewer on file; firstDrawing moves
+    // back only where it would pass lastDrawing.
     void countStoredDrawing();
     void countRemovedDrawing();
     LotteryParams params() const;

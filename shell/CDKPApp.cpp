@@ -1,6 +1,7 @@
 #include "shell/CDKPApp.h"
 
 #include "engine/EngineErrors.h"
+#include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
@@ -213,11 +214,16 @@ void CDKPApp::addTemplates() {
     m_pDrawsTemplate = add(ids::DrawingsResource, [this] {
         return std::make_unique<listings::CDraws>(m_engine, m_openLottery);
     });
-    // The views still to come arrive with their subsystems; until then their templates make no
-    // frames.
-    m_pGraphTemplate = add(ids::GraphicsResource, {});
+    m_pGraphTemplate = add(ids::GraphicsResource, [this] {
+        return std::make_unique<graphics::CGraphvw>(m_engine, m_openLottery, [this] {
+            const auto* frame = dynamic_cast<const CMainFrame*>(mainFrame());
+            return frame ? frame->chartCombo() : nullptr;
+        });
+    });
     m_pStatsTemplate = add(ids::StatisticsResource,
                            [this] { return std::make_unique<statistics::CStats>(m_openLottery); });
+    // The views still to come arrive with their subsystems; until then their templates make no
+    // frames.
     m_pPoolTemplate = add(ids::PoolResource, {});
     m_pWheelTemplate = add(ids::WheelingResource, {});
 }

@@ -1,6 +1,7 @@
 #include "shell/CMainFrame.h"
 
 #include "engine/EngineErrors.h"
+#include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/documents/ChildFrame.h"
@@ -106,6 +107,11 @@ void CMainFrame::addCommands() {
     onCommand(ids::ViewStatistics, [this] {
         SwitchToView(m_application.statsTemplate(), [](const platform::View* view) {
             return dynamic_cast<const statistics::CStats*>(view) != nullptr;
+        });
+    });
+    onCommand(ids::ViewGraphics, [this] {
+        SwitchToView(m_application.graphTemplate(), [](const platform::View* view) {
+            return dynamic_cast<const graphics::CGraphvw*>(view) != nullptr;
         });
     });
 

@@ -44,6 +44,9 @@ public:
 
     void enable(bool on);
     bool isEnabled() const;
+    // Whether it has the keyboard focus: a program that follows a choice made elsewhere leaves
+    // the selection alone while the user is choosing.
+    bool hasFocus() const;
 
     // Called when the user picks a line (not when the program selects one).
     void setOnSelectionChange(std::function<void()> handler);

@@ -140,6 +140,9 @@ void PainterDrawingContext::textOut(int x, int y, const std::string& text) {
         m_painter.fillRect(QRect(left, anchor.y, width, metrics.height()),
                            ToQColor(backgroundColor()));
     m_painter.setPen(ToQColor(textColor()));
+    // The cell is filled above when it is to be; a fill or a shape drawn before may have left
+    // the painter opaque, which would paint the text's cell once more in its own colour.
+    m_painter.setBackgroundMode(Qt::TransparentMode);
     m_painter.drawText(QPoint(left, anchor.y + metrics.ascent()), string);
 }
 

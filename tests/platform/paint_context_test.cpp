@@ -178,6 +178,8 @@ TEST(PaintContext, TextHangsBelowItsPointAndAlignsLeftCentreOrRight) {
 TEST(PaintContext, OpaqueTextFillsItsCellWithTheBackgroundColour) {
     for (const BackgroundMode mode : {BackgroundMode::Opaque, BackgroundMode::Transparent}) {
         Canvas canvas(100, 40, qRgb(192, 192, 192));
+        // A fill made while the context was opaque must not make later text opaque too.
+        canvas.context->fillRect(Rect{0, 0, 2, 2}, platform::SolidBrush(Rgb(192, 192, 192)));
         canvas.context->setBackgroundMode(mode);
         canvas.context->setBackgroundColor(Rgb(255, 255, 255));
         canvas.context->setTextColor(Rgb(0, 0, 0));

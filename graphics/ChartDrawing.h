@@ -1,0 +1,39 @@
+#pragma once
+
+#include "lottery/ChartSeries.h"
+#include "platform/printing/DrawingContext.h"
+
+namespace graphics {
+
+enum class ChartMedium { Screen, Paper };
+
+// Where a chart is drawn: an area of width x height whose top-left corner lands on `offset`.
+// On paper every bar is grey.
+struct ChartFrame {
+    ChartMedium medium = ChartMedium::Screen;
+    int width = 0;
+    int height = 0;
+    platform::Point offset{};
+};
+
+// The client area of the view.
+ChartFrame ScreenFrame(platform::Size client);
+// Under the page header: the page less an inch in width and three inches in height, halved,
+// half an inch in from the left and two inches down.
+ChartFrame PaperFrame(const platform::DeviceCaps& caps);
+
+// The value axis step: the first of 1, 2, 5, 10, ..., 5000 that five steps lift to at least
+// `largest`, else 5000 (the tallest bars then rise above the axis).
+int ScaleStep(std::int32_t largest);
+
+// The bar colour of a series (0: the first) of a chart on a medium.
+platform::Color BarColor(lottery::ChartType type, int series, ChartMedium medium);
+
+// A pseudo-three-dimensional bar chart of the series: value axis of five steps with its labels,
+// the box with its grid, the first and last number under the bars and the caption "Numbers",
+// then the bars with their front, top and side faces, the back series first. Leaves the
+// context's brush, alignment and background mode as they were.
+void DrawChart(platform::DrawingContext& context, const lottery::ChartSeries& series,
+               lottery::ChartType type, const ChartFrame& frame);
+
+} // namespace graphics

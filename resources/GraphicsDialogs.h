@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/documents/Templates.h"
+
+namespace resources {
+
+// Dialog 112, "Set Drawing Range": first drawing 121, last drawing 122.
+platform::DialogTemplate DrawRangeDialogTemplate();
+
+} // namespace resources
