@@ -98,15 +98,20 @@ engine::EngineDate AccountFillerDate() {
     return date;
 }
 
+bool PoolNameTaken(engine::TableEngine& engine, const PoolState& state, const std::string& name) {
+    bool taken = false;
+    ScanPool(engine, state, [&](const PoolRecord& record) {
+        taken = record.accountName == name;
+        return taken ? ScanStep::Stop : ScanStep::Next;
+    });
+    return taken;
+}
+
 CreateAccountStatus CreateAccount(engine::TableEngine& engine, PoolState& state,
                                   const NewAccount& account) {
-    bool taken = false;
-    if (!ScanPool(engine, state, [&](const PoolRecord& record) {
-            taken = record.accountName == account.name;
-            return taken ? ScanStep::Stop : ScanStep::Next;
-        }))
+    if (!state.isOpen())
         return CreateAccountStatus::NotStored;
-    if (taken)
+    if (PoolNameTaken(engine, state, account.name))
         return CreateAccountStatus::NameTaken;
     PoolRecord record;
     record.accountName = account.name;

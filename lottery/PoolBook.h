@@ -56,6 +56,9 @@ Balance ReverseTransaction(double balance, BalanceEffect effect, double amount);
 // The filler date of account records: 1/1/80.
 engine::EngineDate AccountFillerDate();
 
+// Whether some record, account or transaction, carries name (compared exactly).
+bool PoolNameTaken(engine::TableEngine& engine, const PoolState& state, const std::string& name);
+
 enum class CreateAccountStatus {
     Created,
     NameTaken, // some record (account or transaction) already carries that name

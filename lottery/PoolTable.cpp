@@ -47,6 +47,9 @@ std::filesystem::path PoolTablePath(const std::filesystem::path& folder) {
 EngineStatus OpenPoolTable(engine::TableEngine& engine, PoolState& state,
                            const std::filesystem::path& folder) {
     FirstFailure check;
+    // Without a data folder there is no pool: never one in whatever folder the program runs in.
+    if (folder.empty())
+        return check(status::DirectoryNotFound);
     const std::string path = PoolTablePath(folder).string();
     int exists = 0;
     check(engine.TableExists(path, exists));
