@@ -4,6 +4,7 @@
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
+#include "lottery/PoolTable.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/QtBusyIndicator.h"
 #include "platform/controls/QtMessageBoxes.h"
@@ -11,6 +12,7 @@
 #include "platform/seams/BusyIndicator.h"
 #include "platform/seams/MessageBox.h"
 #include "platform/seams/UserFolders.h"
+#include "pool/CPool.h"
 #include "resources/Ids.h"
 #include "resources/Strings.h"
 #include "shell/CAboutDlg.h"
@@ -215,7 +217,12 @@ void CDKPApp::addTemplates() {
     // The other views come with their subsystems; until then their templates make no frames.
     m_pGraphTemplate = add(ids::GraphicsResource, {});
     m_pStatsTemplate = add(ids::StatisticsResource, {});
-    m_pPoolTemplate = add(ids::PoolResource, {});
+    // The pool lives in the user's data folder, beside new lotteries, whatever folder the
+    // program was started in.
+    m_pPoolTemplate = add(ids::PoolResource, [this] {
+        return std::make_unique<pool::CPool>(m_engine, lottery::ThePoolState(), m_openLottery,
+                                             platform::UserDataFolder(programFolder));
+    });
     m_pWheelTemplate = add(ids::WheelingResource, {});
 }
 

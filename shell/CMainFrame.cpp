@@ -2,12 +2,14 @@
 
 #include "engine/EngineErrors.h"
 #include "listings/CDraws.h"
+#include "lottery/PoolTable.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/documents/ChildFrame.h"
 #include "platform/documents/DocTemplate.h"
 #include "platform/documents/Document.h"
 #include "platform/documents/View.h"
 #include "platform/printing/DrawingContext.h"
+#include "pool/CPool.h"
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
 
@@ -96,13 +98,25 @@ void CMainFrame::SwitchToView(platform::DocTemplate* docTemplate, const IsViewKi
 }
 
 void CMainFrame::addCommands() {
-    // Only the Drawings view exists so far; the other view commands have no handler and so
-    // stay disabled.
+    // The views that exist so far; the other view commands have no handler and so stay
+    // disabled.
     onCommand(ids::ViewDrawings, [this] {
         SwitchToView(m_application.drawsTemplate(), [](const platform::View* view) {
             return dynamic_cast<const listings::CDraws*>(view) != nullptr;
         });
     });
+
+    onCommand(ids::ViewPoolManager, [this] {
+        SwitchToView(m_application.poolTemplate(), [](const platform::View* view) {
+            return dynamic_cast<const pool::CPool*>(view) != nullptr;
+        });
+    });
+    // The Pool Manager handles the transaction commands; they make sense only while it shows
+    // one account's transactions.
+    for (const int id : {ids::AddTransaction, ids::DeleteTransaction})
+        onUpdateCommand(id, [](platform::CommandUi& ui) {
+            ui.enable(lottery::ThePoolState().listingMode != 1);
+        });
 
     // While a document is active its own rules come first; these decide only without one.
     for (const int id : {ids::ViewWheeling, ids::ViewGraphics, ids::ViewStatistics,
