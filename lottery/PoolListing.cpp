@@ -82,31 +82,54 @@ std::string TransactionsHeading(const std::string& accountName) {
 }
 
 std::string AccountListLine(const PoolRecord& account) {
-    return " " + account.accountName + "\t" + account.detail + AmountColumn(account.amount) + " ";
+    std::string line = " ";
+    line += account.accountName;
+    line += '\t';
+    line += account.detail;
+    line += AmountColumn(account.amount);
+    line += ' ';
+    return line;
 }
 
 std::string AccountPrintLine(const PoolRecord& account) {
-    return " " + PaddedTo(account.accountName, printColumn) + " " +
-           PaddedTo(account.detail, printColumn) + Format(" %9.2f ", account.amount);
+    std::string line = " ";
+    line += PaddedTo(account.accountName, printColumn);
+    line += ' ';
+    line += PaddedTo(account.detail, printColumn);
+    line += Format(" %9.2f ", account.amount);
+    return line;
 }
 
 std::string TransactionListLine(const PoolRecord& transaction) {
     const DayMonthYear date = Decoded(transaction.date);
-    return Format(" %4d/%02d/%02d ", date.year, date.month, date.day) + transaction.activity +
-           "\t" + transaction.detail + AmountColumn(transaction.amount) + " ";
+    std::string line = Format(" %4d/%02d/%02d ", date.year, date.month, date.day);
+    line += transaction.activity;
+    line += '\t';
+    line += transaction.detail;
+    line += AmountColumn(transaction.amount);
+    line += ' ';
+    return line;
 }
 
 std::string TransactionPrintLine(const PoolRecord& transaction) {
     const DayMonthYear date = Decoded(transaction.date);
-    return Format(" %4d/%02d/%02d ", date.year, date.month, date.day) +
-           PaddedTo(transaction.activity, printActivityColumn) + " " +
-           PaddedTo(transaction.detail, printColumn) + Format(" %9.2f ", transaction.amount);
+    std::string line = Format(" %4d/%02d/%02d ", date.year, date.month, date.day);
+    line += PaddedTo(transaction.activity, printActivityColumn);
+    line += ' ';
+    line += PaddedTo(transaction.detail, printColumn);
+    line += Format(" %9.2f ", transaction.amount);
+    return line;
 }
 
 std::string DeleteChoiceLine(const PoolRecord& transaction) {
     const DayMonthYear date = Decoded(transaction.date);
-    return Format(" %4d/%02d/%02d  ", date.year, date.month, date.day) + transaction.activity +
-           "\t" + transaction.detail + AmountColumn(transaction.amount) + " ";
+    std::string line = Format(" %4d/%02d/%02d  ", date.year, date.month, date.day);
+    line += transaction.activity;
+    line += '\t';
+    line += transaction.detail;
+    line += AmountColumn(transaction.amount);
+    line += ' ';
+    return line;
 }
 
 PoolListing BuildPoolListing(engine::TableEngine& engine, PoolState& state, PoolListingMode mode,
