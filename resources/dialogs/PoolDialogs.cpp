@@ -76,13 +76,13 @@ DialogTemplate AddTransactionDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::AddTransactionDialog;
     dialog.caption = "Add Transactions";
-    dialog.rect = {20, 20, 220, 130};
+    dialog.rect = {20, 20, 240, 130};
     dialog.controls = {
         {ControlKind::Icon, -1, "", {8, 6, 20, 20}, NoStyle},
         {ControlKind::Label,
          -1,
          "Enter amount, type and reference to the other account.",
-         {36, 10, 176, 8},
+         {36, 10, 200, 8},
          NoStyle},
         {ControlKind::Label, -1, "Transaction type:", {8, 34, 70, 8}, NoStyle},
         {ControlKind::ComboBox, ids::TransactionType, "", {80, 32, 90, 80}, Sorted},
@@ -93,7 +93,7 @@ DialogTemplate AddTransactionDialogTemplate() {
         {ControlKind::Label, -1, "To/From:", {8, 88, 70, 8}, NoStyle},
         {ControlKind::ComboBox, ids::TransactionToFrom, "", {80, 86, 130, 60}, Sorted | Editable},
     };
-    AddButtons(dialog, 50, 110);
+    AddButtons(dialog, 60, 110);
     return dialog;
 }
 
