@@ -74,6 +74,13 @@ inline constexpr int DrawRangeDialog = 112;
 inline constexpr int MergeDialog = 114;
 inline constexpr int DeleteDrawingDialog = 120;
 inline constexpr int PoolViewTemplate = 144;
+
+// Pool dialogs.
+inline constexpr int SelectAccountDialog = 115;
+inline constexpr int DeleteTransactionDialog = 116;
+inline constexpr int CreateAccountDialog = 117;
+inline constexpr int AccountMaintenanceDialog = 118;
+inline constexpr int AddTransactionDialog = 119;
 inline constexpr int WheelViewTemplate = 145;
 
 // Controls.
@@ -125,6 +132,18 @@ inline constexpr int HighLowLow = 125;
 inline constexpr int HighLowHigh = 126;
 inline constexpr int HighLowOdd = 127;
 inline constexpr int HighLowEven = 128;
+// Pool dialog controls.
+inline constexpr int TransactionDate = 107;
+inline constexpr int MaintenanceDate = 119;
+inline constexpr int SelectAccountPrompt = 142;
+inline constexpr int AccountList = 170;
+inline constexpr int TransactionList = 171;
+inline constexpr int AccountName = 172;
+inline constexpr int PoolAmount = 173; // the starting balance, or a transaction's amount
+inline constexpr int PermanentAccount = 174;
+inline constexpr int AccountDescription = 175;
+inline constexpr int TransactionType = 176;
+inline constexpr int TransactionToFrom = 177;
 
 // Strings.
 inline constexpr int AppTitleString = 2;

@@ -5,6 +5,7 @@
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
+#include "lottery/PoolTable.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/QtBusyIndicator.h"
 #include "platform/controls/QtMessageBoxes.h"
@@ -12,6 +13,7 @@
 #include "platform/seams/BusyIndicator.h"
 #include "platform/seams/MessageBox.h"
 #include "platform/seams/UserFolders.h"
+#include "pool/CPool.h"
 #include "resources/Ids.h"
 #include "resources/Strings.h"
 #include "shell/CAboutDlg.h"
@@ -222,9 +224,13 @@ void CDKPApp::addTemplates() {
     });
     m_pStatsTemplate = add(ids::StatisticsResource,
                            [this] { return std::make_unique<statistics::CStats>(m_openLottery); });
-    // The views still to come arrive with their subsystems; until then their templates make no
-    // frames.
-    m_pPoolTemplate = add(ids::PoolResource, {});
+    // The pool lives in the user's data folder, beside new lotteries, whatever folder the
+    // program was started in.
+    m_pPoolTemplate = add(ids::PoolResource, [this] {
+        return std::make_unique<pool::CPool>(m_engine, lottery::ThePoolState(), m_openLottery,
+                                             platform::UserDataFolder(programFolder));
+    });
+    // The Wheeling view arrives with its subsystem; until then its template makes no frames.
     m_pWheelTemplate = add(ids::WheelingResource, {});
 }
 

@@ -3,12 +3,14 @@
 #include "engine/EngineErrors.h"
 #include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
+#include "lottery/PoolTable.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/documents/ChildFrame.h"
 #include "platform/documents/DocTemplate.h"
 #include "platform/documents/Document.h"
 #include "platform/documents/View.h"
 #include "platform/printing/DrawingContext.h"
+#include "pool/CPool.h"
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
 #include "statistics/CStats.h"
@@ -114,6 +116,17 @@ void CMainFrame::addCommands() {
             return dynamic_cast<const graphics::CGraphvw*>(view) != nullptr;
         });
     });
+    onCommand(ids::ViewPoolManager, [this] {
+        SwitchToView(m_application.poolTemplate(), [](const platform::View* view) {
+            return dynamic_cast<const pool::CPool*>(view) != nullptr;
+        });
+    });
+    // The Pool Manager handles the transaction commands; they make sense only while it shows
+    // one account's transactions.
+    for (const int id : {ids::AddTransaction, ids::DeleteTransaction})
+        onUpdateCommand(id, [](platform::CommandUi& ui) {
+            ui.enable(lottery::ThePoolState().listingMode != 1);
+        });
 
     // While a document is active its own rules come first; these decide only without one.
     for (const int id : {ids::ViewWheeling, ids::ViewGraphics, ids::ViewStatistics,

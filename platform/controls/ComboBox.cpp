@@ -4,6 +4,8 @@
 #include "platform/documents/Templates.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace platform {
@@ -11,7 +13,12 @@ namespace platform {
 // Sorting is ours, not QComboBox's, so that the order is the byte-wise order of list boxes.
 ComboBox::ComboBox(QWidget* parent, unsigned style)
     : m_widget(new QComboBox(parent)), m_sorted((style & platform::Sorted) != 0) {
-    m_widget->setEditable(false);
+    m_widget->setEditable((style & platform::Editable) != 0);
+    // What the user types stays typed; it never becomes a line of the list.
+    m_widget->setInsertPolicy(QComboBox::NoInsert);
+    // Names differ by case: the completion must never change the case of what was typed.
+    if (QCompleter* completer = m_widget->completer())
+        completer->setCaseSensitivity(Qt::CaseSensitive);
     m_widget->setEnabled((style & platform::Disabled) == 0);
     if ((style & platform::NoTabStop) != 0)
         m_widget->setFocusPolicy(Qt::ClickFocus);
@@ -91,6 +98,24 @@ int ComboBox::selectString(const std::string& prefix, int startAfter) {
     if (index >= 0)
         setCurSel(index);
     return index;
+}
+
+bool ComboBox::isEditable() const {
+    return m_widget->isEditable();
+}
+
+std::string ComboBox::editText() const {
+    return m_widget->currentText().toStdString();
+}
+
+void ComboBox::setEditText(const std::string& text) {
+    if (m_widget->isEditable())
+        m_widget->setEditText(QString::fromStdString(text));
+}
+
+void ComboBox::setMaxLength(int characters) {
+    if (QLineEdit* field = m_widget->lineEdit())
+        field->setMaxLength(characters > 0 ? characters : 32767);
 }
 
 void ComboBox::enable(bool on) {

@@ -11,12 +11,13 @@ class QWidget;
 
 namespace platform {
 
-// A drop-down list that cannot be typed into. Each line may carry a number (its item data),
+// A drop-down list that cannot be typed into, or (Editable) a field with lines to pick from,
+// whose text is what the user typed or picked. Each line may carry a number (its item data),
 // which stays with the line wherever sorting puts it: read the item data, never the position.
 // Sorted combo boxes order their lines as sorted list boxes do (byte-wise).
 class ComboBox {
 public:
-    // style: platform::ControlStyle bits (Sorted, Disabled, NoTabStop).
+    // style: platform::ControlStyle bits (Sorted, Editable, Disabled, NoTabStop).
     ComboBox(QWidget* parent, unsigned style);
     ~ComboBox();
     ComboBox(const ComboBox&) = delete;
@@ -41,6 +42,13 @@ public:
     int findString(const std::string& prefix, int startAfter = -1) const;
     // As findString, and selects the line found; the selection stays when none is found.
     int selectString(const std::string& prefix, int startAfter = -1);
+
+    bool isEditable() const;
+    // The field's text of an editable combo box; picking a line puts the line there.
+    std::string editText() const;
+    void setEditText(const std::string& text);
+    // Limits what the user can type into the field; 0 lifts the limit.
+    void setMaxLength(int characters);
 
     void enable(bool on);
     bool isEnabled() const;

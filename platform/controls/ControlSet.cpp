@@ -288,6 +288,8 @@ std::string ControlSet::text(int id) const {
     case ControlKind::ListBox:
         return control->listBox->text(control->listBox->curSel());
     case ControlKind::ComboBox:
+        if (control->comboBox->isEditable())
+            return control->comboBox->editText();
         return control->comboBox->text(control->comboBox->curSel());
     case ControlKind::Icon:
         return {};
@@ -332,7 +334,10 @@ void ControlSet::setText(int id, const std::string& text) {
         control.listBox->selectString(text);
         break;
     case ControlKind::ComboBox:
-        control.comboBox->selectString(text);
+        if (control.comboBox->isEditable())
+            control.comboBox->setEditText(text);
+        else
+            control.comboBox->selectString(text);
         break;
     case ControlKind::Icon:
         break;
@@ -369,6 +374,8 @@ void ControlSet::focus(int id) {
     // As a dialog's move to a control did: an edit's text is selected, ready to be retyped.
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
 }
 
 int ControlSet::focusedId() const {
@@ -388,6 +395,8 @@ void ControlSet::setMaxLength(int id, int characters) {
     if (control && control->kind == ControlKind::Edit)
         static_cast<QLineEdit*>(control->widget.data())
             ->setMaxLength(characters > 0 ? characters : 32767);
+    else if (control && control->kind == ControlKind::ComboBox)
+        control->comboBox->setMaxLength(characters);
 }
 
 void ControlSet::setNotify(std::function<void(int, Notification)> handler) {

@@ -36,7 +36,7 @@ public:
     ControlSet& operator=(const ControlSet&) = delete;
 
     // Edit: its text; check box, button, group box, label: the caption (with its & letter);
-    // list box: the selected line; combo box: the line shown.
+    // list box: the selected line; combo box: the line shown (an editable one: its field).
     std::string text(int id) const;
     void setText(int id, const std::string& text);
     void enable(int id, bool on = true);
@@ -47,7 +47,7 @@ public:
     void focus(int id);
     // The id of the control that has the keyboard focus; -1 for none of ours.
     int focusedId() const;
-    // Limits what the user can type into an edit; 0 lifts the limit.
+    // Limits what the user can type into an edit or an editable combo box; 0 lifts the limit.
     void setMaxLength(int id, int characters);
 
     // Null when the id is not a list (combo) box of the template.

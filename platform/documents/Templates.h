@@ -27,7 +27,7 @@ enum class ControlKind {
     GroupBox,
     CheckBox,
     ListBox,
-    ComboBox, // drop-down list that cannot be typed into
+    ComboBox, // drop-down list that cannot be typed into, unless Editable
     Icon,     // the program icon
 };
 
@@ -48,6 +48,8 @@ enum ControlStyle : unsigned {
     // Label: a path, shown as it is (no & letter) and shortened in the middle when it does not
     // fit, so that both its start and its last folder stay readable.
     PathEllipsis = 1u << 11,
+    // Combo box: a field that takes any text, with the lines offered to pick from.
+    Editable = 1u << 12,
 };
 
 struct ControlTemplate {

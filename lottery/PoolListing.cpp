@@ -1,0 +1,188 @@
+#include "lottery/PoolListing.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+namespace lottery {
+
+namespace {
+
+// Wide enough for the largest amount a dialog takes (about 3.4e38, 39 digits and two decimals).
+__attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...) {
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+// Characters, not bytes, so that names with accents line up in print too.
+std::string PaddedTo(const std::string& text, std::size_t width) {
+    std::size_t characters = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
+    std::string padded = text;
+    if (characters < width)
+        padded.append(width - characters, ' ');
+    return padded;
+}
+
+constexpr std::size_t printColumn = 23;
+constexpr std::size_t printActivityColumn = 13;
+
+struct DayMonthYear {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+DayMonthYear Decoded(engine::EngineDate date) {
+    DayMonthYear decoded;
+    engine::EngineCheck(
+        engine::TableEngine::DateDecode(date, decoded.month, decoded.day, decoded.year));
+    return decoded;
+}
+
+} // namespace
+
+std::string AmountColumn(double amount) {
+    int tabs = 7;
+    int width = 4;
+    if (amount > 9.99 && amount < 100.00) {
+        tabs = 6;
+        width = 5;
+    }
+    if (amount > 99.99 && amount < 1000.00) {
+        tabs = 5;
+        width = 6;
+    }
+    if (amount > 999.99 && amount < 10000.00) {
+        tabs = 4;
+        width = 7;
+    }
+    if (amount > 9999.99) {
+        tabs = 3;
+        width = 8;
+    }
+    return std::string(static_cast<std::size_t>(tabs), '\t') + Format("%*.2f", width, amount);
+}
+
+std::string AccountsHeading() {
+    return "  ** List of Accounts ** ";
+}
+
+std::string TransactionsHeading(const std::string& accountName) {
+    return "  ** Transactions for account: " + accountName + " **";
+}
+
+std::string AccountListLine(const PoolRecord& account) {
+    std::string line = " ";
+    line += account.accountName;
+    line += '\t';
+    line += account.detail;
+    line += AmountColumn(account.amount);
+    line += ' ';
+    return line;
+}
+
+std::string AccountPrintLine(const PoolRecord& account) {
+    std::string line = " ";
+    line += PaddedTo(account.accountName, printColumn);
+    line += ' ';
+    line += PaddedTo(account.detail, printColumn);
+    line += Format(" %9.2f ", account.amount);
+    return line;
+}
+
+std::string TransactionListLine(const PoolRecord& transaction) {
+    const DayMonthYear date = Decoded(transaction.date);
+    std::string line = Format(" %4d/%02d/%02d ", date.year, date.month, date.day);
+    line += transaction.activity;
+    line += '\t';
+    line += transaction.detail;
+    line += AmountColumn(transaction.amount);
+    line += ' ';
+    return line;
+}
+
+std::string TransactionPrintLine(const PoolRecord& transaction) {
+    const DayMonthYear date = Decoded(transaction.date);
+    std::string line = Format(" %4d/%02d/%02d ", date.year, date.month, date.day);
+    line += PaddedTo(transaction.activity, printActivityColumn);
+    line += ' ';
+    line += PaddedTo(transaction.detail, printColumn);
+    line += Format(" %9.2f ", transaction.amount);
+    return line;
+}
+
+std::string DeleteChoiceLine(const PoolRecord& transaction) {
+    const DayMonthYear date = Decoded(transaction.date);
+    std::string line = Format(" %4d/%02d/%02d  ", date.year, date.month, date.day);
+    line += transaction.activity;
+    line += '\t';
+    line += transaction.detail;
+    line += AmountColumn(transaction.amount);
+    line += ' ';
+    return line;
+}
+
+PoolListing BuildPoolListing(engine::TableEngine& engine, PoolState& state, PoolListingMode mode,
+                             const std::string& accountName) {
+    PoolListing listing;
+    if (state.isOpen())
+        RefreshPoolRecordCount(engine, state);
+    listing.printLines.reserve(static_cast<std::size_t>(std::max(state.poolRecordCount, 0)));
+    if (state.isOpen())
+        ScanPool(engine, state, [&](const PoolRecord& record) {
+            if (mode == PoolListingMode::Accounts && record.isAccount()) {
+                listing.listLines.push_back(AccountListLine(record));
+                listing.printLines.push_back(AccountPrintLine(record));
+            } else if (mode == PoolListingMode::Transactions && record.isTransaction() &&
+                       record.accountName == accountName) {
+                listing.listLines.push_back(TransactionListLine(record));
+                listing.printLines.push_back(TransactionPrintLine(record));
+            }
+            return ScanStep::Next;
+        });
+    // As a sorted list box orders them: byte-wise, equal lines in the order they came.
+    std::stable_sort(listing.listLines.begin(), listing.listLines.end());
+    listing.listLines.insert(listing.listLines.begin(), mode == PoolListingMode::Accounts
+                                                            ? AccountsHeading()
+                                                            : TransactionsHeading(accountName));
+    return listing;
+}
+
+std::vector<std::string> DeleteChoiceLines(engine::TableEngine& engine, const PoolState& state,
+                                           const std::string& accountName) {
+    std::vector<std::string> lines;
+    if (state.isOpen())
+        ScanPool(engine, state, [&](const PoolRecord& record) {
+            if (record.isTransaction() && record.accountName == accountName)
+                lines.push_back(DeleteChoiceLine(record));
+            return ScanStep::Next;
+        });
+    std::stable_sort(lines.begin(), lines.end());
+    return lines;
+}
+
+std::vector<std::string> AccountNames(engine::TableEngine& engine, PoolState& state) {
+    std::vector<std::string> names;
+    if (!state.isOpen())
+        return names;
+    RefreshPoolRecordCount(engine, state);
+    ScanPool(engine, state, [&](const PoolRecord& record) {
+        if (record.isAccount())
+            names.push_back(record.accountName);
+        return ScanStep::Next;
+    });
+    std::stable_sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace lottery

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "listings/CListViewFrame.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class TableEngine;
+}
+namespace lottery {
+struct OpenLottery;
+struct PoolState;
+} // namespace lottery
+
+namespace pool {
+
+class PoolLines;
+
+// The Pool Manager view: the accounts of the pool, or the transactions of one account, with
+// the "&Pool" menu's commands. The pool is the same whichever lottery is open; the view opens
+// its table (in poolFolder) when no earlier view did.
+class CPool : public listings::CListViewFrame {
+public:
+    CPool(engine::TableEngine& engine, lottery::PoolState& state,
+          const lottery::OpenLottery& openLottery, const std::filesystem::path& poolFolder);
+    ~CPool() override;
+
+    // Exchanges the selected line with m_lineText, then builds the listing.
+    void doDataExchange(platform::DataExchange& exchange) override;
+    // Every update the document sends reads the pool table again.
+    void onUpdate(platform::View* sender, long hint, platform::UpdateHint* hintObject) override;
+    void onBeginPrinting(platform::DrawingContext& context, platform::PrintInfo& info) override;
+
+    void RebuildListing();
+
+    void OnListAccounts();
+    void OnSelectAccount();
+    void OnCreateAccount();
+    void OnDeleteAccount();
+    void OnAddTransaction();
+    void OnDeleteTransaction();
+    void OnPoolMaintenance();
+
+    // 1: the accounts; 2: the transactions of m_accountName.
+    std::int16_t m_listMode = 1;
+    std::string m_accountName;
+    // The entries of the listing shown, in table order, as they print.
+    std::vector<std::string> m_printLines;
+
+protected:
+    std::string printHeading() const override;
+    std::string printLotteryPath() const override;
+    int printTotalLines() const override;
+    int printBase() const override { return 1; }
+    std::string printLine(int index) override;
+
+private:
+    void addCommands();
+    void setListMode(std::int16_t mode);
+    // Rebuilds and tells the document's other views that the pool changed.
+    void poolChanged();
+
+    engine::TableEngine& m_engine;
+    lottery::PoolState& m_state;
+    const lottery::OpenLottery& m_openLottery;
+    std::shared_ptr<PoolLines> m_lines;
+};
+
+} // namespace pool
