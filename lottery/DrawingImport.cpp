@@ -85,7 +85,8 @@ int FindDateColumn(const std::vector<std::vector<std::string>>& sample, std::siz
     return 0;
 }
 
-// Most values of the column are numbers of the lottery: a few bad lines do not hide it.
+// At least half the values of the column are numbers of the lottery: a few bad lines do not
+// hide it.
 bool IsNumberColumn(const std::vector<std::vector<std::string>>& sample, std::size_t column,
                     const LotteryParams& params) {
     const auto numbers =
@@ -95,7 +96,7 @@ bool IsNumberColumn(const std::vector<std::vector<std::string>>& sample, std::si
             const std::optional<std::int16_t> number = ReadNumber(fields[column]);
             return number && *number >= params.lowNumber && *number <= params.highNumber;
         });
-    return static_cast<std::size_t>(numbers) * 2 > sample.size();
+    return numbers > 0 && static_cast<std::size_t>(numbers) * 2 >= sample.size();
 }
 
 void FindNumberColumns(const std::vector<std::vector<std::string>>& sample,

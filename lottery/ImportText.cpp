@@ -174,9 +174,10 @@ std::pair<std::size_t, std::size_t> Widths(const std::vector<std::string>& lines
         ++seen;
         ++counts[SplitFields(line, delimiter).size()];
     }
+    // On a tie the wider: a line that lost fields is likelier than one that gained some.
     std::pair<std::size_t, std::size_t> usual{0, 0};
     for (const auto& [width, lineCount] : counts)
-        if (lineCount > usual.second)
+        if (lineCount >= usual.second)
             usual = {width, lineCount};
     return usual;
 }
