@@ -453,11 +453,11 @@ std::string ImportSummary(const ImportReport& report) {
 }
 
 std::string RefusedLineText(const RefusedLine& line) {
-    return std::to_string(line.lineNumber) + "\t" + line.text + "\t" + line.reason;
+    return std::to_string(line.lineNumber) + "\t" + line.reason + "\t" + line.text;
 }
 
 std::string RefusedLinesText(const ImportReport& report) {
-    std::string text = "Line\tText\tReason\n";
+    std::string text = "Line\tReason\tText\n";
     for (const RefusedLine& line : report.refused)
         text += RefusedLineText(line) + "\n";
     return text;

@@ -121,7 +121,8 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
 // "N drawings imported, M already on file, K lines refused".
 std::string ImportSummary(const ImportReport& report);
 
-// One refused line as it is listed and saved: "line number<TAB>text<TAB>reason".
+// One refused line as it is listed and saved: "line number<TAB>reason<TAB>text", the reason
+// before the text, which may be long.
 std::string RefusedLineText(const RefusedLine& line);
 // Every refused line of the report, under a heading line, each ended by a line feed.
 std::string RefusedLinesText(const ImportReport& report);

@@ -6,6 +6,7 @@
 #include "lottery/OpenLottery.h"
 #include "resources/Ids.h"
 #include "upkeep/DrawingCommands.h"
+#include "upkeep/DrawingFileCommands.h"
 #include "upkeep/LotteryContext.h"
 
 namespace shell {
@@ -61,6 +62,8 @@ void CDKPDoc::addCommands() {
     onCommand(ids::DeleteDrawing, [this] { runLotteryCommand(&upkeep::OnDeleteDrawing); });
     onCommand(ids::FileMaintenance, [this] { runLotteryCommand(&upkeep::OnFileMaintenance); });
     onCommand(ids::MergeData, [this] { runLotteryCommand(&upkeep::OnMergeData); });
+    onCommand(ids::ImportDrawings, [this] { runLotteryCommand(&upkeep::OnImportDrawings); });
+    onCommand(ids::ExportDrawings, [this] { runLotteryCommand(&upkeep::OnExportDrawings); });
     // Every change is in the table the moment it is made; Save must never touch the file.
     onCommand(ids::FileSave, [] {});
 }
@@ -79,6 +82,7 @@ void CDKPDoc::addEnablingRules() {
     enableWhen(ids::CompareDrawings, hasDrawings);
     enableWhen(ids::DeleteDrawing, hasDrawings);
     enableWhen(ids::EditDrawing, hasDrawings);
+    enableWhen(ids::ExportDrawings, hasDrawings);
     // One lottery at a time.
     enableWhen(ids::FileNew, [](std::int32_t) { return false; });
     enableWhen(ids::FileOpen, [](std::int32_t) { return false; });

@@ -382,7 +382,7 @@ TEST_F(DrawingImportTest, RefusesEachBadLineWithItsReasonAndStoresTheRest) {
     EXPECT_EQ(lottery::ImportSummary(report),
               "1 drawing imported, 2 already on file, 7 lines refused");
     EXPECT_EQ(lottery::RefusedLineText(report.refused[0]),
-              "4\t01/07/2026,0,3,17,3,9,22\tAll numbers must be between 1 and 49");
+              "4\tAll numbers must be between 1 and 49\t01/07/2026,0,3,17,3,9,22");
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 2026, {1, 2, 3, 4, 5, 6}},
                                                           {1, 6, 2026, {3, 8, 9, 17, 22, 40}}}));
     EXPECT_EQ(m_open.drawingCount, 2);
