@@ -33,6 +33,9 @@ DialogTemplate ImportDialogTemplate() {
         {ControlKind::Label, ids::ImportYearsNote, "", {164, 54, 228, 8}, NoStyle},
         {ControlKind::GroupBox, -1, " Number columns ", {6, 68, 388, 28}, NoStyle},
     };
+    dialog.accessibleNames = {{ids::ImportFileName, "File"},
+                              {ids::ImportYearsNote, "How years are kept"},
+                              {ids::ImportDateNote, "About the date form"}};
     for (int i = 0; i < 7; ++i) {
         dialog.controls.push_back({ControlKind::ComboBox,
                                    ids::ImportNumber1 + i,
@@ -72,6 +75,7 @@ DialogTemplate ImportSummaryDialogTemplate() {
         {ControlKind::Button, ids::SaveRefusedLines, "&Save list...", {8, 156, 70, 14}, NoStyle},
         {ControlKind::DefaultButton, ids::Ok, "OK", {322, 156, 70, 14}, NoStyle},
     };
+    dialog.accessibleNames = {{ids::ImportSummaryText, "Summary"}};
     return dialog;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/controls/ControlSet.h"
+#include "resources/ImportDialogs.h"
 #include "resources/ListViewTemplates.h"
 #include "resources/LotteryDialogs.h"
 #include "resources/ShellDialogs.h"
@@ -26,6 +27,8 @@ const NamedTemplate programTemplates[] = {
     {"DeleteDrawing", resources::DeleteDrawingDialogTemplate},
     {"Merge", resources::MergeDialogTemplate},
     {"FileMaintenance", resources::FileMaintenanceDialogTemplate},
+    {"Import", resources::ImportDialogTemplate},
+    {"ImportSummary", resources::ImportSummaryDialogTemplate},
 };
 
 TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {
