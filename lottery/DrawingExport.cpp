@@ -5,6 +5,7 @@
 #include "lottery/ImportDates.h"
 #include "lottery/ReadDrawings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -49,6 +50,10 @@ ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& open
                             const std::string& path) {
     ExportReport report;
     const std::string csv = DrawingsCsv(engine, openLottery, report.exported);
+    if (report.exported != std::max(openLottery.drawingCount, 0)) {
+        report.status = ExportStatus::ReadFailed;
+        return report;
+    }
     const std::string part = path + ".part";
     bool written = false;
     {
@@ -70,8 +75,14 @@ ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& open
 
 std::string ExportMessage(const ExportReport& report, const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
-    if (report.status == ExportStatus::CannotWrite)
+    switch (report.status) {
+    case ExportStatus::CannotWrite:
         return "Cannot write " + name + ".";
+    case ExportStatus::ReadFailed:
+        return "Not every drawing could be read: " + name + " was not written.";
+    case ExportStatus::Exported:
+        break;
+    }
     return std::to_string(report.exported) +
            (report.exported == 1 ? " drawing exported to " : " drawings exported to ") + name + ".";
 }

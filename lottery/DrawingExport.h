@@ -14,6 +14,7 @@ namespace lottery {
 enum class ExportStatus {
     Exported,
     CannotWrite, // the file could not be written; a file there before is as it was
+    ReadFailed,  // not every drawing could be read (shown); nothing was written
 };
 
 struct ExportReport {
@@ -27,8 +28,9 @@ struct ExportReport {
 std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t& drawings);
 
-// Writes DrawingsCsv to `path`, through a file beside it that takes its place once complete,
-// so that a failed export never leaves half a file, nor spoils one that was there.
+// Writes DrawingsCsv to `path` once every drawing was read, through a file beside it that takes its
+// place once complete, so that a failed export never leaves half a file, nor spoils one that was
+// there.
 ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
                             const std::string& path);
 
