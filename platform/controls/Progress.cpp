@@ -1,5 +1,7 @@
 #include "platform/controls/Progress.h"
 
+#include "platform/documents/Application.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -26,6 +28,9 @@ public:
         m_dialog =
             std::make_unique<QProgressDialog>(QString::fromStdString(text), QObject::tr("Cancel"),
                                               0, scaled(total), QApplication::activeWindow());
+        // Captioned as the program's message boxes are.
+        if (const Application* application = Application::instance())
+            m_dialog->setWindowTitle(QString::fromStdString(application->title()));
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->setMinimumDuration(showAfterMs);
         m_dialog->setAutoReset(false);
