@@ -67,6 +67,10 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     lottery::OpenLottery& open = session.lottery();
     const lottery::ImportLayout layout =
         lottery::FindLayout(text, open.params(), lottery::LotteryYearForm(session.engine(), open));
+    if (!lottery::HasColumnForEveryNumber(layout, open.params())) {
+        err << "drawkeep: " << file << ": no column of numbers found for every number drawn.\n";
+        return nothingDone;
+    }
     const lottery::ImportReport report =
         lottery::ImportDrawings(session.engine(), open, text, layout, {});
     if (report.status != lottery::ImportStatus::Imported) {

@@ -246,6 +246,15 @@ ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
     return layout;
 }
 
+bool HasColumnForEveryNumber(const ImportLayout& layout, const LotteryParams& params) {
+    std::vector<int> columns(layout.numberColumns.begin(),
+                             layout.numberColumns.begin() + CountedNumbers(params.numbersDrawn));
+    columns.push_back(layout.dateColumn);
+    std::sort(columns.begin(), columns.end());
+    return columns.front() != noColumn &&
+           std::adjacent_find(columns.begin(), columns.end()) == columns.end();
+}
+
 void FindDateForm(const TextFile& text, ImportLayout& layout) {
     std::vector<std::string> dates;
     const std::size_t first = FirstLine(text);

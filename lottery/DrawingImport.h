@@ -54,6 +54,9 @@ ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
                         std::optional<YearForm> lotteryYears,
                         std::optional<Delimiter> delimiter = std::nullopt);
 
+// Whether every number drawn has a column, each its own and none the date column.
+bool HasColumnForEveryNumber(const ImportLayout& layout, const LotteryParams& params);
+
 // After the user chose another date column: the form of that column's dates.
 void FindDateForm(const TextFile& text, ImportLayout& layout);
 

@@ -220,6 +220,9 @@ TextRead ReadTextFile(const std::string& path, TextFile& text) {
     if (bytes.find('\0') != std::string::npos)
         return TextRead::NotText;
     text = DecodeText(bytes);
+    if (std::all_of(text.lines.begin(), text.lines.end(),
+                    [](const std::string& line) { return IsBlankLine(line); }))
+        return TextRead::Empty;
     return TextRead::Read;
 }
 
@@ -232,6 +235,8 @@ std::string TextReadMessage(TextRead result, const std::string& path) {
         return name + " is not a text file.";
     case TextRead::TooLarge:
         return name + " is too large to be a list of drawings.";
+    case TextRead::Empty:
+        return name + " holds no lines to import.";
     case TextRead::Read:
         break;
     }

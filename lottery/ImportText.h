@@ -25,6 +25,7 @@ enum class TextRead {
     CannotRead, // missing, a folder, no permission
     NotText,    // holds NUL bytes: a lottery file, a spreadsheet, a picture chosen by mistake
     TooLarge,
+    Empty, // no line but blank ones
 };
 
 // A list of drawings runs to a few megabytes at most: larger files are refused before they are

@@ -6,7 +6,6 @@
 #include "resources/Ids.h"
 #include "resources/ImportDialogs.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -177,13 +176,7 @@ void CImportDlg::onCommand(int id) {
 
 void CImportDlg::onOK() {
     takeChoices();
-    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
-    std::vector<int> columns(m_layout.numberColumns.begin(),
-                             m_layout.numberColumns.begin() + counted);
-    columns.push_back(m_layout.dateColumn);
-    std::sort(columns.begin(), columns.end());
-    if (columns.front() == noColumn ||
-        std::adjacent_find(columns.begin(), columns.end()) != columns.end()) {
+    if (!HasColumnForEveryNumber(m_layout, m_openLottery.params())) {
         platform::MessageBox(columnsMessage, platform::MessageIcon::None,
                              platform::MessageButtons::OkCancel);
         return;

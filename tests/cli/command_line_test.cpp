@@ -75,6 +75,8 @@ TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {
     const std::string someBad = m_dir.file("some-bad.csv");
     WriteFile(someBad, "01/03/26,1,2,3,4,5,6\n01/06/26,1,2,3,4,5,60\n01/07/26,4,5,6,7,8,9\n");
     const std::string binary = lottery("BINARY");
+    const std::string noNumbers = m_dir.file("no-numbers.csv");
+    WriteFile(noNumbers, "Draw Date,Winner\n01/03/26,Ann\n01/06/26,Bob\n");
     struct Case {
         const char* name;
         std::vector<std::string> arguments;

@@ -484,6 +484,9 @@ TEST_F(DrawingImportTest, TextFilesThatCannotBeReadSayWhy) {
     EXPECT_EQ(lottery::ReadTextFile(lotteryFile, text), lottery::TextRead::NotText);
     EXPECT_EQ(lottery::TextReadMessage(lottery::TextRead::NotText, lotteryFile),
               "PICK6.db is not a text file.");
+    const std::string blank = m_dir.file("blank.csv");
+    std::ofstream(blank) << "\n  \r\n\t\n";
+    EXPECT_EQ(lottery::ReadTextFile(blank, text), lottery::TextRead::Empty);
 }
 
 } // namespace
