@@ -6,6 +6,7 @@ set(dkp_asset_files
     help/new-lottery.html
     help/drawings.html
     help/merge.html
+    help/import.html
     help/maintenance.html
     help/drawings-view.html
     help/printing.html

@@ -28,6 +28,10 @@ inline constexpr int HighLowAverage = 32779;
 inline constexpr int Forecast = 32780;
 inline constexpr int MergeData = 32791;
 
+// Import and export of drawings as text.
+inline constexpr int ImportDrawings = 32810;
+inline constexpr int ExportDrawings = 32811;
+
 // Graphics commands.
 inline constexpr int SetDrawingRange = 32782;
 inline constexpr int ForecastGraph = 32783;
@@ -82,6 +86,8 @@ inline constexpr int CreateAccountDialog = 117;
 inline constexpr int AccountMaintenanceDialog = 118;
 inline constexpr int AddTransactionDialog = 119;
 inline constexpr int WheelViewTemplate = 145;
+inline constexpr int ImportDialog = 301;
+inline constexpr int ImportSummaryDialog = 302;
 
 // Controls.
 inline constexpr int NewLowNumber = 102;
@@ -105,6 +111,21 @@ inline constexpr int WheelList = 143;
 inline constexpr int MergeFileName = 167;
 inline constexpr int MergeCurrentRecord = 168;
 inline constexpr int MergeTotalCount = 169;
+// Import Drawings (301) and its summary (302).
+inline constexpr int ImportFileName = 310;
+inline constexpr int ImportDelimiter = 311;
+inline constexpr int ImportHeader = 312;
+inline constexpr int ImportDateColumn = 313;
+inline constexpr int ImportDateForm = 314;
+inline constexpr int ImportYears = 315;
+inline constexpr int ImportYearsNote = 316;
+inline constexpr int ImportNumber1 = 317; // to 323
+inline constexpr int ImportDateNote = 326;
+inline constexpr int ImportAsRead = 324;
+inline constexpr int ImportAsUnderstood = 325;
+inline constexpr int ImportSummaryText = 330;
+inline constexpr int RefusedLines = 331;
+inline constexpr int SaveRefusedLines = 332;
 
 // The statistics dialogs: Compare Drawings 108, Hot Numbers 110 (also cold numbers and the
 // forecast), High/Low Average 111, and their controls.

@@ -91,7 +91,9 @@ MenuTemplate DrawingsMenu() {
                                 Item("&Delete drawing", ids::DeleteDrawing, grayed),
                                 Item("&Edit drawing", ids::EditDrawing, grayed), Separator(),
                                 Item("&Compare drawings", ids::CompareDrawings, grayed),
-                                Separator(), Item("&Merge data from disk", ids::MergeData)}),
+                                Separator(), Item("&Merge data from disk", ids::MergeData),
+                                Item("&Import drawings...", ids::ImportDrawings),
+                                Item("E&xport drawings...", ids::ExportDrawings, grayed)}),
              WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
 }
 

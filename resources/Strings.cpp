@@ -46,6 +46,8 @@ const std::map<int, std::string>& StringTable() {
         {ids::FullMethod, "Use full permutation of numbers"},
         {ids::BestBets, "Use Drawkeeps best value wheeling"},
         {ids::MergeData, "Load external data into database"},
+        {ids::ImportDrawings, "Load drawings from a text or CSV file into database"},
+        {ids::ExportDrawings, "Write all drawings to a CSV file"},
         {ids::SelectAccount, "Select a specific account from Pool Manager"},
         {ids::CreateAccount, "Create a new Pool Manager Account"},
         {ids::DeleteAccount, "Remove an account from Pool Manager"},

@@ -7,6 +7,7 @@
 #include "resources/Ids.h"
 #include "statistics/StatisticsCommands.h"
 #include "upkeep/DrawingCommands.h"
+#include "upkeep/DrawingFileCommands.h"
 #include "upkeep/LotteryContext.h"
 
 namespace shell {
@@ -68,6 +69,8 @@ void CDKPDoc::addCommands() {
     onCommand(ids::ColdNumbers, [this] { statistics::OnColdNumbers(m_engine, m_openLottery); });
     onCommand(ids::HighLowAverage, [this] { statistics::OnHighLow(m_engine, m_openLottery); });
     onCommand(ids::Forecast, [this] { statistics::OnForecast(m_engine, m_openLottery); });
+    onCommand(ids::ImportDrawings, [this] { runLotteryCommand(&upkeep::OnImportDrawings); });
+    onCommand(ids::ExportDrawings, [this] { runLotteryCommand(&upkeep::OnExportDrawings); });
     // Every change is in the table the moment it is made; Save must never touch the file.
     onCommand(ids::FileSave, [] {});
 }
@@ -86,6 +89,7 @@ void CDKPDoc::addEnablingRules() {
     enableWhen(ids::CompareDrawings, hasDrawings);
     enableWhen(ids::DeleteDrawing, hasDrawings);
     enableWhen(ids::EditDrawing, hasDrawings);
+    enableWhen(ids::ExportDrawings, hasDrawings);
     // One lottery at a time.
     enableWhen(ids::FileNew, [](std::int32_t) { return false; });
     enableWhen(ids::FileOpen, [](std::int32_t) { return false; });

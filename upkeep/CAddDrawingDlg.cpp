@@ -2,14 +2,13 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/DrawingChecks.h"
 #include "lottery/DrawingDate.h"
 #include "lottery/OpenLottery.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"
 #include "resources/LotteryDialogs.h"
-
-#include <algorithm>
 
 namespace upkeep {
 
@@ -51,32 +50,12 @@ void CAddDrawingDlg::doDataExchange(platform::DataExchange& exchange) {
     }
 }
 
-bool CAddDrawingDlg::numbersInRange() const {
-    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
-    return std::all_of(m_numbers.begin(), m_numbers.begin() + counted, [this](std::int16_t n) {
-        return n >= m_openLottery.lowNumber && n <= m_openLottery.highNumber;
-    });
-}
-
-bool CAddDrawingDlg::hasRepeats() const {
-    const int counted = CountedNumbers(m_openLottery.numbersDrawn);
-    for (int i = 0; i < counted; ++i)
-        for (int j = i + 1; j < counted; ++j)
-            if (m_numbers[static_cast<std::size_t>(i)] == m_numbers[static_cast<std::size_t>(j)])
-                return true;
-    return false;
-}
-
 void CAddDrawingDlg::onOK() {
     if (!updateData(true))
         return;
-    if (!numbersInRange()) {
-        InputError("All numbers must be between " + std::to_string(m_openLottery.lowNumber) +
-                   " and " + std::to_string(m_openLottery.highNumber));
-        return;
-    }
-    if (m_openLottery.duplicatesAllowed == noRepeats && hasRepeats()) {
-        InputError("No duplicate numbers are allowed for\nthis lottery...");
+    const NumbersCheck check = CheckNumbers(m_openLottery.params(), m_numbers);
+    if (check != NumbersCheck::Passed) {
+        InputError(NumbersCheckMessage(check, m_openLottery.params()));
         return;
     }
     engine::EngineDate date = 0;

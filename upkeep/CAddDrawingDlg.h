@@ -43,9 +43,6 @@ protected:
     void doDataExchange(platform::DataExchange& exchange) override;
 
 private:
-    bool numbersInRange() const;
-    bool hasRepeats() const;
-
     engine::TableEngine& m_engine;
     const lottery::OpenLottery& m_openLottery;
     DrawingEntry::Mode m_mode;

@@ -3,6 +3,7 @@
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
 #include "lottery/DrawingChanges.h"
+#include "lottery/DrawingChecks.h"
 #include "lottery/DrawingDate.h"
 #include "platform/seams/MessageBox.h"
 #include "upkeep/CAddDrawingDlg.h"
@@ -10,7 +11,6 @@
 #include "upkeep/CMergeDlg.h"
 #include "upkeep/DrawingLookupDlg.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace upkeep {
@@ -37,11 +37,7 @@ bool EnterDrawing(LotteryContext& context, const DrawingEntry& entry, DrawRecord
     CAddDrawingDlg dialog(context.engine, open, entry);
     if (dialog.doModal() != platform::Dialog::Ok)
         return false;
-    drawing.numbers = dialog.m_numbers;
-    if (open.duplicatesAllowed == noRepeats) {
-        std::sort(drawing.numbers.begin(),
-                  drawing.numbers.begin() + CountedNumbers(open.numbersDrawn));
-    }
+    drawing.numbers = StoredOrder(open.params(), dialog.m_numbers);
     // The dialog only closes with OK on a date that reads.
     return ParseDrawingDate(dialog.m_date, drawing.date);
 }

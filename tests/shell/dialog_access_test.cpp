@@ -1,4 +1,5 @@
 #include "platform/controls/ControlSet.h"
+#include "resources/ImportDialogs.h"
 #include "resources/ListViewTemplates.h"
 #include "resources/LotteryDialogs.h"
 #include "resources/ShellDialogs.h"
@@ -30,6 +31,8 @@ const NamedTemplate programTemplates[] = {
     {"Compare", resources::CompareDialogTemplate},
     {"HotNumbers", resources::HotNumbersDialogTemplate},
     {"HighLow", resources::HighLowDialogTemplate},
+    {"Import", resources::ImportDialogTemplate},
+    {"ImportSummary", resources::ImportSummaryDialogTemplate},
 };
 
 TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {

@@ -1,0 +1,90 @@
+#include "lottery/DrawingExport.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+#include "lottery/ImportDates.h"
+#include "lottery/ReadDrawings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace lottery {
+
+using engine::EngineCheck;
+
+std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
+                        std::int32_t& drawings) {
+    const int counted = CountedNumbers(openLottery.numbersDrawn);
+    std::string csv = "Date";
+    for (int i = 1; i <= counted; ++i)
+        csv += ",N" + std::to_string(i);
+    csv += '\n';
+    drawings = 0;
+    engine::RecordHandle record = 0;
+    if (openLottery.drawingCount <= 0 ||
+        EngineCheck(engine.RecBufOpen(openLottery.tableHandle, record)) != engine::status::Ok)
+        return csv;
+    csv.reserve(csv.size() + static_cast<std::size_t>(openLottery.drawingCount) * 32);
+    drawings =
+        ReadDrawings(engine, openLottery.tableHandle, record, 1, openLottery.drawingCount,
+                     [&](std::int32_t, const DrawRecord& drawing) {
+                         int month = 0;
+                         int day = 0;
+                         int year = 0;
+                         engine::TableEngine::DateDecode(drawing.date, month, day, year);
+                         csv += StoredDateText(month, day, year);
+                         for (int i = 0; i < counted; ++i) {
+                             csv += ',';
+                             csv += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);
+                         }
+                         csv += '\n';
+                         return true;
+                     });
+    EngineCheck(engine.RecBufClose(record));
+    return csv;
+}
+
+ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
+                            const std::string& path) {
+    ExportReport report;
+    const std::string csv = DrawingsCsv(engine, openLottery, report.exported);
+    if (report.exported != std::max(openLottery.drawingCount, 0)) {
+        report.status = ExportStatus::ReadFailed;
+        return report;
+    }
+    const std::string part = path + ".part";
+    bool written = false;
+    {
+        std::ofstream file(part, std::ios::binary | std::ios::trunc);
+        written = file && file.write(csv.data(), static_cast<std::streamsize>(csv.size())) &&
+                  file.flush();
+    }
+    std::error_code error;
+    if (written) {
+        std::filesystem::rename(part, path, error);
+        written = !error;
+    }
+    if (!written) {
+        std::filesystem::remove(part, error);
+        report.status = ExportStatus::CannotWrite;
+    }
+    return report;
+}
+
+std::string ExportMessage(const ExportReport& report, const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    switch (report.status) {
+    case ExportStatus::CannotWrite:
+        return "Cannot write " + name + ".";
+    case ExportStatus::ReadFailed:
+        return "Not every drawing could be read: " + name + " was not written.";
+    case ExportStatus::Exported:
+        break;
+    }
+    return std::to_string(report.exported) +
+           (report.exported == 1 ? " drawing exported to " : " drawings exported to ") + name + ".";
+}
+
+} // namespace lottery

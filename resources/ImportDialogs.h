@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/documents/Templates.h"
+
+namespace resources {
+
+// Dialog 301, "Import Drawings": how the file is read (310 to 323) and its first lines as read
+// (324) and as understood (325).
+platform::DialogTemplate ImportDialogTemplate();
+// Dialog 302, "Import Drawings": the summary (330), the refused lines (331) and Save (332).
+platform::DialogTemplate ImportSummaryDialogTemplate();
+
+} // namespace resources

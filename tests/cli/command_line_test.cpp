@@ -1,0 +1,191 @@
+#include "cli/CommandLine.h"
+#include "engine/TableEngine.h"
+#include "tests/support/LotteryBuilder.h"
+#include "tests/support/TempDir.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using testsupport::LotteryBuilder;
+using testsupport::TestDrawing;
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class CommandLineTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(m_engine.EngineInit("DKP", 2), engine::status::Ok); }
+    void TearDown() override { m_engine.EngineExit(); }
+
+    std::string lottery(const std::string& name, std::vector<TestDrawing> drawings = {}) {
+        return LotteryBuilder(m_engine, m_dir.file(name))
+            .params(1, 49, 6)
+            .drawings(drawings)
+            .build();
+    }
+
+    std::optional<int> run(const std::vector<std::string>& arguments) {
+        m_out.str({});
+        m_err.str({});
+        return cli::RunCommandLine(arguments, m_out, m_err);
+    }
+
+    engine::TableEngine m_engine;
+    testsupport::TempDir m_dir;
+    std::ostringstream m_out;
+    std::ostringstream m_err;
+};
+
+TEST_F(CommandLineTest, LeavesEverythingButItsCommandsToTheWindow) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {}, {"-e"}, {"/e"}, {"/E"}, {"PICK6.db"}, {"-platform", "offscreen"}, {"--importx"}})
+        EXPECT_EQ(run(arguments), std::nullopt) << (arguments.empty() ? "" : arguments[0]);
+}
+
+TEST_F(CommandLineTest, HelpListsTheCommandsThatExist) {
+    EXPECT_EQ(run({"--help"}), cli::allDone);
+    const std::string help = m_out.str();
+    for (const cli::Command& command : cli::Commands())
+        EXPECT_NE(help.find("drawkeep " + command.name), std::string::npos) << command.name;
+    EXPECT_NE(help.find("drawkeep -e"), std::string::npos);
+    EXPECT_EQ(help.find("--print"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {
+    const std::string good = m_dir.file("good.csv");
+    WriteFile(good, "Draw Date,N1,N2,N3,N4,N5,N6\n01/03/2026,1,2,3,4,5,6\n");
+    const std::string someBad = m_dir.file("some-bad.csv");
+    WriteFile(someBad, "01/03/26,1,2,3,4,5,6\n01/06/26,1,2,3,4,5,60\n01/07/26,4,5,6,7,8,9\n");
+    const std::string binary = lottery("BINARY");
+    const std::string noNumbers = m_dir.file("no-numbers.csv");
+    WriteFile(noNumbers, "Draw Date,Winner\n01/03/26,Ann\n01/06/26,Bob\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        const char* out; // what stdout starts with
+        const char* err; // what stderr holds (a part of it)
+    };
+    const std::string pick6 = lottery("PICK6");
+    const Case cases[] = {
+        {"import, all good",
+         {"--import", good, pick6},
+         cli::allDone,
+         "1 drawing imported, 0 already on file, 0 lines refused",
+         ""},
+        {"the same again: on file",
+         {"--import", good, pick6},
+         cli::allDone,
+         "0 drawings imported, 1 already on file, 0 lines refused",
+         ""},
+        {"some refused",
+         {"--import", someBad, pick6},
+         cli::someRefused,
+         // The lottery has four-digit years now: 01/03/26 is on file as 01/03/2026.
+         "1 drawing imported, 1 already on file, 1 line refused",
+         ":2: All numbers must be between 1 and 49: 01/06/26,1,2,3,4,5,60"},
+        {"no such file",
+         {"--import", m_dir.file("none.csv"), pick6},
+         cli::nothingDone,
+         "",
+         "Cannot read none.csv."},
+        {"not text",
+         {"--import", binary, pick6},
+         cli::nothingDone,
+         "",
+         "BINARY.db is not a text file."},
+        {"no lottery",
+         {"--import", good, m_dir.file("NONE.db")},
+         cli::nothingDone,
+         "",
+         "NONE.db: "},
+        {"not a lottery", {"--import", good, good}, cli::nothingDone, "", "Not a Lottery file!"},
+        {"arguments missing",
+         {"--import", good},
+         cli::nothingDone,
+         "",
+         "Usage: drawkeep --import FILE.csv LOTTERY.db"},
+        {"export",
+         {"--export", pick6, m_dir.file("out.csv")},
+         cli::allDone,
+         "2 drawings exported to out.csv.",
+         ""},
+        {"export where no file can go",
+         {"--export", pick6, m_dir.file("no/out.csv")},
+         cli::nothingDone,
+         "",
+         "Cannot write out.csv."},
+        {"export of no lottery",
+         {"--export", m_dir.file("NONE"), m_dir.file("x.csv")},
+         cli::nothingDone,
+         "",
+         "NONE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.arguments), c.status);
+        EXPECT_EQ(m_out.str().rfind(c.out, 0), 0u) << m_out.str();
+        EXPECT_NE(m_err.str().find(c.err), std::string::npos) << m_err.str();
+        if (c.status == cli::allDone) {
+            EXPECT_EQ(m_err.str(), "");
+        }
+    }
+    EXPECT_EQ(FileText(m_dir.file("out.csv")), "Date,N1,N2,N3,N4,N5,N6\n"
+                                               "01/03/2026,1,2,3,4,5,6\n"
+                                               "01/07/2026,4,5,6,7,8,9\n");
+}
+
+// The program itself, started as from a terminal with no display: no X server, no Wayland,
+// no QT_QPA_PLATFORM. A Qt application object would abort the run.
+TEST_F(CommandLineTest, TheProgramRunsItsCommandsWithNoDisplay) {
+    const std::string csv = m_dir.file("in.csv");
+    WriteFile(csv, "2026-12-19,6,5,4,3,2,1\nbad line\n");
+    const std::string pick6 = lottery("PICK6", {{1, 3, 26, {1, 2, 3, 4, 5, 6}}});
+    const auto runProgram = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), DKP_PROGRAM);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::string home = "HOME=" + m_dir.path().string();
+        std::string path = "PATH=/usr/bin:/bin";
+        char* environment[] = {home.data(), path.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        pid_t child = 0;
+        EXPECT_EQ(posix_spawn(&child, DKP_PROGRAM, &actions, nullptr, argv.data(), environment), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(runProgram({"--help"}), cli::allDone);
+    EXPECT_EQ(runProgram({"--import", csv, pick6}), cli::someRefused);
+    EXPECT_EQ(runProgram({"--export", pick6, m_dir.file("out.csv")}), cli::allDone);
+    EXPECT_EQ(FileText(m_dir.file("out.csv")), "Date,N1,N2,N3,N4,N5,N6\n"
+                                               "01/03/26,1,2,3,4,5,6\n"
+                                               "12/19/26,1,2,3,4,5,6\n");
+    EXPECT_EQ(runProgram({"--export", m_dir.file("NONE"), m_dir.file("x.csv")}), cli::nothingDone);
+}
+
+} // namespace

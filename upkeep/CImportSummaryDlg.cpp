@@ -1,0 +1,55 @@
+#include "upkeep/CImportSummaryDlg.h"
+
+#include "platform/controls/FileChooser.h"
+#include "platform/controls/ListBox.h"
+#include "platform/seams/MessageBox.h"
+#include "resources/Ids.h"
+#include "resources/ImportDialogs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace upkeep {
+
+CImportSummaryDlg::CImportSummaryDlg(const lottery::ImportReport& report, std::string sourcePath)
+    : platform::Dialog(resources::ImportSummaryDialogTemplate()), m_report(report),
+      m_sourcePath(std::move(sourcePath)) {}
+
+void CImportSummaryDlg::onInitDialog() {
+    platform::Dialog::onInitDialog();
+    controls().setText(ids::ImportSummaryText, lottery::ImportSummary(m_report));
+    platform::ListBox& list = *controls().listBox(ids::RefusedLines);
+    // Line numbers, then the reason, then the line as read.
+    list.setTabStops({24, 260});
+    for (const lottery::RefusedLine& line : m_report.refused)
+        list.addString(lottery::RefusedLineText(line));
+    list.setCurSel(0);
+}
+
+void CImportSummaryDlg::onCommand(int id) {
+    if (id == ids::SaveRefusedLines)
+        saveList();
+}
+
+void CImportSummaryDlg::saveList() {
+    const std::filesystem::path source(m_sourcePath);
+    platform::SaveFileRequest request;
+    request.title = "Save Refused Lines";
+    request.filter = "Text files (*.txt);;All files (*)";
+    request.suggestedPath =
+        (source.parent_path() / (source.stem().string() + "-refused.txt")).string();
+    request.defaultSuffix = "txt";
+    const std::optional<std::string> path = platform::ChooseSaveFile(request);
+    if (!path)
+        return;
+    const std::string text = lottery::RefusedLinesText(m_report);
+    std::ofstream file(*path, std::ios::binary | std::ios::trunc);
+    if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) ||
+        !file.flush())
+        platform::MessageBox("Cannot write " + std::filesystem::path(*path).filename().string() +
+                                 ".",
+                             platform::MessageIcon::Stop);
+}
+
+} // namespace upkeep
