@@ -63,14 +63,14 @@ void CDKPDoc::addCommands() {
     onCommand(ids::DeleteDrawing, [this] { runLotteryCommand(&upkeep::OnDeleteDrawing); });
     onCommand(ids::FileMaintenance, [this] { runLotteryCommand(&upkeep::OnFileMaintenance); });
     onCommand(ids::MergeData, [this] { runLotteryCommand(&upkeep::OnMergeData); });
+    onCommand(ids::ImportDrawings, [this] { runLotteryCommand(&upkeep::OnImportDrawings); });
+    onCommand(ids::ExportDrawings, [this] { runLotteryCommand(&upkeep::OnExportDrawings); });
     // The comparison and the statistics read the drawings and change nothing.
     onCommand(ids::CompareDrawings, [this] { statistics::OnCompare(m_engine, m_openLottery); });
     onCommand(ids::HotNumbers, [this] { statistics::OnHotNumbers(m_engine, m_openLottery); });
     onCommand(ids::ColdNumbers, [this] { statistics::OnColdNumbers(m_engine, m_openLottery); });
     onCommand(ids::HighLowAverage, [this] { statistics::OnHighLow(m_engine, m_openLottery); });
     onCommand(ids::Forecast, [this] { statistics::OnForecast(m_engine, m_openLottery); });
-    onCommand(ids::ImportDrawings, [this] { runLotteryCommand(&upkeep::OnImportDrawings); });
-    onCommand(ids::ExportDrawings, [this] { runLotteryCommand(&upkeep::OnExportDrawings); });
     // Every change is in the table the moment it is made; Save must never touch the file.
     onCommand(ids::FileSave, [] {});
 }
