@@ -39,7 +39,8 @@ CDKPApp::CDKPApp(int& argc, char** argv)
     setResources(&m_resources);
     setTitle(resources::AppTitle);
     setHelpFile(":/help/index.html");
-    setIcon({":/images/drawkeep-48.png", ":/images/drawkeep-256.png"}, "drawkeep");
+    // The installed icon theme has the large sizes.
+    setIcon({":/images/drawkeep-48.png"}, "drawkeep");
     // The real message boxes, unless a test has put its own in place.
     m_messageBoxes = std::make_unique<platform::QtMessageBoxes>(resources::AppTitle);
     if (platform::MessageBoxes* previous = platform::InstallMessageBoxes(m_messageBoxes.get())) {
