@@ -77,6 +77,7 @@ int CMainFrame::onCreate() {
 }
 
 void CMainFrame::onDestroy() {
+    m_application.abandonOpening();
     engine::EngineCheck(m_application.tableEngine().EngineExit());
 }
 

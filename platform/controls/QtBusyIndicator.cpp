@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QStatusBar>
 
 namespace platform {
@@ -26,7 +27,23 @@ void QtBusyIndicator::begin(const std::string& text) {
     }
 }
 
+void QtBusyIndicator::progress(int percent) {
+    QStatusBar* bar = StatusBarOf(m_window);
+    if (!bar)
+        return;
+    if (!m_progress) {
+        m_progress = new QProgressBar(bar);
+        m_progress->setRange(0, 100);
+        m_progress->setMaximumWidth(bar->fontMetrics().averageCharWidth() * 30);
+        m_progress->setAccessibleName(bar->currentMessage());
+        // Beside the message, which hides the bar's normal widgets while it shows.
+        bar->insertPermanentWidget(0, m_progress);
+    }
+    m_progress->setValue(percent);
+}
+
 void QtBusyIndicator::end() {
+    delete m_progress.data();
     if (QStatusBar* bar = StatusBarOf(m_window))
         bar->clearMessage();
     QGuiApplication::restoreOverrideCursor();

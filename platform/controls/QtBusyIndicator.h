@@ -6,20 +6,24 @@
 #include <string>
 
 class QMainWindow;
+class QProgressBar;
 
 namespace platform {
 
 // The real indication: the wait cursor over the program's windows and the text in the status
-// bar of the main window, painted before the busy step starts.
+// bar of the main window, painted before the busy step starts, with a progress bar beside it
+// once there is progress to show.
 class QtBusyIndicator : public BusyIndicator {
 public:
     explicit QtBusyIndicator(QMainWindow* window);
 
     void begin(const std::string& text) override;
+    void progress(int percent) override;
     void end() override;
 
 private:
     QPointer<QMainWindow> m_window;
+    QPointer<QProgressBar> m_progress;
 };
 
 } // namespace platform

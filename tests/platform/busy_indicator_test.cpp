@@ -3,12 +3,13 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(QtBusyIndicator, ShowsTheWaitCursorAndTheTextUntilTheStepEnds) {
+TEST(QtBusyIndicator, ShowsTheWaitCursorTheTextAndTheProgressUntilTheWorkEnds) {
     QMainWindow window;
     QStatusBar* bar = window.statusBar();
     platform::QtBusyIndicator indicator(&window);
@@ -18,9 +19,17 @@ TEST(QtBusyIndicator, ShowsTheWaitCursorAndTheTextUntilTheStepEnds) {
         EXPECT_EQ(bar->currentMessage(), "Opening PICK6.db...");
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        EXPECT_EQ(bar->findChild<QProgressBar*>(), nullptr);
+        busy.progress(25);
+        busy.progress(60);
+        const QList<QProgressBar*> progress = bar->findChildren<QProgressBar*>();
+        ASSERT_EQ(progress.size(), 1);
+        EXPECT_EQ(progress.front()->value(), 60);
+        EXPECT_EQ(progress.front()->accessibleName(), "Opening PICK6.db...");
     }
     platform::InstallBusyIndicator(previous);
     EXPECT_TRUE(bar->currentMessage().isEmpty());
+    EXPECT_EQ(bar->findChild<QProgressBar*>(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
