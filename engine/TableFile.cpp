@@ -5,6 +5,7 @@
 #include "TableRows.h"
 #include "TableSchema.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -164,8 +165,9 @@ EngineStatus TableFile::read(OpeningFile& opening, std::size_t most, bool& finis
                                opening.records);
     }
     if (!opening.reader)
-        opening.reader = std::make_unique<RowReader>(opening.connection, opening.description,
-                                                     opening.layout, opening.records);
+        opening.reader = std::make_unique<RowReader>(
+            opening.connection, opening.description, opening.layout, opening.records,
+            static_cast<std::size_t>(std::max<std::int64_t>(opening.recordsOnFile, 0)));
     return opening.reader->read(most, finished);
 }
 
@@ -190,6 +192,9 @@ EngineStatus TableFile::finish(OpeningFile& opening, std::unique_ptr<TableFile>&
                                     opening.layout, opening.records);
     if (result != status::Ok)
         return result;
+    // The image holds the records now: the pages cached for the checks and the reading go,
+    // and SQLite reads again what a change needs.
+    sqlite3_db_release_memory(opening.connection);
     file.reset(new TableFile(std::exchange(opening.connection, nullptr),
                              readOnly || (opening.version == firstLayout && !convertible),
                              opening.description));

@@ -99,10 +99,11 @@ int bindFields(sqlite3_stmt* statement, int parameter, const RecordLayout& layou
 }
 
 RowReader::RowReader(sqlite3* connection, const TableDescription& description,
-                     const RecordLayout& layout, RecordStore& records)
+                     const RecordLayout& layout, RecordStore& records, std::size_t expected)
     : m_statement(connection, selectSql(description)), m_layout(layout), m_records(records),
       m_keyFields(description.keyFieldCount) {
     m_records = RecordStore(layout.recordSize(), m_keyFields == 0);
+    m_records.reserve(expected);
 }
 
 EngineStatus RowReader::read(std::size_t most, bool& finished) {

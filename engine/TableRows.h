@@ -22,8 +22,9 @@ int bindFields(sqlite3_stmt* statement, int parameter, const RecordLayout& layou
 // time: an open in steps answers input between the parts.
 class RowReader {
 public:
+    // `expected` records make room for that many at once.
     RowReader(sqlite3* connection, const TableDescription& description, const RecordLayout& layout,
-              RecordStore& records);
+              RecordStore& records, std::size_t expected);
     RowReader(const RowReader&) = delete;
     RowReader& operator=(const RowReader&) = delete;
 
