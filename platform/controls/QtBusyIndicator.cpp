@@ -16,34 +16,39 @@ QStatusBar* StatusBarOf(QMainWindow* window) {
 
 } // namespace
 
-QtBusyIndicator::QtBusyIndicator(QMainWindow* window) : m_window(window) {}
+QtBusyIndicator::QtBusyIndicator(QMainWindow* window) : m_window(window) {
+    // Made up front: a widget added to the status bar while a message shows would show the
+    // widgets the message hides.
+    if (QStatusBar* bar = StatusBarOf(m_window)) {
+        m_progress = new QProgressBar(bar);
+        m_progress->setRange(0, 100);
+        m_progress->setMaximumWidth(bar->fontMetrics().averageCharWidth() * 30);
+        m_progress->hide();
+        bar->addPermanentWidget(m_progress);
+    }
+}
 
 void QtBusyIndicator::begin(const std::string& text) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     if (QStatusBar* bar = StatusBarOf(m_window)) {
         bar->showMessage(QString::fromStdString(text));
-        // No event is handled until the step ends: paint now, or the text would never show.
+        // Work that handles no events until it ends would never show the text: paint now.
         bar->repaint();
     }
 }
 
 void QtBusyIndicator::progress(int percent) {
-    QStatusBar* bar = StatusBarOf(m_window);
-    if (!bar)
+    if (!m_progress)
         return;
-    if (!m_progress) {
-        m_progress = new QProgressBar(bar);
-        m_progress->setRange(0, 100);
-        m_progress->setMaximumWidth(bar->fontMetrics().averageCharWidth() * 30);
-        m_progress->setAccessibleName(bar->currentMessage());
-        // Beside the message, which hides the bar's normal widgets while it shows.
-        bar->insertPermanentWidget(0, m_progress);
-    }
     m_progress->setValue(percent);
+    if (const QStatusBar* bar = StatusBarOf(m_window))
+        m_progress->setAccessibleName(bar->currentMessage());
+    m_progress->show();
 }
 
 void QtBusyIndicator::end() {
-    delete m_progress.data();
+    if (m_progress)
+        m_progress->hide();
     if (QStatusBar* bar = StatusBarOf(m_window))
         bar->clearMessage();
     QGuiApplication::restoreOverrideCursor();
