@@ -164,7 +164,7 @@ EngineStatus TableEngine::TableOpenBegin(const std::string& name, TableOpening& 
     const detail::FileProbe probe = detail::probeTableFile(path);
     if (probe.status != status::Ok)
         return probe.status;
-    return detail::TableFile::begin(path, probe, opening.m_file);
+    return detail::TableFile::startOpen(path, probe, opening.m_file);
 }
 
 EngineStatus TableEngine::TableOpenContinue(TableOpening& opening, std::int32_t records,
@@ -175,13 +175,13 @@ EngineStatus TableEngine::TableOpenContinue(TableOpening& opening, std::int32_t 
     if (result == status::Ok && opening.m_file) {
         detail::OpeningFile& file = *opening.m_file;
         bool finished = false;
-        result =
-            detail::TableFile::read(file, static_cast<std::size_t>(std::max(records, 1)), finished);
+        result = detail::TableFile::readSome(file, static_cast<std::size_t>(std::max(records, 1)),
+                                             finished);
         if (result == status::Ok && !finished)
             return status::Ok;
         auto image = std::make_shared<TableImage>();
         if (result == status::Ok)
-            result = detail::TableFile::finish(file, image->file);
+            result = detail::TableFile::finishOpen(file, image->file);
         if (result == status::Ok) {
             image->identity = file.probe.identity;
             image->description = file.description;

@@ -115,11 +115,11 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
                              std::unique_ptr<TableFile>& file, TableDescription& description,
                              RecordStore& records) {
     std::unique_ptr<OpeningFile> opening;
-    EngineStatus result = begin(path, probe, opening);
+    EngineStatus result = startOpen(path, probe, opening);
     for (bool finished = false; result == status::Ok && !finished;)
-        result = read(*opening, SIZE_MAX, finished);
+        result = readSome(*opening, SIZE_MAX, finished);
     if (result == status::Ok)
-        result = finish(*opening, file);
+        result = finishOpen(*opening, file);
     if (result == status::Ok) {
         description = opening->description;
         records = std::move(opening->records);
@@ -127,37 +127,37 @@ EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
     return result;
 }
 
-EngineStatus TableFile::begin(const std::string& path, const FileProbe& probe,
-                              std::unique_ptr<OpeningFile>& opening) {
+EngineStatus TableFile::startOpen(const std::string& path, const FileProbe& probe,
+                                  std::unique_ptr<OpeningFile>& opening) {
     opening = std::make_unique<OpeningFile>(path, probe);
-    OpeningFile& o = *opening;
-    EngineStatus result = connectFor(path, probe, o.connection);
+    OpeningFile& started = *opening;
+    EngineStatus result = connectFor(path, probe, started.connection);
     // The first read rolls back a journal a killed process left, or reads its log in.
     if (result == status::Ok)
-        result = verifyFile(o.connection, o.version, o.description);
+        result = verifyFile(started.connection, started.version, started.description);
     // Rollback-journal transactions (a new key, a conversion) sync fully; the log is switched
     // to NORMAL. Set once the checks have passed: SQLite reads the schema for it.
     if (result == status::Ok && probe.writable)
-        result = execute(o.connection, "PRAGMA synchronous=FULL");
-    if (result == status::Ok && o.version != firstLayout) {
-        o.layout = RecordLayout(o.description);
+        result = execute(started.connection, "PRAGMA synchronous=FULL");
+    if (result == status::Ok && started.version != firstLayout) {
+        started.layout = RecordLayout(started.description);
         // The pages the check read are still cached: the count costs little, and lets the
         // reading say how far it is.
-        Statement count(o.connection, "SELECT count(*) FROM records");
+        Statement count(started.connection, "SELECT count(*) FROM records");
         result = count.status();
         if (result == status::Ok) {
             const int rc = count.step();
             result = rc == SQLITE_ROW ? status::Ok : statusFromSqlite(rc);
         }
         if (result == status::Ok)
-            o.recordsOnFile = sqlite3_column_int64(count.get(), 0);
+            started.recordsOnFile = sqlite3_column_int64(count.get(), 0);
     }
     if (result != status::Ok)
         opening.reset();
     return result;
 }
 
-EngineStatus TableFile::read(OpeningFile& opening, std::size_t most, bool& finished) {
+EngineStatus TableFile::readSome(OpeningFile& opening, std::size_t most, bool& finished) {
     if (opening.version == firstLayout) {
         opening.layout = RecordLayout(opening.description);
         finished = true;
@@ -171,7 +171,7 @@ EngineStatus TableFile::read(OpeningFile& opening, std::size_t most, bool& finis
     return opening.reader->read(most, finished);
 }
 
-EngineStatus TableFile::finish(OpeningFile& opening, std::unique_ptr<TableFile>& file) {
+EngineStatus TableFile::finishOpen(OpeningFile& opening, std::unique_ptr<TableFile>& file) {
     opening.reader.reset();
     const FileProbe& probe = opening.probe;
     const bool readOnly = !probe.writable;

@@ -59,10 +59,10 @@ public:
     // The same open in steps: the checks, then the records a part at a time (`finished` after
     // the last), then the rest, which makes the TableFile. A failed step leaves the file as
     // open() would.
-    static EngineStatus begin(const std::string& path, const FileProbe& probe,
-                              std::unique_ptr<OpeningFile>& opening);
-    static EngineStatus read(OpeningFile& opening, std::size_t most, bool& finished);
-    static EngineStatus finish(OpeningFile& opening, std::unique_ptr<TableFile>& file);
+    static EngineStatus startOpen(const std::string& path, const FileProbe& probe,
+                                  std::unique_ptr<OpeningFile>& opening);
+    static EngineStatus readSome(OpeningFile& opening, std::size_t most, bool& finished);
+    static EngineStatus finishOpen(OpeningFile& opening, std::unique_ptr<TableFile>& file);
 
     bool readOnly() const { return m_readOnly; }
     // False after SQLite rolled an open transaction back on its own (disk full, I/O error).
