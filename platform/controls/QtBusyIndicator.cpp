@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QProgressBar>
 #include <QStatusBar>
 
 namespace platform {
@@ -16,39 +15,26 @@ QStatusBar* StatusBarOf(QMainWindow* window) {
 
 } // namespace
 
-QtBusyIndicator::QtBusyIndicator(QMainWindow* window) : m_window(window) {
-    // Made up front: a widget added to the status bar while a message shows would show the
-    // widgets the message hides.
-    if (QStatusBar* bar = StatusBarOf(m_window)) {
-        m_progress = new QProgressBar(bar);
-        m_progress->setRange(0, 100);
-        m_progress->setMaximumWidth(bar->fontMetrics().averageCharWidth() * 30);
-        m_progress->hide();
-        bar->addPermanentWidget(m_progress);
-    }
-}
+QtBusyIndicator::QtBusyIndicator(QMainWindow* window) : m_window(window) {}
 
 void QtBusyIndicator::begin(const std::string& text) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_text = QString::fromStdString(text);
     if (QStatusBar* bar = StatusBarOf(m_window)) {
-        bar->showMessage(QString::fromStdString(text));
+        bar->showMessage(m_text);
         // Work that handles no events until it ends would never show the text: paint now.
         bar->repaint();
     }
 }
 
+// In the text itself: a widget added beside it would change the bar's height, and while the
+// text shows, would bring back the panes it hides.
 void QtBusyIndicator::progress(int percent) {
-    if (!m_progress)
-        return;
-    m_progress->setValue(percent);
-    if (const QStatusBar* bar = StatusBarOf(m_window))
-        m_progress->setAccessibleName(bar->currentMessage());
-    m_progress->show();
+    if (QStatusBar* bar = StatusBarOf(m_window))
+        bar->showMessage(m_text + QStringLiteral(" %1%").arg(percent));
 }
 
 void QtBusyIndicator::end() {
-    if (m_progress)
-        m_progress->hide();
     if (QStatusBar* bar = StatusBarOf(m_window))
         bar->clearMessage();
     QGuiApplication::restoreOverrideCursor();

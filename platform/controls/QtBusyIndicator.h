@@ -3,16 +3,16 @@
 #include "platform/seams/BusyIndicator.h"
 
 #include <QPointer>
+#include <QString>
 #include <string>
 
 class QMainWindow;
-class QProgressBar;
 
 namespace platform {
 
 // The real indication: the wait cursor over the program's windows and the text in the status
-// bar of the main window, painted before the busy step starts, with a progress bar beside it
-// once there is progress to show.
+// bar of the main window, painted before the busy step starts, and how far the work is once
+// there is progress to show.
 class QtBusyIndicator : public BusyIndicator {
 public:
     explicit QtBusyIndicator(QMainWindow* window);
@@ -23,7 +23,7 @@ public:
 
 private:
     QPointer<QMainWindow> m_window;
-    QPointer<QProgressBar> m_progress;
+    QString m_text;
 };
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QProgressBar>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -19,18 +18,12 @@ TEST(QtBusyIndicator, ShowsTheWaitCursorTheTextAndTheProgressUntilTheWorkEnds) {
         EXPECT_EQ(bar->currentMessage(), "Opening PICK6.db...");
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        const QList<QProgressBar*> progress = bar->findChildren<QProgressBar*>();
-        ASSERT_EQ(progress.size(), 1);
-        EXPECT_TRUE(progress.front()->isHidden());
         busy.progress(25);
         busy.progress(60);
-        EXPECT_FALSE(progress.front()->isHidden());
-        EXPECT_EQ(progress.front()->value(), 60);
-        EXPECT_EQ(progress.front()->accessibleName(), "Opening PICK6.db...");
+        EXPECT_EQ(bar->currentMessage(), "Opening PICK6.db... 60%");
     }
     platform::InstallBusyIndicator(previous);
     EXPECT_TRUE(bar->currentMessage().isEmpty());
-    EXPECT_TRUE(bar->findChild<QProgressBar*>()->isHidden());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
