@@ -146,9 +146,10 @@ const dkp::bench::Ratio againstBareWindow{"bare Qt MDI window", 0};
                             againstBareWindow, [](benchmark::State& state) {
                                 StartUntil(state, true, Until::Shown);
                             }) -> Iterations(1) -> Repetitions(7);
-// A user takes a longer wait for a sign of a frozen window.
+// The longest step of the open (the check, the Drawings view) takes about 10 ms; the open in
+// one piece froze the window for 35 ms and more.
 [[maybe_unused]] const auto longestWaitRegistration =
-    dkp::bench::Budget("longest wait for an answer while the 32,767-drawing file opens", 50,
+    dkp::bench::Budget("longest wait for an answer while the 32,767-drawing file opens", 25,
                        LongestWaitWhileOpening) -> UseManualTime() -> Iterations(1)
         -> Repetitions(7);
 [[maybe_unused]] const auto memoryRegistration =
