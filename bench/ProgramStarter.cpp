@@ -29,6 +29,9 @@ constexpr auto startLimit = std::chrono::seconds(30);
 constexpr auto endLimit = std::chrono::seconds(5);
 // How often the wait for X events also looks whether the program has ended.
 constexpr int childCheckMs = 20;
+// The pause between an answer and the next question, short against a frozen window and long
+// enough that the questions cost the program next to nothing.
+constexpr auto askAgainAfter = std::chrono::milliseconds(2);
 
 struct FreeDeleter {
     void operator()(void* memory) const { std::free(memory); }
@@ -192,12 +195,12 @@ struct ProgramStarter::Connection {
         return lastToken;
     }
 
-    // The next event, or null when none came within a short while.
-    Reply<xcb_generic_event_t> nextEvent() const {
+    // The next event, or null when none came within `waitMs`.
+    Reply<xcb_generic_event_t> nextEvent(int waitMs) const {
         if (xcb_generic_event_t* event = xcb_poll_for_event(x))
             return Reply<xcb_generic_event_t>(event);
         pollfd descriptor{xcb_get_file_descriptor(x), POLLIN, 0};
-        ::poll(&descriptor, 1, childCheckMs);
+        ::poll(&descriptor, 1, waitMs);
         return Reply<xcb_generic_event_t>(xcb_poll_for_event(x));
     }
 };
@@ -238,7 +241,8 @@ bool ProgramStarter::connected() const {
 
 StartResult ProgramStarter::start(const std::string& program,
                                   const std::vector<std::string>& arguments,
-                                  const std::string& titleContains) {
+                                  const std::string& titleContains,
+                                  std::chrono::milliseconds settle) {
     StartResult result;
     Connection& c = *m_connection;
     if (!c.x) {
@@ -260,9 +264,16 @@ StartResult ProgramStarter::start(const std::string& program,
     }
     xcb_window_t window = 0;
     bool titled = titleContains.empty();
+    // The question waiting for its answer: its token, when it was asked, and whether the
+    // window named the file then; and when to ask again while none waits (never, before the
+    // window is mapped).
     std::uint32_t token = 0;
+    Clock::time_point asked;
+    bool titledWhenAsked = false;
+    Clock::time_point askNext = Clock::time_point::max();
     bool ended = false;
-    while (!result.answered) {
+    bool shown = false;
+    while (!shown) {
         if (Clock::now() - started > startLimit) {
             result.failure = window == 0 ? "no window of it was mapped within 30 s"
                              : !titled   ? "its title never named " + titleContains
@@ -278,10 +289,13 @@ StartResult ProgramStarter::start(const std::string& program,
             result.failure = "lost the X server";
             break;
         }
-        const Reply<xcb_generic_event_t> event = c.nextEvent();
-        if (!event)
-            continue;
-        switch (event->response_type & 0x7f) {
+        int waitMs = childCheckMs;
+        if (askNext != Clock::time_point::max())
+            waitMs = static_cast<int>(std::clamp<long long>(
+                std::chrono::ceil<std::chrono::milliseconds>(askNext - Clock::now()).count(), 0,
+                childCheckMs));
+        const Reply<xcb_generic_event_t> event = c.nextEvent(waitMs);
+        switch (event ? event->response_type & 0x7f : 0) {
         case XCB_MAP_NOTIFY: {
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
             if (window != 0 || map->override_redirect ||
@@ -291,6 +305,7 @@ StartResult ProgramStarter::start(const std::string& program,
             window = map->window;
             c.watchProperties(window);
             titled = titled || c.title(window).find(titleContains) != std::string::npos;
+            askNext = Clock::now();
             break;
         }
         case XCB_PROPERTY_NOTIFY: {
@@ -302,21 +317,39 @@ StartResult ProgramStarter::start(const std::string& program,
         }
         case XCB_CLIENT_MESSAGE: {
             const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
-            if (token != 0 && answer->type == c.protocols && answer->data.data32[0] == c.ping &&
-                answer->data.data32[1] == token && answer->data.data32[2] == window) {
-                result.seconds = std::chrono::duration<double>(Clock::now() - started).count();
+            if (token == 0 || answer->type != c.protocols || answer->data.data32[0] != c.ping ||
+                answer->data.data32[1] != token || answer->data.data32[2] != window)
+                break;
+            const Clock::time_point now = Clock::now();
+            token = 0;
+            result.longestWaitSeconds = std::max(
+                result.longestWaitSeconds, std::chrono::duration<double>(now - asked).count());
+            if (!result.answered) {
+                result.seconds = std::chrono::duration<double>(now - started).count();
                 result.answered = true;
             }
+            if (titledWhenAsked) {
+                result.shownSeconds = std::chrono::duration<double>(now - started).count();
+                shown = true;
+            }
+            askNext = now + askAgainAfter;
             break;
         }
         default:
             break;
         }
-        if (window != 0 && titled && token == 0)
+        if (token == 0 && Clock::now() >= askNext) {
+            titledWhenAsked = titled;
+            asked = Clock::now();
             token = c.sendPing(window);
+            askNext = Clock::time_point::max();
+        }
     }
-    if (result.answered)
+    result.answered = shown;
+    if (result.answered) {
+        std::this_thread::sleep_for(settle);
         result.peakResidentMiB = PeakResidentMiB(pid);
+    }
     if (!ended)
         End(pid);
     if (!result.answered) {

@@ -4,6 +4,7 @@
 #include "engine/TableEngine.h"
 #include "lottery/OpenLottery.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -41,14 +42,16 @@ struct Starts {
     StartResult bare;
 };
 
-// One start of each; false (and the benchmark skipped) when either did not answer.
+// One start of each, read `settle` after it answered; false (and the benchmark skipped) when
+// either did not answer.
 bool StartBoth(benchmark::State& state, const std::vector<std::string>& arguments,
-               const std::string& title, bool programFirst, Starts& starts) {
+               const std::string& title, bool programFirst, Starts& starts,
+               std::chrono::milliseconds settle = {}) {
     for (int turn = 0; turn < 2; ++turn) {
         if ((turn == 0) == programFirst)
-            starts.program = Starter().start(program, arguments, title);
+            starts.program = Starter().start(program, arguments, title, settle);
         else
-            starts.bare = Starter().start(bareWindow, {});
+            starts.bare = Starter().start(bareWindow, {}, {}, settle);
     }
     for (const auto& [who, start] :
          {std::pair{"the program", &starts.program}, std::pair{"the bare window", &starts.bare}}) {
@@ -72,7 +75,11 @@ bool Ready(benchmark::State& state, bool withFile) {
     return true;
 }
 
-void StartUntilAnswering(benchmark::State& state, bool withFile) {
+// What of a start is timed: the first answer of the window, or its answer once it shows the
+// file.
+enum class Until { Answering, Shown };
+
+void StartUntil(benchmark::State& state, bool withFile, Until until) {
     if (!Ready(state, withFile))
         return;
     const std::vector<std::string> arguments =
@@ -83,9 +90,29 @@ void StartUntilAnswering(benchmark::State& state, bool withFile) {
         if (!StartBoth(state, arguments, withFile ? fullFileName : "", programFirst, starts))
             break;
         programFirst = !programFirst;
-        dkp::bench::RecordTimes(state, starts.program.seconds, starts.bare.seconds);
+        dkp::bench::RecordTimes(
+            state, until == Until::Shown ? starts.program.shownSeconds : starts.program.seconds,
+            starts.bare.seconds);
     }
 }
+
+// The window must answer all along while the file opens, not only once before.
+void LongestWaitWhileOpening(benchmark::State& state) {
+    if (!Ready(state, true))
+        return;
+    for (auto _ : state) {
+        const StartResult start = Starter().start(program, {FullFile()}, fullFileName);
+        if (!start.answered) {
+            state.SkipWithError(("the program: " + start.failure).c_str());
+            break;
+        }
+        state.SetIterationTime(start.longestWaitSeconds);
+    }
+}
+
+// Long enough for both windows to have drawn themselves: the bare window answers before its
+// first paint, and the buffer a shown window is drawn in is part of what every window holds.
+constexpr std::chrono::milliseconds settleForMemory{250};
 
 // The Drawings view is the one view there is, and the program opens it with the file.
 void MemoryWithFullFile(benchmark::State& state) {
@@ -94,7 +121,7 @@ void MemoryWithFullFile(benchmark::State& state) {
     bool programFirst = true;
     for (auto _ : state) {
         Starts starts;
-        if (!StartBoth(state, {FullFile()}, fullFileName, programFirst, starts))
+        if (!StartBoth(state, {FullFile()}, fullFileName, programFirst, starts, settleForMemory))
             break;
         programFirst = !programFirst;
         dkp::bench::RecordValues(state, starts.program.peakResidentMiB,
@@ -106,13 +133,25 @@ const dkp::bench::Ratio againstBareWindow{"bare Qt MDI window", 0};
 
 [[maybe_unused]] const auto emptyStartRegistration =
     dkp::bench::RatioBudget("start with -e until the window answers", againstBareWindow,
-                            [](benchmark::State& state) { StartUntilAnswering(state, false); })
-        -> Iterations(1) -> Repetitions(7);
+                            [](benchmark::State& state) {
+                                StartUntil(state, false, Until::Answering);
+                            }) -> Iterations(1) -> Repetitions(7);
 [[maybe_unused]] const auto fullStartRegistration =
     dkp::bench::RatioBudget("start with the 32,767-drawing file until the window answers",
                             {againstBareWindow.reference, 1.3}, [](benchmark::State& state) {
-                                StartUntilAnswering(state, true);
+                                StartUntil(state, true, Until::Answering);
                             }) -> Iterations(1) -> Repetitions(7);
+[[maybe_unused]] const auto fullShownRegistration =
+    dkp::bench::RatioBudget("start with the 32,767-drawing file until the window shows it",
+                            againstBareWindow, [](benchmark::State& state) {
+                                StartUntil(state, true, Until::Shown);
+                            }) -> Iterations(1) -> Repetitions(7);
+// The longest step of the open (the check, the Drawings view) takes about 10 ms; the open in
+// one piece froze the window for 35 ms and more.
+[[maybe_unused]] const auto longestWaitRegistration =
+    dkp::bench::Budget("longest wait for an answer while the 32,767-drawing file opens", 25,
+                       LongestWaitWhileOpening) -> UseManualTime() -> Iterations(1)
+        -> Repetitions(7);
 [[maybe_unused]] const auto memoryRegistration =
     dkp::bench::RatioBudget("peak memory with the 32,767-drawing file open",
                             {againstBareWindow.reference, 1.3, "MiB"}, MemoryWithFullFile)

@@ -57,6 +57,16 @@ void RecordStore::moveGapTo(std::size_t index) {
     m_gapStart = index;
 }
 
+void RecordStore::reserve(std::size_t records) {
+    if (records <= m_count + m_gapSize)
+        return;
+    moveGapTo(m_count);
+    m_bytes.resize(records * m_recordSize);
+    if (m_withRowIds)
+        m_rowIds.resize(records);
+    m_gapSize = records - m_count;
+}
+
 unsigned char* RecordStore::appendBlank(std::int64_t rowId) {
     openGap();
     moveGapTo(m_count);

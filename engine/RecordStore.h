@@ -32,6 +32,9 @@ public:
 
     // A blank record at the end, for the caller to fill in.
     unsigned char* appendBlank(std::int64_t rowId);
+    // Room for `records` in all, so that a load of a known count copies nothing and keeps no
+    // room beyond it.
+    void reserve(std::size_t records);
     void insert(std::size_t index, const unsigned char* record, std::int64_t rowId);
     void replace(std::size_t index, const unsigned char* record);
     void erase(std::size_t index);

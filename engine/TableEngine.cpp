@@ -4,6 +4,7 @@
 #include "TableRows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <sys/stat.h>
 
 namespace engine {
@@ -123,7 +124,33 @@ EngineStatus TableEngine::TableExists(const std::string& name, int& exists) {
     return status::Ok;
 }
 
+TableOpening::TableOpening() = default;
+TableOpening::~TableOpening() = default;
+TableOpening::TableOpening(TableOpening&& other) noexcept = default;
+TableOpening& TableOpening::operator=(TableOpening&& other) noexcept = default;
+
+bool TableOpening::pending() const {
+    return m_file || m_image;
+}
+
+std::int64_t TableOpening::recordsRead() const {
+    return m_file ? static_cast<std::int64_t>(m_file->records.size()) : 0;
+}
+
+std::int64_t TableOpening::recordsOnFile() const {
+    return m_file ? m_file->recordsOnFile : 0;
+}
+
 EngineStatus TableEngine::TableOpen(const std::string& name, TableHandle& table, int, int) {
+    TableOpening opening;
+    EngineStatus result = TableOpenBegin(name, opening);
+    while (result == status::Ok && opening.pending())
+        result = TableOpenContinue(opening, INT32_MAX, table);
+    return result;
+}
+
+EngineStatus TableEngine::TableOpenBegin(const std::string& name, TableOpening& opening) {
+    opening = TableOpening();
     if (!m_state->initialized)
         return status::EngineNotInitialized;
     if (const EngineStatus s = detail::checkTableName(name); s != status::Ok)
@@ -131,21 +158,44 @@ EngineStatus TableEngine::TableOpen(const std::string& name, TableHandle& table,
     if (m_state->tables.full())
         return status::NoMoreTableHandles;
     const std::string path = detail::tablePath(name);
-    std::shared_ptr<TableImage> image = openImage(*m_state, path);
-    if (!image) {
-        const detail::FileProbe probe = detail::probeTableFile(path);
-        if (probe.status != status::Ok)
-            return probe.status;
-        image = std::make_shared<TableImage>();
-        image->identity = probe.identity;
-        if (const EngineStatus s = detail::TableFile::open(path, probe, image->file,
-                                                           image->description, image->records);
-            s != status::Ok)
-            return s;
-        image->layout = detail::RecordLayout(image->description);
+    opening.m_image = openImage(*m_state, path);
+    if (opening.m_image)
+        return status::Ok;
+    const detail::FileProbe probe = detail::probeTableFile(path);
+    if (probe.status != status::Ok)
+        return probe.status;
+    return detail::TableFile::startOpen(path, probe, opening.m_file);
+}
+
+EngineStatus TableEngine::TableOpenContinue(TableOpening& opening, std::int32_t records,
+                                            TableHandle& table) {
+    EngineStatus result = m_state->initialized ? status::Ok : status::EngineNotInitialized;
+    if (result == status::Ok && !opening.pending())
+        result = status::InvalidArgument;
+    if (result == status::Ok && opening.m_file) {
+        detail::OpeningFile& file = *opening.m_file;
+        bool finished = false;
+        result = detail::TableFile::readSome(file, static_cast<std::size_t>(std::max(records, 1)),
+                                             finished);
+        if (result == status::Ok && !finished)
+            return status::Ok;
+        auto image = std::make_shared<TableImage>();
+        if (result == status::Ok)
+            result = detail::TableFile::finishOpen(file, image->file);
+        if (result == status::Ok) {
+            image->identity = file.probe.identity;
+            image->description = file.description;
+            image->records = std::move(file.records);
+            image->layout = detail::RecordLayout(image->description);
+            opening.m_image = std::move(image);
+        }
     }
-    table = m_state->tables.add(TableSlot{std::move(image), 0});
-    return status::Ok;
+    if (result == status::Ok && m_state->tables.full())
+        result = status::NoMoreTableHandles;
+    if (result == status::Ok)
+        table = m_state->tables.add(TableSlot{std::move(opening.m_image), 0});
+    opening = TableOpening();
+    return result;
 }
 
 EngineStatus TableEngine::TableClose(TableHandle table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineTypes.h"
+#include "TableOpening.h"
 
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,12 @@ public:
     EngineStatus TableExists(const std::string& name, int& exists);
 
     EngineStatus TableOpen(const std::string& name, TableHandle& table, int indexId, int saveFlag);
+    // TableOpen in steps. TableOpenBegin checks the file as TableOpen does and gives any status
+    // TableOpen would before the reading; each TableOpenContinue reads up to `records` more
+    // records and, once all are read, ends the open as TableOpen would, with `table` set and
+    // the opening no longer pending. A failed step ends the opening.
+    EngineStatus TableOpenBegin(const std::string& name, TableOpening& opening);
+    EngineStatus TableOpenContinue(TableOpening& opening, std::int32_t records, TableHandle& table);
     EngineStatus TableClose(TableHandle table);
     EngineStatus RecordCount(TableHandle table, std::int32_t& count);
 

@@ -5,10 +5,13 @@
 #include "TableRows.h"
 #include "TableSchema.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
+#include <utility>
 
 namespace engine::detail {
 
@@ -97,46 +100,104 @@ EngineStatus TableFile::create(const std::string& path, const TableDescription& 
     return result;
 }
 
+OpeningFile::OpeningFile(std::string filePath, const FileProbe& fileProbe)
+    : path(std::move(filePath)), probe(fileProbe) {}
+
+OpeningFile::~OpeningFile() {
+    reader.reset();
+    // A file that fails is left with its log as it was, not checkpointed on close.
+    if (connection && probe.logWithChanges)
+        sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(connection);
+}
+
 EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
                              std::unique_ptr<TableFile>& file, TableDescription& description,
                              RecordStore& records) {
-    sqlite3* connection = nullptr;
-    EngineStatus result = connectFor(path, probe, connection);
-    // The first read rolls back a journal a killed process left, or reads its log in.
-    int version = 0;
+    std::unique_ptr<OpeningFile> opening;
+    EngineStatus result = startOpen(path, probe, opening);
+    for (bool finished = false; result == status::Ok && !finished;)
+        result = readSome(*opening, SIZE_MAX, finished);
     if (result == status::Ok)
-        result = verifyFile(connection, version, description);
-    const bool readOnly = !probe.writable;
+        result = finishOpen(*opening, file);
+    if (result == status::Ok) {
+        description = opening->description;
+        records = std::move(opening->records);
+    }
+    return result;
+}
+
+EngineStatus TableFile::startOpen(const std::string& path, const FileProbe& probe,
+                                  std::unique_ptr<OpeningFile>& opening) {
+    opening = std::make_unique<OpeningFile>(path, probe);
+    OpeningFile& started = *opening;
+    EngineStatus result = connectFor(path, probe, started.connection);
+    // The first read rolls back a journal a killed process left, or reads its log in.
+    if (result == status::Ok)
+        result = verifyFile(started.connection, started.version, started.description);
     // Rollback-journal transactions (a new key, a conversion) sync fully; the log is switched
     // to NORMAL. Set once the checks have passed: SQLite reads the schema for it.
-    if (result == status::Ok && !readOnly)
-        result = execute(connection, "PRAGMA synchronous=FULL");
-    const RecordLayout layout(description);
-    if (result == status::Ok)
-        result = version == firstLayout ? loadFirstLayout(connection, description, layout, records)
-                                        : loadRecords(connection, description, layout, records);
+    if (result == status::Ok && probe.writable)
+        result = execute(started.connection, "PRAGMA synchronous=FULL");
+    if (result == status::Ok && started.version != firstLayout) {
+        started.layout = RecordLayout(started.description);
+        // The pages the check read are still cached: the count costs little, and lets the
+        // reading say how far it is.
+        Statement count(started.connection, "SELECT count(*) FROM records");
+        result = count.status();
+        if (result == status::Ok) {
+            const int rc = count.step();
+            result = rc == SQLITE_ROW ? status::Ok : statusFromSqlite(rc);
+        }
+        if (result == status::Ok)
+            started.recordsOnFile = sqlite3_column_int64(count.get(), 0);
+    }
+    if (result != status::Ok)
+        opening.reset();
+    return result;
+}
+
+EngineStatus TableFile::readSome(OpeningFile& opening, std::size_t most, bool& finished) {
+    if (opening.version == firstLayout) {
+        opening.layout = RecordLayout(opening.description);
+        finished = true;
+        return loadFirstLayout(opening.connection, opening.description, opening.layout,
+                               opening.records);
+    }
+    if (!opening.reader)
+        opening.reader = std::make_unique<RowReader>(
+            opening.connection, opening.description, opening.layout, opening.records,
+            static_cast<std::size_t>(std::max<std::int64_t>(opening.recordsOnFile, 0)));
+    return opening.reader->read(most, finished);
+}
+
+EngineStatus TableFile::finishOpen(OpeningFile& opening, std::unique_ptr<TableFile>& file) {
+    opening.reader.reset();
+    const FileProbe& probe = opening.probe;
+    const bool readOnly = !probe.writable;
+    EngineStatus result = status::Ok;
     // Changes recovered from a log are folded into the file, which then is one file again,
     // and whole for the copy a conversion makes.
-    if (result == status::Ok && !readOnly && probe.logWithChanges) {
+    if (!readOnly && probe.logWithChanges) {
         std::string mode;
-        result = pragmaText(connection, "PRAGMA journal_mode=DELETE", mode);
+        result = pragmaText(opening.connection, "PRAGMA journal_mode=DELETE", mode);
         if (result == status::Ok && mode != "delete")
             result = status::TableLocked;
     }
     // Fields that take every name of the row id leave an unkeyed table of the column layout
     // no way to find its rows: such a file stays as it is.
-    const bool convertible = !readOnly && !rowIdName(description).empty();
-    if (result == status::Ok && version == firstLayout && convertible)
-        result = convertFirstLayout(connection, path, description, layout, records);
-    if (result != status::Ok) {
-        // A file that fails is left with its log as it was, not checkpointed on close.
-        if (connection && probe.logWithChanges)
-            sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_close_v2(connection);
+    const bool convertible = !readOnly && !rowIdName(opening.description).empty();
+    if (result == status::Ok && opening.version == firstLayout && convertible)
+        result = convertFirstLayout(opening.connection, opening.path, opening.description,
+                                    opening.layout, opening.records);
+    if (result != status::Ok)
         return result;
-    }
-    file.reset(new TableFile(connection, readOnly || (version == firstLayout && !convertible),
-                             description));
+    // The image holds the records now: the pages cached for the checks and the reading go,
+    // and SQLite reads again what a change needs.
+    sqlite3_db_release_memory(opening.connection);
+    file.reset(new TableFile(std::exchange(opening.connection, nullptr),
+                             readOnly || (opening.version == firstLayout && !convertible),
+                             opening.description));
     return status::Ok;
 }
 

@@ -13,6 +13,27 @@ struct sqlite3_stmt;
 
 namespace engine::detail {
 
+class RowReader;
+
+// A file between the checks of its opening and the end of its reading; the connection is
+// closed with it unless the opening ends in a TableFile.
+struct OpeningFile {
+    OpeningFile(std::string filePath, const FileProbe& fileProbe);
+    ~OpeningFile();
+    OpeningFile(const OpeningFile&) = delete;
+    OpeningFile& operator=(const OpeningFile&) = delete;
+
+    std::string path;
+    FileProbe probe;
+    sqlite3* connection = nullptr;
+    int version = 0;
+    TableDescription description;
+    RecordLayout layout;
+    RecordStore records;
+    std::int64_t recordsOnFile = 0;
+    std::unique_ptr<RowReader> reader;
+};
+
 // One table's SQLite file: the description, the records, and the write-through of every
 // change. Files stay in rollback-journal mode on disk, so a closed table is one plain file; the
 // first change switches the open file to write-ahead logging (exclusive locking keeps its
@@ -34,6 +55,14 @@ public:
     static EngineStatus open(const std::string& path, const FileProbe& probe,
                              std::unique_ptr<TableFile>& file, TableDescription& description,
                              RecordStore& records);
+
+    // The same open in steps: the checks, then the records a part at a time (`finished` after
+    // the last), then the rest, which makes the TableFile. A failed step leaves the file as
+    // open() would.
+    static EngineStatus startOpen(const std::string& path, const FileProbe& probe,
+                                  std::unique_ptr<OpeningFile>& opening);
+    static EngineStatus readSome(OpeningFile& opening, std::size_t most, bool& finished);
+    static EngineStatus finishOpen(OpeningFile& opening, std::unique_ptr<TableFile>& file);
 
     bool readOnly() const { return m_readOnly; }
     // False after SQLite rolled an open transaction back on its own (disk full, I/O error).

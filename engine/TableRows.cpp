@@ -98,34 +98,42 @@ int bindFields(sqlite3_stmt* statement, int parameter, const RecordLayout& layou
     return rc;
 }
 
-EngineStatus loadRecords(sqlite3* connection, const TableDescription& description,
-                         const RecordLayout& layout, RecordStore& records) {
-    const int keyFields = description.keyFieldCount;
-    records = RecordStore(layout.recordSize(), keyFields == 0);
-    Statement statement(connection, selectSql(description));
-    if (statement.status() != status::Ok)
+RowReader::RowReader(sqlite3* connection, const TableDescription& description,
+                     const RecordLayout& layout, RecordStore& records, std::size_t expected)
+    : m_statement(connection, selectSql(description)), m_layout(layout), m_records(records),
+      m_keyFields(description.keyFieldCount) {
+    m_records = RecordStore(layout.recordSize(), m_keyFields == 0);
+    m_records.reserve(expected);
+}
+
+EngineStatus RowReader::read(std::size_t most, bool& finished) {
+    finished = false;
+    if (m_statement.status() != status::Ok)
         return status::TableCorrupted;
-    sqlite3_stmt* const row = statement.get();
+    sqlite3_stmt* const row = m_statement.get();
     // An unkeyed table's row id comes first.
-    const int firstField = keyFields == 0 ? 1 : 0;
-    int rc;
-    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-        unsigned char* record = records.appendBlank(sqlite3_column_int64(row, 0));
-        for (std::size_t i = 0; i < layout.fieldCount(); ++i) {
-            const FieldPlace& place = layout.field(i);
+    const int firstField = m_keyFields == 0 ? 1 : 0;
+    int rc = SQLITE_ROW;
+    for (std::size_t count = 0; count < most && (rc = sqlite3_step(row)) == SQLITE_ROW; ++count) {
+        unsigned char* record = m_records.appendBlank(sqlite3_column_int64(row, 0));
+        for (std::size_t i = 0; i < m_layout.fieldCount(); ++i) {
+            const FieldPlace& place = m_layout.field(i);
             if (!readField(sqlite3_column_value(row, firstField + static_cast<int>(i)), place,
                            record + place.offset))
                 return status::TableCorrupted;
         }
     }
+    if (rc == SQLITE_ROW)
+        return status::Ok;
     if (rc != SQLITE_DONE)
         return statusFromSqlite(rc);
     // SQLite gives the rows of the key in order; the image must see that same order to search
     // it.
-    for (std::size_t i = 1; keyFields > 0 && i < records.size(); ++i) {
-        if (layout.compareKeys(records.at(i - 1), records.at(i), keyFields) >= 0)
+    for (std::size_t i = 1; m_keyFields > 0 && i < m_records.size(); ++i) {
+        if (m_layout.compareKeys(m_records.at(i - 1), m_records.at(i), m_keyFields) >= 0)
             return status::PrimaryIndexCorrupted;
     }
+    finished = true;
     return status::Ok;
 }
 

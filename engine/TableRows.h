@@ -2,6 +2,7 @@
 
 #include "FieldTypes.h"
 #include "RecordStore.h"
+#include "SqliteSupport.h"
 
 #include <cstddef>
 
@@ -17,9 +18,26 @@ namespace engine::detail {
 int bindFields(sqlite3_stmt* statement, int parameter, const RecordLayout& layout, int keyFields,
                const unsigned char* record, std::size_t first, std::size_t last);
 
-// Reads the records table whole, in visiting order, each value checked to fit its field.
-EngineStatus loadRecords(sqlite3* connection, const TableDescription& description,
-                         const RecordLayout& layout, RecordStore& records);
+// Reads the records table in visiting order, each value checked to fit its field, a part at a
+// time: an open in steps answers input between the parts.
+class RowReader {
+public:
+    // `expected` records make room for that many at once.
+    RowReader(sqlite3* connection, const TableDescription& description, const RecordLayout& layout,
+              RecordStore& records, std::size_t expected);
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    // Appends up to `most` more records; `finished` once the last was read and the order of
+    // the keys proved.
+    EngineStatus read(std::size_t most, bool& finished);
+
+private:
+    Statement m_statement;
+    const RecordLayout& m_layout;
+    RecordStore& m_records;
+    int m_keyFields;
+};
 
 // Sorts into key order; false when two records have the same key.
 bool sortByKey(RecordStore& records, const RecordLayout& layout, int keyFields);

@@ -2,12 +2,9 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/LotteryOpening.h"
 #include "lottery/NumberFigures.h"
 #include "lottery/ReadDrawings.h"
-
-#include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace lottery {
 
@@ -44,48 +41,10 @@ void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
 
 LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
                                   const std::string& path) {
-    CloseLottery(engine, openLottery);
-    LotteryOpenResult result;
-    const std::string file = LotteryFileName(path);
-    // A name without the extension that is some other file as it stands (notes.txt) means that
-    // file, not a lottery beside it.
-    std::error_code error;
-    if (file != path && std::filesystem::is_regular_file(path, error) &&
-        !LotteryTableExists(engine, file))
-        return result;
-    engine::TableHandle table = 0;
-    result.openStatus = engine.TableOpen(file, table, 0, 0);
-    if (result.openStatus != engine::status::Ok)
-        return result;
-
-    engine::RecordHandle record = 0;
-    EngineCheck(engine.RecBufOpen(table, record));
-    EngineCheck(engine.RecBufEmpty(record));
-    EngineCheck(engine.RecFirst(table));
-    EngineCheck(engine.RecGet(table, record));
-    const LotteryParams params = ReadParameters(engine, record);
-    std::int32_t records = 0;
-    if (params.duplicatesAllowed != 0) {
-        EngineCheck(engine.RecordCount(table, records));
-        result.check =
-            records - 1 > maxDrawings ? LotteryCheck::TooManyDrawings : LotteryCheck::Lottery;
+    LotteryOpening opening(engine, openLottery, path);
+    while (!opening.step()) {
     }
-    if (!result.opened()) {
-        EngineCheck(engine.RecBufClose(record));
-        EngineCheck(engine.TableClose(table));
-        return result;
-    }
-
-    openLottery.lotteryPath = file;
-    openLottery.tableHandle = table;
-    openLottery.recordHandle = record;
-    openLottery.drawingCount = std::max(records - 1, 0);
-    openLottery.setParams(params);
-    BuildNumberFigures(engine, openLottery);
-
-    openLottery.firstDrawing = 1;
-    openLottery.lastDrawing = openLottery.drawingCount;
-    return result;
+    return opening.result();
 }
 
 void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,

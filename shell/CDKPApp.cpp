@@ -5,6 +5,7 @@
 #include "listings/CDraws.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
+#include "lottery/LotteryOpening.h"
 #include "lottery/PoolTable.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/QtBusyIndicator.h"
@@ -34,6 +35,12 @@ constexpr const char* programFolder = "drawkeep";
 constexpr const char* notLotteryOpenable = "Cannot open Lottery file!";
 constexpr const char* oneLotteryAtATime =
     "A lottery is already open.\nClose it before opening another one.";
+// A wait a user notices: an open that takes longer shows how far it is.
+constexpr auto progressAfter = std::chrono::milliseconds(100);
+
+std::string OpeningText(const std::string& name) {
+    return "Opening " + std::filesystem::path(name).filename().string() + "...";
+}
 
 } // namespace
 
@@ -43,7 +50,8 @@ CDKPApp::CDKPApp(int& argc, char** argv)
     setResources(&m_resources);
     setTitle(resources::AppTitle);
     setHelpFile(":/help/index.html");
-    setIcon({":/images/drawkeep-48.png", ":/images/drawkeep-256.png"}, "drawkeep");
+    // The installed icon theme has the large sizes.
+    setIcon({":/images/drawkeep-48.png"}, "drawkeep");
     // The real message boxes, unless a test has put its own in place.
     m_messageBoxes = std::make_unique<platform::QtMessageBoxes>(resources::AppTitle);
     if (platform::MessageBoxes* previous = platform::InstallMessageBoxes(m_messageBoxes.get())) {
@@ -54,6 +62,7 @@ CDKPApp::CDKPApp(int& argc, char** argv)
 }
 
 CDKPApp::~CDKPApp() {
+    abandonOpening();
     if (m_messageBoxes)
         platform::InstallMessageBoxes(nullptr);
     if (m_busyIndicator)
@@ -99,21 +108,22 @@ bool CDKPApp::initInstance() {
 
     // The window answers first; the lottery loads once the message loop runs.
     if (opensFile)
-        runOnceLoopRuns([this, commandLineText] {
-            openDocumentFile(commandLineText);
-            scheduleIdleUpdate();
-        });
+        runOnceLoopRuns([this, commandLineText] { openDocumentFileInSteps(commandLineText); });
     return true;
+}
+
+bool CDKPApp::lotteryOpenOrOpening() const {
+    bool lotteryOpen = m_openLottery.isOpen() || m_opening;
+    for (const auto& docTemplate : docTemplates())
+        lotteryOpen = lotteryOpen || !docTemplate->documents().empty();
+    return lotteryOpen;
 }
 
 platform::Document* CDKPApp::openDocumentFile(const std::string& path) {
     if (path.empty())
         return nullptr;
     const std::string name = lottery::LotteryFileName(path);
-    bool lotteryOpen = m_openLottery.isOpen();
-    for (const auto& docTemplate : docTemplates())
-        lotteryOpen = lotteryOpen || !docTemplate->documents().empty();
-    if (lotteryOpen) {
+    if (lotteryOpenOrOpening()) {
         // The open lottery itself only comes to the front; the program holds one lottery.
         if (findOpenDocument(name))
             return platform::Application::openDocumentFile(name);
@@ -124,13 +134,66 @@ platform::Document* CDKPApp::openDocumentFile(const std::string& path) {
     lottery::LotteryOpenResult opening;
     platform::Document* document = nullptr;
     {
-        platform::BusyScope busy("Opening " + std::filesystem::path(name).filename().string() +
-                                 "...");
+        platform::BusyScope busy(OpeningText(name));
         // One open checks and loads; the document takes the open lottery over.
         opening = lottery::OpenLotteryFile(m_engine, m_openLottery, path);
         if (opening.opened())
             document = platform::Application::openDocumentFile(name);
     }
+    return takeOver(opening, document);
+}
+
+void CDKPApp::openDocumentFileInSteps(const std::string& path) {
+    if (path.empty() || lotteryOpenOrOpening()) {
+        openDocumentFile(path);
+        scheduleIdleUpdate();
+        return;
+    }
+    m_openingName = lottery::LotteryFileName(path);
+    m_openingStart = std::chrono::steady_clock::now();
+    m_openingBusy = std::make_unique<platform::BusyScope>(OpeningText(m_openingName));
+    m_opening = std::make_unique<lottery::LotteryOpening>(m_engine, m_openLottery, path);
+    scheduleIdleUpdate();
+    runOnceLoopRuns([this] { continueOpening(); });
+}
+
+void CDKPApp::continueOpening() {
+    if (!m_opening)
+        return;
+    if (m_opening->step()) {
+        // The document and its view are a step of their own.
+        runOnceLoopRuns([this] { finishOpening(); });
+        return;
+    }
+    if (std::chrono::steady_clock::now() - m_openingStart > progressAfter)
+        m_openingBusy->progress(m_opening->percentDone());
+    runOnceLoopRuns([this] { continueOpening(); });
+}
+
+void CDKPApp::finishOpening() {
+    if (!m_opening)
+        return;
+    const lottery::LotteryOpenResult opening = m_opening->result();
+    platform::Document* document = nullptr;
+    if (opening.opened())
+        document = platform::Application::openDocumentFile(m_openingName);
+    m_opening.reset();
+    m_openingBusy.reset();
+    takeOver(opening, document);
+    scheduleIdleUpdate();
+}
+
+void CDKPApp::abandonOpening() {
+    if (!m_opening)
+        return;
+    m_opening.reset();
+    // What the opening had already opened goes with it.
+    lottery::CloseLottery(m_engine, m_openLottery);
+    m_openingBusy.reset();
+}
+
+platform::Document* CDKPApp::takeOver(const lottery::LotteryOpenResult& opening,
+                                      platform::Document* document) {
     if (!opening.opened()) {
         lottery::ShowRefusal(opening);
         return nullptr;
@@ -145,7 +208,7 @@ platform::Document* CDKPApp::openDocumentFile(const std::string& path) {
 
 void CDKPApp::OnNewLottery() {
     // Disabled while a lottery is open; the check keeps a direct call from creating a table.
-    if (m_openLottery.isOpen())
+    if (m_openLottery.isOpen() || m_opening)
         return;
     const std::string folder = lotteryFolder();
     CNewLotteryDlg dialog(m_engine, folder);
@@ -171,7 +234,7 @@ void CDKPApp::OnAppAbout() {
 }
 
 void CDKPApp::OnFileOpen() {
-    if (m_openLottery.isOpen())
+    if (m_openLottery.isOpen() || m_opening)
         return;
     platform::OpenFileRequest request;
     request.title = "Open";
@@ -202,6 +265,9 @@ void CDKPApp::addCommands() {
     onCommand(ids::AppAbout, [this] { OnAppAbout(); });
     onCommand(ids::FileNew, [this] { OnNewLottery(); });
     onCommand(ids::FileOpen, [this] { OnFileOpen(); });
+    // An open document disables them itself; the lottery still opening has none yet.
+    for (const int id : {ids::FileNew, ids::FileOpen})
+        onUpdateCommand(id, [this](platform::CommandUi& ui) { ui.enable(!m_opening); });
     // Print Setup and the help commands are the framework's.
 }
 

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "engine/TableEngine.h"
+#include "lottery/LotteryFile.h"
 #include "lottery/OpenLottery.h"
 #include "platform/documents/Application.h"
 #include "shell/ProgramResources.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
+namespace lottery {
+class LotteryOpening;
+}
+
 namespace platform {
+class BusyScope;
 class DocTemplate;
 class QtBusyIndicator;
 class QtMessageBoxes;
@@ -32,6 +39,13 @@ public:
     // file is refused with a message and the open one is brought to the front. A file that
     // does not open is refused with its reason (lottery::RefusalText).
     platform::Document* openDocumentFile(const std::string& path) override;
+    // The same open in steps, one per turn of the message loop, so that the window answers
+    // input meanwhile: the lottery named on the command line. While it runs, it counts as the
+    // open lottery; a load that takes longer than a glance shows its progress.
+    void openDocumentFileInSteps(const std::string& path);
+    bool opening() const { return m_opening != nullptr; }
+    // Ends an open in steps before it is done, leaving nothing open.
+    void abandonOpening();
 
     void OnNewLottery();
     void OnAppAbout();
@@ -53,12 +67,22 @@ public:
 private:
     void addCommands();
     void addTemplates();
+    bool lotteryOpenOrOpening() const;
+    void continueOpening();
+    void finishOpening();
+    // The document that took the opened lottery over; else says why the file did not open.
+    platform::Document* takeOver(const lottery::LotteryOpenResult& opening,
+                                 platform::Document* document);
 
     engine::TableEngine m_engine;
     lottery::OpenLottery& m_openLottery;
     ProgramResources m_resources;
     std::unique_ptr<platform::QtMessageBoxes> m_messageBoxes;
     std::unique_ptr<platform::QtBusyIndicator> m_busyIndicator;
+    std::unique_ptr<lottery::LotteryOpening> m_opening;
+    std::unique_ptr<platform::BusyScope> m_openingBusy;
+    std::string m_openingName;
+    std::chrono::steady_clock::time_point m_openingStart;
     platform::DocTemplate* m_pDrawsTemplate = nullptr;
     platform::DocTemplate* m_pGraphTemplate = nullptr;
     platform::DocTemplate* m_pStatsTemplate = nullptr;

@@ -81,6 +81,7 @@ int CMainFrame::onCreate() {
 }
 
 void CMainFrame::onDestroy() {
+    m_application.abandonOpening();
     engine::EngineCheck(m_application.tableEngine().EngineExit());
 }
 

@@ -50,8 +50,10 @@ public:
     std::string commandPrompt(int id) const;
     void setTitle(const std::string& title);
     const std::string& title() const { return m_title; }
-    // The icon of every window, from image files of several sizes, and the desktop entry that
-    // lets the desktop match the windows to the program's menu entry.
+    // The icon of every window, from image files of the sizes it is drawn in, and the desktop
+    // entry that lets the desktop match the windows to the program's menu entry. Every size is
+    // decoded and handed to the window system as each window is made, so larger sizes are
+    // better left to the desktop entry's icon.
     void setIcon(const std::vector<std::string>& imagePaths, const std::string& desktopFileName);
     // The arguments after the program name that this object was given (less those Qt took
     // for itself), joined with blanks.

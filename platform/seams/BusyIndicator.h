@@ -2,15 +2,18 @@
 
 #include <string>
 
-// The seam for a step that keeps the one user-interface thread busy (opening a large lottery):
-// no event is handled meanwhile, so the user is shown at once that the program is busy, and
-// with what. Qt-free, like the message-box seam; the application installs the real one.
+// The seam for work that keeps the one user-interface thread busy (opening a large lottery):
+// the user is shown at once that the program is busy, and with what; work done in steps
+// between which events are handled can also say how far it is. Qt-free, like the message-box
+// seam; the application installs the real one.
 namespace platform {
 
 class BusyIndicator {
 public:
     virtual ~BusyIndicator() = default;
     virtual void begin(const std::string& text) = 0;
+    // From 0 to 100, while begun.
+    virtual void progress(int percent) = 0;
     virtual void end() = 0;
 };
 
@@ -38,6 +41,11 @@ public:
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
+
+    void progress(int percent) {
+        if (m_indicator)
+            m_indicator->progress(percent);
+    }
 
 private:
     BusyIndicator* m_indicator;

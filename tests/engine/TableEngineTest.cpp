@@ -488,3 +488,77 @@ TEST_F(EngineTest, ReopeningATableShowsWhatTheFileHoldsNow) {
     open(name, table, record);
     EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{1, 2}));
 }
+
+// An open in steps reads what TableOpen reads, says how far it is, and an opening dropped on
+// the way leaves the file as it was and free to open.
+TEST_F(EngineTest, AnOpenInStepsReadsWhatTableOpenReads) {
+    const std::string name = folder / "LOTTO";
+    createLottery(name);
+    std::vector<int> expected;
+    {
+        TableHandle table = 0;
+        RecordHandle record = 0;
+        open(name, table, record);
+        for (std::int16_t number = 0; number < 10; ++number) {
+            ASSERT_EQ(appendDrawing(table, record, number == 0 ? 0 : date(1, number, 93), number),
+                      status::Ok);
+            expected.push_back(number);
+        }
+        ASSERT_EQ(engine.TableClose(table), status::Ok);
+    }
+    const std::string file = name + ".db";
+    const std::string bytes = enginetest::readBytes(file);
+
+    TableOpening opening;
+    ASSERT_EQ(engine.TableOpenBegin(name, opening), status::Ok);
+    ASSERT_TRUE(opening.pending());
+    EXPECT_EQ(opening.recordsOnFile(), 10);
+    TableHandle table = 0;
+    std::vector<std::int64_t> progress;
+    while (opening.pending()) {
+        ASSERT_EQ(engine.TableOpenContinue(opening, 4, table), status::Ok);
+        progress.push_back(opening.recordsRead());
+    }
+    EXPECT_EQ(progress, (std::vector<std::int64_t>{4, 8, 0}));
+    ASSERT_NE(table, 0);
+    RecordHandle record = 0;
+    ASSERT_EQ(engine.RecBufOpen(table, record), status::Ok);
+    EXPECT_EQ(firstNumbers(table, record), expected);
+    EXPECT_EQ(engine.TableOpenContinue(opening, 4, table), status::InvalidArgument);
+
+    // A second open of a file this engine has open takes one step and shares its image.
+    TableOpening again;
+    ASSERT_EQ(engine.TableOpenBegin(file, again), status::Ok);
+    TableHandle second = 0;
+    ASSERT_EQ(engine.TableOpenContinue(again, 4, second), status::Ok);
+    EXPECT_FALSE(again.pending());
+    EXPECT_NE(second, table);
+    ASSERT_EQ(engine.TableClose(second), status::Ok);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
+
+    {
+        TableOpening dropped;
+        ASSERT_EQ(engine.TableOpenBegin(name, dropped), status::Ok);
+        ASSERT_EQ(engine.TableOpenContinue(dropped, 3, table), status::Ok);
+        EXPECT_TRUE(dropped.pending());
+    }
+    EXPECT_EQ(enginetest::readBytes(file), bytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO.db"});
+    open(name, table, record);
+    EXPECT_EQ(firstNumbers(table, record), expected);
+}
+
+TEST_F(EngineTest, AnOpenInStepsRefusesWhatTableOpenRefuses) {
+    enginetest::writeBytes(folder / "TEXT.db", "not a table");
+    for (const std::string name : {"MISSING", "TEXT"}) {
+        TableOpening opening;
+        TableHandle table = 0;
+        const EngineStatus refusal = engine.TableOpen(folder / name, table, 0, 0);
+        EXPECT_NE(refusal, status::Ok) << name;
+        EXPECT_EQ(engine.TableOpenBegin(folder / name, opening), refusal) << name;
+        EXPECT_FALSE(opening.pending()) << name;
+    }
+    TableOpening opening;
+    ASSERT_EQ(engine.EngineExit(), status::Ok);
+    EXPECT_EQ(engine.TableOpenBegin(folder / "TEXT", opening), status::EngineNotInitialized);
+}

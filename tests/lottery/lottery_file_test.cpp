@@ -1,9 +1,11 @@
 #include "engine/TableEngine.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
+#include "lottery/LotteryOpening.h"
 #include "tests/lottery/EngineFixture.h"
 #include "tests/support/LotteryBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -272,6 +274,48 @@ TEST_F(LotteryFileTest, TheLargestSupportedLotteryOpensAndOneDrawingMoreIsRefuse
     EXPECT_FALSE(open.isOpen());
     EXPECT_EQ(open.drawingCount, 0);
     EXPECT_FALSE(HeldOpen(m_engine, path));
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
+// The open in steps the program starts with: a few milliseconds each, ending where the one
+// open ends, and leaving nothing open when dropped on the way.
+TEST_F(LotteryFileTest, AnOpenInStepsEndsAsTheOneOpenDoes) {
+    const std::string path = LotteryBuilder(m_engine, m_dir.file("LARGE"))
+                                 .drawings(testsupport::ConsecutiveDrawings(10000))
+                                 .build();
+    lottery::OpenLottery open;
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, open, path).opened());
+    const lottery::OpenLottery whole = open;
+    lottery::CloseLottery(m_engine, open);
+
+    lottery::OpenLottery stepped;
+    std::vector<int> percents;
+    {
+        lottery::LotteryOpening opening(m_engine, stepped, path);
+        for (percents.push_back(opening.percentDone()); !opening.step();)
+            percents.push_back(opening.percentDone());
+        EXPECT_TRUE(opening.result().opened());
+    }
+    EXPECT_GT(percents.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_EQ(percents.back(), 100);
+    ASSERT_TRUE(stepped.isOpen());
+    EXPECT_EQ(stepped.drawingCount, whole.drawingCount);
+    EXPECT_EQ(stepped.lastDrawing, whole.lastDrawing);
+    EXPECT_EQ(stepped.numberStats, whole.numberStats);
+    lottery::CloseLottery(m_engine, stepped);
+
+    // The checks, three parts of the drawings, and the figures, which end the opening.
+    for (int steps = 1; steps < 5; ++steps) {
+        {
+            lottery::LotteryOpening opening(m_engine, stepped, path);
+            for (int step = 0; step < steps; ++step)
+                ASSERT_FALSE(opening.step()) << steps;
+        }
+        EXPECT_FALSE(stepped.isOpen()) << steps;
+        EXPECT_FALSE(HeldOpen(m_engine, path)) << steps;
+    }
     EXPECT_TRUE(m_messages.shown().empty());
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(QtBusyIndicator, ShowsTheWaitCursorAndTheTextUntilTheStepEnds) {
+TEST(QtBusyIndicator, ShowsTheWaitCursorTheTextAndTheProgressUntilTheWorkEnds) {
     QMainWindow window;
     QStatusBar* bar = window.statusBar();
     platform::QtBusyIndicator indicator(&window);
@@ -18,6 +18,9 @@ TEST(QtBusyIndicator, ShowsTheWaitCursorAndTheTextUntilTheStepEnds) {
         EXPECT_EQ(bar->currentMessage(), "Opening PICK6.db...");
         ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        busy.progress(25);
+        busy.progress(60);
+        EXPECT_EQ(bar->currentMessage(), "Opening PICK6.db... 60%");
     }
     platform::InstallBusyIndicator(previous);
     EXPECT_TRUE(bar->currentMessage().isEmpty());

@@ -1,7 +1,9 @@
 #include "ShellFixture.h"
 #include "platform/seams/BusyIndicator.h"
+#include "resources/Ids.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ public:
         bool windowShownAtBegin = false;
         bool lotteryOpenAtBegin = false;
         bool lotteryOpenAtEnd = false;
+        std::vector<int> progress;
     };
 
     RecordingBusyIndicator() : m_previous(platform::InstallBusyIndicator(this)) {}
@@ -27,9 +30,13 @@ public:
     void begin(const std::string& text) override {
         const platform::Application* application = platform::Application::instance();
         m_steps.push_back(
-            {text, application && application->mainFrame() && application->mainFrame()->isVisible(),
-             lottery::TheOpenLottery().isOpen()});
+            {text,
+             application && application->mainFrame() && application->mainFrame()->isVisible(),
+             lottery::TheOpenLottery().isOpen(),
+             false,
+             {}});
     }
+    void progress(int percent) override { m_steps.back().progress.push_back(percent); }
     void end() override { m_steps.back().lotteryOpenAtEnd = lottery::TheOpenLottery().isOpen(); }
 
     const std::vector<Step>& steps() const { return m_steps; }
@@ -39,19 +46,20 @@ private:
     std::vector<Step> m_steps;
 };
 
+std::string MakeLottery(const testsupport::TempDir& folder, int drawings) {
+    engine::TableEngine maker;
+    EXPECT_EQ(maker.EngineInit("DKP", 2), engine::status::Ok);
+    return testsupport::LotteryBuilder(maker, folder.file("PICK6"))
+        .drawings(testsupport::ConsecutiveDrawings(drawings))
+        .build();
+}
+
 TEST(StartUp, ALotteryOnTheCommandLineOpensOnceTheWindowIsShown) {
     testsupport::TempDir folder;
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     testsupport::ScriptedMessageBoxes messages;
     RecordingBusyIndicator busy;
-    std::string path;
-    {
-        engine::TableEngine maker;
-        ASSERT_EQ(maker.EngineInit("DKP", 2), engine::status::Ok);
-        path = testsupport::LotteryBuilder(maker, folder.file("PICK6"))
-                   .drawings(testsupport::ConsecutiveDrawings(3))
-                   .build();
-    }
+    const std::string path = MakeLottery(folder, 3);
     char program[] = "drawkeep";
     std::string argument = folder.file("PICK6"); // as typed: without the extension
     char* argv[] = {program, argument.data(), nullptr};
@@ -62,7 +70,8 @@ TEST(StartUp, ALotteryOnTheCommandLineOpensOnceTheWindowIsShown) {
     EXPECT_TRUE(application.mainFrame()->isVisible());
     EXPECT_FALSE(application.openLottery().isOpen());
 
-    for (int round = 0; round < 100 && !application.openLottery().isOpen(); ++round)
+    for (int round = 0;
+         round < 100 && (!application.openLottery().isOpen() || application.opening()); ++round)
         QCoreApplication::processEvents();
     EXPECT_TRUE(application.openLottery().isOpen());
     EXPECT_EQ(application.openLottery().lotteryPath, path);
@@ -74,6 +83,55 @@ TEST(StartUp, ALotteryOnTheCommandLineOpensOnceTheWindowIsShown) {
     EXPECT_FALSE(busy.steps()[0].lotteryOpenAtBegin);
     EXPECT_TRUE(busy.steps()[0].lotteryOpenAtEnd);
     application.mainFrame()->close();
+}
+
+// The large lottery opens over many turns of the message loop, so that the window answers
+// input meanwhile; until it is open it counts as the open lottery, and closing the window
+// abandons it.
+TEST(StartUp, ALargeLotteryOpensInStepsThatLeaveTheWindowAnswering) {
+    testsupport::TempDir folder;
+    setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+    const std::string path = MakeLottery(folder, lottery::maxDrawings);
+    testsupport::ScriptedMessageBoxes messages;
+    RecordingBusyIndicator busy;
+    char program[] = "drawkeep";
+    std::string argument = path;
+    char* argv[] = {program, argument.data(), nullptr};
+    for (const bool closeOnTheWay : {false, true}) {
+        int argc = 2;
+        shell::CDKPApp application(argc, argv);
+        ASSERT_TRUE(application.initInstance());
+        int turns = 0;
+        for (; turns < 1000 && !application.openLottery().isOpen(); ++turns) {
+            QCoreApplication::processEvents();
+            if (turns == 3) {
+                ASSERT_TRUE(application.opening());
+                EXPECT_FALSE(application.queryCommand(ids::FileOpen).isEnabled());
+                EXPECT_FALSE(application.queryCommand(ids::FileNew).isEnabled());
+                if (closeOnTheWay)
+                    break;
+                EXPECT_EQ(application.openDocumentFile(folder.file("OTHER")), nullptr);
+            }
+        }
+        if (closeOnTheWay) {
+            application.mainFrame()->close();
+            EXPECT_FALSE(application.opening());
+            EXPECT_FALSE(application.openLottery().isOpen());
+            continue;
+        }
+        EXPECT_GT(turns, 5);
+        while (application.opening())
+            QCoreApplication::processEvents();
+        EXPECT_EQ(application.openLottery().drawingCount, lottery::maxDrawings);
+        ASSERT_NE(application.mainFrame()->activeDocument(), nullptr);
+        application.mainFrame()->close();
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"A lottery is already open.\nClose it "
+                                                         "before opening another one."});
+    ASSERT_EQ(busy.steps().size(), 2u);
+    EXPECT_TRUE(busy.steps()[0].lotteryOpenAtEnd);
+    EXPECT_TRUE(std::is_sorted(busy.steps()[0].progress.begin(), busy.steps()[0].progress.end()));
+    EXPECT_FALSE(busy.steps()[1].lotteryOpenAtEnd);
 }
 
 } // namespace
