@@ -18,6 +18,7 @@
 #include "shell/CDKPfrm.h"
 #include "shell/CMainFrame.h"
 #include "shell/CNewLotteryDlg.h"
+#include "wheeling/CWheel.h"
 
 #include <filesystem>
 #include <system_error>
@@ -216,7 +217,12 @@ void CDKPApp::addTemplates() {
     m_pGraphTemplate = add(ids::GraphicsResource, {});
     m_pStatsTemplate = add(ids::StatisticsResource, {});
     m_pPoolTemplate = add(ids::PoolResource, {});
-    m_pWheelTemplate = add(ids::WheelingResource, {});
+    m_pWheelTemplate = add(ids::WheelingResource, [this] {
+        return std::make_unique<wheeling::CWheel>(m_engine, m_openLottery, [this] {
+            auto* frame = dynamic_cast<CMainFrame*>(mainFrame());
+            return frame ? frame->wheelCombo() : nullptr;
+        });
+    });
 }
 
 bool IsNoOpenSwitch(const std::string& commandLine) {

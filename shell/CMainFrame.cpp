@@ -10,6 +10,7 @@
 #include "platform/printing/DrawingContext.h"
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
+#include "wheeling/CWheel.h"
 
 #include <cstdint>
 #include <vector>
@@ -101,6 +102,11 @@ void CMainFrame::addCommands() {
     onCommand(ids::ViewDrawings, [this] {
         SwitchToView(m_application.drawsTemplate(), [](const platform::View* view) {
             return dynamic_cast<const listings::CDraws*>(view) != nullptr;
+        });
+    });
+    onCommand(ids::ViewWheeling, [this] {
+        SwitchToView(m_application.wheelTemplate(), [](const platform::View* view) {
+            return dynamic_cast<const wheeling::CWheel*>(view) != nullptr;
         });
     });
 

@@ -101,6 +101,10 @@ bool ComboBox::isEnabled() const {
     return m_widget->isEnabled();
 }
 
+bool ComboBox::hasFocus() const {
+    return m_widget->hasFocus();
+}
+
 void ComboBox::setOnSelectionChange(std::function<void()> handler) {
     m_onSelectionChange = std::move(handler);
 }

@@ -44,6 +44,8 @@ public:
 
     void enable(bool on);
     bool isEnabled() const;
+    // True while the user is at it: a program then leaves its selection alone.
+    bool hasFocus() const;
 
     // Called when the user picks a line (not when the program selects one).
     void setOnSelectionChange(std::function<void()> handler);
