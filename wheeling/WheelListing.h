@@ -13,8 +13,8 @@ namespace wheeling {
 std::string FormatNumbersUsedLine(std::vector<int>& systemNumbers, int highNumber);
 
 // " Ticket 001:   03 - 11 - 19 - 27 - 38 - 45 ": the ticket's numbers ascending unless the
-// lottery repeats numbers, where they stay as generated. Ticket 1000 on takes four digits and
-// so sorts among the hundreds, not last.
+// lottery repeats numbers, where they stay as generated. Ticket 1000 on takes four digits, so
+// the sorted list shows it between 099 and 100, not last.
 std::string FormatTicketLine(int ticketNumber, const lottery::Ticket& ticket,
                              const lottery::LotteryParams& params);
 
