@@ -93,12 +93,13 @@ void CWheel::list() {
     platform::ListBox& list = listBox();
     list.resetContent();
     const lottery::LotteryParams params = m_openLottery.params();
-    m_systemNumbers = lottery::RankSystemNumbers(m_engine, m_openLottery, m_systemCount);
+    const lottery::SystemNumbers numbers =
+        lottery::RankSystemNumbers(m_engine, m_openLottery, m_systemCount);
     if (const WheelMethod* method = MethodOf(m_mode))
         list.addString(method->heading);
-    std::vector<int> used = m_systemNumbers.chosen;
+    std::vector<int> used = numbers.chosen;
     list.addString(FormatNumbersUsedLine(used, params.highNumber));
-    m_tickets = lottery::GenerateTickets(m_mode, params, m_systemNumbers, m_shortStep);
+    m_tickets = lottery::GenerateTickets(m_mode, params, numbers, m_shortStep);
     int ticketNumber = 0;
     for (const lottery::Ticket& ticket : m_tickets)
         list.addString(FormatTicketLine(++ticketNumber, ticket, params));

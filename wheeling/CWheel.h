@@ -1,7 +1,6 @@
 #pragma once
 
 #include "listings/CListViewFrame.h"
-#include "lottery/WheelRanking.h"
 #include "lottery/WheelTickets.h"
 
 #include <functional>
@@ -67,7 +66,6 @@ private:
     lottery::WheelMode m_mode = lottery::WheelMode::OneTicket;
     int m_systemCount = 0;
     int m_shortStep = 0;
-    lottery::SystemNumbers m_systemNumbers;
     lottery::Tickets m_tickets;
     // Raised by the view's own commands and a change of the drawings; the next update lists.
     bool m_listingDue = true;

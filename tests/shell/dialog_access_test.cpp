@@ -2,6 +2,7 @@
 #include "resources/ListViewTemplates.h"
 #include "resources/LotteryDialogs.h"
 #include "resources/ShellDialogs.h"
+#include "resources/WheelingDialogs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -26,6 +27,7 @@ const NamedTemplate programTemplates[] = {
     {"DeleteDrawing", resources::DeleteDrawingDialogTemplate},
     {"Merge", resources::MergeDialogTemplate},
     {"FileMaintenance", resources::FileMaintenanceDialogTemplate},
+    {"WheelSystem", resources::WheelSystemDialogTemplate},
 };
 
 TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {
