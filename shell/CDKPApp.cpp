@@ -23,6 +23,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CNewLotteryDlg.h"
 #include "statistics/CStats.h"
+#include "wheeling/CWheel.h"
 
 #include <filesystem>
 #include <system_error>
@@ -296,8 +297,12 @@ void CDKPApp::addTemplates() {
         return std::make_unique<pool::CPool>(m_engine, lottery::ThePoolState(), m_openLottery,
                                              platform::UserDataFolder(programFolder));
     });
-    // The Wheeling view arrives with its subsystem; until then its template makes no frames.
-    m_pWheelTemplate = add(ids::WheelingResource, {});
+    m_pWheelTemplate = add(ids::WheelingResource, [this] {
+        return std::make_unique<wheeling::CWheel>(m_engine, m_openLottery, [this] {
+            auto* frame = dynamic_cast<CMainFrame*>(mainFrame());
+            return frame ? frame->wheelCombo() : nullptr;
+        });
+    });
 }
 
 bool IsNoOpenSwitch(const std::string& commandLine) {

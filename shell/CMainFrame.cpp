@@ -14,6 +14,7 @@
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
 #include "statistics/CStats.h"
+#include "wheeling/CWheel.h"
 
 #include <cstdint>
 #include <vector>
@@ -101,7 +102,6 @@ void CMainFrame::SwitchToView(platform::DocTemplate* docTemplate, const IsViewKi
 }
 
 void CMainFrame::addCommands() {
-    // The view commands of views not there yet have no handler and so stay disabled.
     onCommand(ids::ViewDrawings, [this] {
         SwitchToView(m_application.drawsTemplate(), [](const platform::View* view) {
             return dynamic_cast<const listings::CDraws*>(view) != nullptr;
@@ -128,6 +128,11 @@ void CMainFrame::addCommands() {
         onUpdateCommand(id, [](platform::CommandUi& ui) {
             ui.enable(lottery::ThePoolState().listingMode != 1);
         });
+    onCommand(ids::ViewWheeling, [this] {
+        SwitchToView(m_application.wheelTemplate(), [](const platform::View* view) {
+            return dynamic_cast<const wheeling::CWheel*>(view) != nullptr;
+        });
+    });
 
     // While a document is active its own rules come first; these decide only without one.
     for (const int id : {ids::ViewWheeling, ids::ViewGraphics, ids::ViewStatistics,

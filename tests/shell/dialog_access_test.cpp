@@ -4,6 +4,7 @@
 #include "resources/LotteryDialogs.h"
 #include "resources/ShellDialogs.h"
 #include "resources/StatisticsDialogs.h"
+#include "resources/WheelingDialogs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -33,6 +34,7 @@ const NamedTemplate programTemplates[] = {
     {"HighLow", resources::HighLowDialogTemplate},
     {"Import", resources::ImportDialogTemplate},
     {"ImportSummary", resources::ImportSummaryDialogTemplate},
+    {"WheelSystem", resources::WheelSystemDialogTemplate},
 };
 
 TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {

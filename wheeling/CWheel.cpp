@@ -1,0 +1,153 @@
+#include "wheeling/CWheel.h"
+
+#include "lottery/ChangeNotice.h"
+#include "lottery/OpenLottery.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/controls/ListBox.h"
+#include "platform/seams/MessageBox.h"
+#include "resources/Ids.h"
+#include "resources/WheelingDialogs.h"
+#include "wheeling/CWheelSystemDlg.h"
+#include "wheeling/WheelListing.h"
+#include "wheeling/WheelMethods.h"
+
+namespace wheeling {
+
+using lottery::WheelMode;
+
+CWheel::CWheel(engine::TableEngine& engine, lottery::OpenLottery& openLottery,
+               ComboFinder methodCombo)
+    : CListViewFrame(resources::WheelViewTemplate(), ids::WheelList, listings::ResizeRepaint::Yes,
+                     "Tickets"),
+      m_engine(engine), m_openLottery(openLottery), m_methodCombo(std::move(methodCombo)),
+      m_systemCount(lottery::CountedNumbers(openLottery.numbersDrawn)) {
+    addCommands();
+}
+
+void CWheel::addCommands() {
+    for (const WheelMethod& method : WheelMethods())
+        onCommand(method.command, [this, &method] { runMethod(method); });
+    onUpdateCommand(ids::WheelCombo, [this](platform::CommandUi& ui) {
+        if (ui.control() && !ui.control()->hasFocus())
+            showModeIn(*ui.control());
+    });
+    onNotification(ids::WheelCombo, platform::Notification::SelectionChange,
+                   [this] { onMethodChosen(); });
+}
+
+void CWheel::doDataExchange(platform::DataExchange& exchange) {
+    exchange.listBoxString(ids::WheelList, m_lineText);
+    if (!exchange.saveAndValidate())
+        onUpdate(nullptr, 0, nullptr);
+}
+
+void CWheel::onUpdate(platform::View*, long, platform::UpdateHint* hintObject) {
+    const lottery::ChangeNotice* notice = lottery::AsChangeNotice(hintObject);
+    if (notice && notice->drawingsChanged()) {
+        m_mode = WheelMode::OneTicket;
+        m_systemCount = lottery::CountedNumbers(m_openLottery.numbersDrawn);
+        m_listingDue = true;
+    }
+    if (!m_listingDue)
+        return;
+    m_listingDue = false;
+    list();
+}
+
+void CWheel::runMethod(const WheelMethod& method) {
+    const lottery::LotteryParams params = m_openLottery.params();
+    int systemCount = lottery::CountedNumbers(params.numbersDrawn);
+    switch (method.systemCount) {
+    case SystemCountSource::NumbersDrawn:
+        break;
+    case SystemCountSource::Design: {
+        systemCount = lottery::BestBetsSystemCount(params);
+        const int numbers = params.highNumber - params.lowNumber + 1;
+        if (systemCount > numbers) {
+            platform::MessageBox("This lottery has only " + std::to_string(numbers) +
+                                     " numbers:\nthe wheel needs " + std::to_string(systemCount) +
+                                     ".",
+                                 platform::MessageIcon::Stop);
+            return;
+        }
+        break;
+    }
+    case SystemCountSource::Dialog: {
+        CWheelSystemDlg dialog(method.dialogCaption, method.mode, params);
+        if (dialog.doModal() != platform::Dialog::Ok)
+            return;
+        systemCount = dialog.m_systemCount;
+        if (method.mode == WheelMode::ShortMethod)
+            m_shortStep = systemCount;
+        break;
+    }
+    }
+    m_mode = method.mode;
+    m_systemCount = systemCount;
+    m_listingDue = true;
+    onUpdate(nullptr, 0, nullptr);
+}
+
+void CWheel::list() {
+    platform::ListBox& list = listBox();
+    list.resetContent();
+    const lottery::LotteryParams params = m_openLottery.params();
+    const lottery::SystemNumbers numbers =
+        lottery::RankSystemNumbers(m_engine, m_openLottery, m_systemCount);
+    if (const WheelMethod* method = MethodOf(m_mode))
+        list.addString(method->heading);
+    std::vector<int> used = numbers.chosen;
+    list.addString(FormatNumbersUsedLine(used, params.highNumber));
+    m_tickets = lottery::GenerateTickets(m_mode, params, numbers, m_shortStep);
+    int ticketNumber = 0;
+    for (const lottery::Ticket& ticket : m_tickets)
+        list.addString(FormatTicketLine(++ticketNumber, ticket, params));
+    m_lineText.clear();
+    list.setCurSel(0);
+}
+
+void CWheel::showModeIn(platform::ComboBox& combo) const {
+    for (int index = 0; index < combo.count(); ++index) {
+        if (MethodOfItemData(combo.itemData(index)) == MethodOf(m_mode)) {
+            if (combo.curSel() != index)
+                combo.setCurSel(index);
+            return;
+        }
+    }
+}
+
+void CWheel::onMethodChosen() {
+    platform::ComboBox* combo = m_methodCombo ? m_methodCombo() : nullptr;
+    if (!combo)
+        return;
+    if (const WheelMethod* method = MethodOfItemData(combo->itemData(combo->curSel())))
+        runMethod(*method);
+    // The choice is made: after a cancelled dialog the combo box shows the method listed.
+    showModeIn(*combo);
+}
+
+void CWheel::onBeginPrinting(platform::DrawingContext& context, platform::PrintInfo& info) {
+    CListViewFrame::onBeginPrinting(context, info);
+    info.maxPage = WheelPageCount(static_cast<int>(m_tickets.size()), printState().linesPerPage);
+}
+
+std::string CWheel::printHeading() const {
+    const WheelMethod* method = MethodOf(m_mode);
+    return method ? method->pageHeading : std::string();
+}
+
+std::string CWheel::printLotteryPath() const {
+    return m_openLottery.lotteryPath;
+}
+
+int CWheel::printTotalLines() const {
+    return WheelPrintLines(static_cast<int>(m_tickets.size()));
+}
+
+std::string CWheel::printLine(int index) {
+    m_lineText = listBox().text(index);
+    return m_lineText;
+}
+
+} // namespace wheeling

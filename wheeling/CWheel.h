@@ -1,0 +1,74 @@
+#pragma once
+
+#include "listings/CListViewFrame.h"
+#include "lottery/WheelTickets.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class TableEngine;
+}
+namespace lottery {
+struct OpenLottery;
+}
+namespace platform {
+class ComboBox;
+}
+
+namespace wheeling {
+
+struct WheelMethod;
+
+// The Wheeling view: the tickets of the current method over the best-ranked numbers, under the
+// method's heading and the "Numbers used" line, in a sorted list box. The method changes through
+// its command, from the view's menu or the toolbar's combo box; any change of the drawings
+// returns the view to One Ticket.
+class CWheel : public listings::CListViewFrame {
+public:
+    // Finds the toolbar's wheeling combo box, which the main frame owns; it may find none.
+    using ComboFinder = std::function<platform::ComboBox*()>;
+
+    CWheel(engine::TableEngine& engine, lottery::OpenLottery& openLottery, ComboFinder methodCombo);
+
+    // Exchanges the selected line with m_lineText, then carries out a pending listing: this is
+    // how the first listing comes up.
+    void doDataExchange(platform::DataExchange& exchange) override;
+    // A notice that the drawings changed returns to One Ticket and lists it; otherwise the view
+    // lists only when its own command asked for it.
+    void onUpdate(platform::View* sender, long hint, platform::UpdateHint* hintObject) override;
+    void onBeginPrinting(platform::DrawingContext& context, platform::PrintInfo& info) override;
+
+    // A method that asks for its system count changes nothing when the dialog is cancelled, nor
+    // does one the lottery has too few numbers for.
+    void runMethod(const WheelMethod& method);
+
+    lottery::WheelMode mode() const { return m_mode; }
+    const lottery::Tickets& tickets() const { return m_tickets; }
+
+protected:
+    std::string printHeading() const override;
+    std::string printLotteryPath() const override;
+    int printTotalLines() const override;
+    // Line 0, the heading, is not printed.
+    int printBase() const override { return 1; }
+    std::string printLine(int index) override;
+
+private:
+    void addCommands();
+    void list();
+    void showModeIn(platform::ComboBox& combo) const;
+    void onMethodChosen();
+
+    engine::TableEngine& m_engine;
+    lottery::OpenLottery& m_openLottery;
+    ComboFinder m_methodCombo;
+    lottery::WheelMode m_mode = lottery::WheelMode::OneTicket;
+    int m_systemCount = 0;
+    int m_shortStep = 0;
+    lottery::Tickets m_tickets;
+    // Raised by the view's own commands and a change of the drawings; the next update lists.
+    bool m_listingDue = true;
+};
+
+} // namespace wheeling

@@ -1,0 +1,51 @@
+#include "wheeling/CWheelSystemDlg.h"
+
+#include "platform/controls/DataExchange.h"
+#include "platform/seams/MessageBox.h"
+#include "resources/Ids.h"
+#include "resources/WheelingDialogs.h"
+
+namespace wheeling {
+
+namespace {
+
+platform::DialogTemplate Titled(platform::DialogTemplate dialog, const std::string& caption) {
+    dialog.caption = caption;
+    return dialog;
+}
+
+std::string RefusalText(lottery::SystemCountRefusal refusal, const lottery::LotteryParams& params) {
+    if (refusal == lottery::SystemCountRefusal::MoreThanTheLotteryHas)
+        return "This lottery has only " + std::to_string(params.highNumber - params.lowNumber + 1) +
+               " numbers:\nenter no more system numbers than that.";
+    return "Amount of selective numbers\nis too high or too low! Try again...";
+}
+
+} // namespace
+
+CWheelSystemDlg::CWheelSystemDlg(const std::string& caption, lottery::WheelMode method,
+                                 const lottery::LotteryParams& params)
+    : platform::Dialog(Titled(resources::WheelSystemDialogTemplate(), caption)),
+      m_systemCount(static_cast<std::int16_t>(lottery::DefaultSystemCount(params, method))),
+      m_method(method), m_params(params) {}
+
+void CWheelSystemDlg::doDataExchange(platform::DataExchange& exchange) {
+    exchange.integer(ids::WheelSystemCount, m_systemCount);
+}
+
+void CWheelSystemDlg::onOK() {
+    if (!updateData(true))
+        return;
+    const lottery::SystemCountRefusal refusal =
+        lottery::CheckSystemCount(m_params, m_method, m_systemCount);
+    if (refusal == lottery::SystemCountRefusal::None) {
+        endDialog(Ok);
+        return;
+    }
+    // Either answer goes back to the dialog, with the count as typed.
+    platform::MessageBox(RefusalText(refusal, m_params), platform::MessageIcon::None,
+                         platform::MessageButtons::OkCancel);
+    controls().focus(ids::WheelSystemCount);
+}
+
+} // namespace wheeling

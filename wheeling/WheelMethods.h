@@ -1,0 +1,36 @@
+#pragma once
+
+#include "lottery/WheelTickets.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wheeling {
+
+// How the system count of a method is found.
+enum class SystemCountSource {
+    NumbersDrawn, // one ticket of the best numbers
+    Design,       // the Best Bets design's own count
+    Dialog,       // asked for in dialog 113
+};
+
+// One wheeling method as the view offers it: its command, listing heading, page heading and
+// where its system count comes from. A new method is one more entry.
+struct WheelMethod {
+    lottery::WheelMode mode;
+    int command;
+    std::string heading;
+    std::string pageHeading;
+    SystemCountSource systemCount;
+    std::string dialogCaption; // for SystemCountSource::Dialog
+};
+
+const std::vector<WheelMethod>& WheelMethods();
+// Null for a mode or command no method has.
+const WheelMethod* MethodOf(lottery::WheelMode mode);
+const WheelMethod* MethodOfCommand(int command);
+// The toolbar's combo box carries the mode as its item data.
+const WheelMethod* MethodOfItemData(std::int64_t itemData);
+
+} // namespace wheeling
