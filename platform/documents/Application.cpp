@@ -115,10 +115,6 @@ Application::Application(int& argc, char** argv, std::string folderName, std::st
     // freed so far, and the blocks under it are then carved from the heap, where what is freed
     // mostly stays resident: about half a megabyte after start-up, never used again.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    // The menus stay in the main window, where an MDI program's menus change with the active
-    // window. A menu bar of the desktop's would also cost every start a query of the session
-    // bus, several milliseconds, before the window shows.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (!QApplication::instance())
         m_qtApplication = std::make_unique<QApplication>(argc, argv);
     // Read after the QApplication took its own options out of argv.
