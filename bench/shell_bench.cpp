@@ -1,5 +1,6 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
+#include "bench/ProgramRun.h"
 #include "bench/ScriptedSeams.h"
 #include "bench/TempFolder.h"
 #include "listings/CDraws.h"
@@ -23,41 +24,13 @@
 
 namespace {
 
+using dkp::bench::Clock;
 using dkp::bench::FirstOfJanuary;
+using dkp::bench::PrivateHome;
+using dkp::bench::ProcessEventsUntil;
+using dkp::bench::SecondsSince;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
-using dkp::bench::Clock;
-using dkp::bench::SecondsSince;
-
-// The user's folders of a run of its own: no settings of a real installation are read, and no
-// running copy of the program answers the single-copy check.
-const TempFolder& PrivateHome() {
-    static const TempFolder home;
-    static const bool set = [] {
-        for (const char* variable :
-             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-            ::setenv(variable, home.path().c_str(), 1);
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return true;
-    }();
-    static_cast<void>(set);
-    return home;
-}
-
-// Processes events until `shown` holds, and once more for the repaint that the change asked
-// for; false when it never held.
-bool ProcessEventsUntil(const std::function<bool()>& shown) {
-    const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
-    do {
-        QCoreApplication::processEvents();
-        if (shown()) {
-            QCoreApplication::processEvents();
-            return true;
-        }
-    } while (Clock::now() < limit);
-    return false;
-}
 
 // The program started as main() starts it, with its main window shown (offscreen), and a
 // person at the dialogs whom the benchmark scripts.

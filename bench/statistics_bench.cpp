@@ -1,5 +1,6 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
+#include "bench/ProgramRun.h"
 #include "bench/ScriptedSeams.h"
 #include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
@@ -32,6 +33,8 @@ namespace {
 
 using dkp::bench::Clock;
 using dkp::bench::FirstOfJanuary;
+using dkp::bench::PrivateHome;
+using dkp::bench::ProcessEventsUntil;
 using dkp::bench::SecondsSince;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
@@ -161,34 +164,6 @@ std::array<std::int32_t, 2 * lottery::numberRows> PlainFigures(const PlainDrawin
     for (std::size_t n = 0; n < lottery::numberRows; ++n)
         figures[lottery::numberRows + n] = count - latest[n];
     return figures;
-}
-
-// The user's folders of a run of its own, as the program's benchmarks use them.
-const TempFolder& PrivateHome() {
-    static const TempFolder home;
-    static const bool set = [] {
-        for (const char* variable :
-             {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-            ::setenv(variable, home.path().c_str(), 1);
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr)
-            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        return true;
-    }();
-    static_cast<void>(set);
-    return home;
-}
-
-// Processes events until `shown` holds, and once more for the repaint the change asked for.
-bool ProcessEventsUntil(const std::function<bool()>& shown) {
-    const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
-    do {
-        QCoreApplication::processEvents();
-        if (shown()) {
-            QCoreApplication::processEvents();
-            return true;
-        }
-    } while (Clock::now() < limit);
-    return false;
 }
 
 // Add new drawing as a person gives it, with the Drawings and the Statistics windows open: the
