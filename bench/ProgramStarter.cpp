@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 extern char** environ;
 
@@ -32,6 +33,11 @@ constexpr int childCheckMs = 20;
 // The pause between an answer and the next question, short against a frozen window and long
 // enough that the questions cost the program next to nothing.
 constexpr auto askAgainAfter = std::chrono::milliseconds(2);
+// The longest a step of a visit may take: a menu dropping down, going, the window answering.
+constexpr auto stepLimit = std::chrono::seconds(10);
+
+constexpr xcb_keysym_t altKeysym = 0xffe9; // Alt_L
+constexpr xcb_keysym_t escapeKeysym = 0xff1b;
 
 struct FreeDeleter {
     void operator()(void* memory) const { std::free(memory); }
@@ -126,6 +132,11 @@ struct ProgramStarter::Connection {
     xcb_atom_t processId = 0;
     xcb_atom_t name = 0;
     std::uint32_t lastToken = 0;
+    bool canType = false;
+    // The server's keyboard map, to find the key that types a keysym.
+    xcb_keycode_t firstKeycode = 0;
+    std::size_t keysymsPerKeycode = 0;
+    std::vector<xcb_keysym_t> keysyms;
 
     ~Connection() {
         if (x)
@@ -195,6 +206,33 @@ struct ProgramStarter::Connection {
         return lastToken;
     }
 
+    void readKeyboard() {
+        const xcb_setup_t* setup = xcb_get_setup(x);
+        const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
+        const Reply<xcb_get_keyboard_mapping_reply_t> reply(xcb_get_keyboard_mapping_reply(
+            x, xcb_get_keyboard_mapping(x, setup->min_keycode, count), nullptr));
+        if (!reply)
+            return;
+        const xcb_keysym_t* first = xcb_get_keyboard_mapping_keysyms(reply.get());
+        keysyms.assign(first, first + xcb_get_keyboard_mapping_keysyms_length(reply.get()));
+        firstKeycode = setup->min_keycode;
+        keysymsPerKeycode = reply->keysyms_per_keycode;
+    }
+
+    // The key that types `keysym`, or 0 when the keyboard has none.
+    xcb_keycode_t keycode(xcb_keysym_t keysym) const {
+        const auto found = std::find(keysyms.begin(), keysyms.end(), keysym);
+        if (found == keysyms.end() || keysymsPerKeycode == 0)
+            return 0;
+        const auto index = static_cast<std::size_t>(found - keysyms.begin());
+        return static_cast<xcb_keycode_t>(firstKeycode + index / keysymsPerKeycode);
+    }
+
+    void fakeKey(xcb_keycode_t key, bool press) const {
+        xcb_test_fake_input(x, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, key, XCB_CURRENT_TIME,
+                            XCB_NONE, 0, 0, 0);
+    }
+
     // The next event, or null when none came within `waitMs`.
     Reply<xcb_generic_event_t> nextEvent(int waitMs) const {
         if (xcb_generic_event_t* event = xcb_poll_for_event(x))
@@ -230,8 +268,118 @@ ProgramStarter::ProgramStarter() : m_connection(std::make_unique<Connection>()) 
     if (error || c.protocols == 0 || c.ping == 0 || c.processId == 0) {
         xcb_disconnect(c.x);
         c.x = nullptr;
+        return;
     }
+    const xcb_query_extension_reply_t* test = xcb_get_extension_data(c.x, &xcb_test_id);
+    c.canType = test && test->present;
+    c.readKeyboard();
 }
+
+class ProgramStarter::Keyboard final : public ProgramWindow {
+public:
+    Keyboard(Connection& connection, pid_t pid, xcb_window_t window)
+        : m_c(connection), m_pid(pid), m_window(window) {}
+
+    bool ended() const { return m_ended; }
+
+    // Gives the window the keyboard: without a window manager nobody else does, and the
+    // focus that follows the pointer is one Qt takes no keys from.
+    bool focus() {
+        xcb_set_input_focus(m_c.x, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+        return answers();
+    }
+
+    std::optional<int> openMenu(char letter) override {
+        const xcb_keycode_t alt = m_c.keycode(altKeysym);
+        if (m_menu != 0 || alt == 0)
+            return std::nullopt;
+        m_c.fakeKey(alt, true);
+        const bool typed = type(static_cast<unsigned char>(letter));
+        m_c.fakeKey(alt, false);
+        xcb_flush(m_c.x);
+        if (!typed || !waitFor([this](const xcb_generic_event_t& event) {
+                if ((event.response_type & 0x7f) != XCB_MAP_NOTIFY)
+                    return false;
+                const auto& map = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+                if (!map.override_redirect ||
+                    m_c.cardinal(map.window, m_c.processId) != static_cast<std::uint32_t>(m_pid))
+                    return false;
+                m_menu = map.window;
+                return true;
+            }))
+            return std::nullopt;
+        const Reply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(m_c.x, xcb_get_geometry(m_c.x, m_menu), nullptr));
+        if (!geometry)
+            return std::nullopt;
+        return geometry->height;
+    }
+
+    bool choose(char letter) override {
+        return type(static_cast<unsigned char>(letter)) && menuGone() && answers();
+    }
+
+    bool closeMenu() override { return type(escapeKeysym) && menuGone(); }
+
+private:
+    bool type(xcb_keysym_t keysym) {
+        const xcb_keycode_t key = m_c.keycode(keysym);
+        if (key == 0)
+            return false;
+        m_c.fakeKey(key, true);
+        m_c.fakeKey(key, false);
+        xcb_flush(m_c.x);
+        return true;
+    }
+
+    bool menuGone() {
+        if (m_menu == 0)
+            return false;
+        const bool gone = waitFor([this](const xcb_generic_event_t& event) {
+            const auto kind = event.response_type & 0x7f;
+            if (kind == XCB_UNMAP_NOTIFY)
+                return reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window == m_menu;
+            return kind == XCB_DESTROY_NOTIFY &&
+                   reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == m_menu;
+        });
+        m_menu = 0;
+        return gone;
+    }
+
+    bool answers() {
+        const std::uint32_t token = m_c.sendPing(m_window);
+        return waitFor([this, token](const xcb_generic_event_t& event) {
+            if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                return false;
+            const auto& answer = reinterpret_cast<const xcb_client_message_event_t&>(event);
+            return answer.type == m_c.protocols && answer.data.data32[0] == m_c.ping &&
+                   answer.data.data32[1] == token && answer.data.data32[2] == m_window;
+        });
+    }
+
+    // False when the step took too long, the program ended or the X server went away.
+    bool waitFor(const std::function<bool(const xcb_generic_event_t&)>& wanted) {
+        const Clock::time_point limit = Clock::now() + stepLimit;
+        while (Clock::now() < limit) {
+            if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_ended = true;
+                return false;
+            }
+            if (xcb_connection_has_error(m_c.x))
+                return false;
+            const Reply<xcb_generic_event_t> event = m_c.nextEvent(childCheckMs);
+            if (event && wanted(*event))
+                return true;
+        }
+        return false;
+    }
+
+    Connection& m_c;
+    pid_t m_pid;
+    xcb_window_t m_window;
+    xcb_window_t m_menu = 0; // the menu that is down
+    bool m_ended = false;
+};
 
 ProgramStarter::~ProgramStarter() = default;
 
@@ -242,7 +390,7 @@ bool ProgramStarter::connected() const {
 StartResult ProgramStarter::start(const std::string& program,
                                   const std::vector<std::string>& arguments,
                                   const std::string& titleContains,
-                                  std::chrono::milliseconds settle) {
+                                  std::chrono::milliseconds settle, const Visit& visit) {
     StartResult result;
     Connection& c = *m_connection;
     if (!c.x) {
@@ -346,6 +494,17 @@ StartResult ProgramStarter::start(const std::string& program,
         }
     }
     result.answered = shown;
+    if (result.answered && visit) {
+        Keyboard keyboard(c, pid, window);
+        if (!c.canType)
+            result.failure = "the X server has no XTEST extension to type with";
+        else if (!keyboard.focus())
+            result.failure = "its window did not answer once it had the focus";
+        else
+            result.failure = visit(keyboard);
+        ended = ended || keyboard.ended();
+        result.answered = result.failure.empty();
+    }
     if (result.answered) {
         std::this_thread::sleep_for(settle);
         result.peakResidentMiB = PeakResidentMiB(pid);

@@ -5,6 +5,7 @@
 #include "lottery/OpenLottery.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 namespace {
 
 using dkp::bench::ProgramStarter;
+using dkp::bench::ProgramWindow;
 using dkp::bench::StartResult;
+using dkp::bench::Visit;
 
 constexpr const char* program = DKP_PROGRAM;
 constexpr const char* bareWindow = DKP_BARE_WINDOW;
@@ -42,14 +45,14 @@ struct Starts {
     StartResult bare;
 };
 
-// One start of each, read `settle` after it answered; false (and the benchmark skipped) when
-// either did not answer.
+// One start of each, read `settle` after it answered and the program was visited; false (and
+// the benchmark skipped) when either did not answer or the visit failed.
 bool StartBoth(benchmark::State& state, const std::vector<std::string>& arguments,
                const std::string& title, bool programFirst, Starts& starts,
-               std::chrono::milliseconds settle = {}) {
+               std::chrono::milliseconds settle = {}, const Visit& visit = {}) {
     for (int turn = 0; turn < 2; ++turn) {
         if ((turn == 0) == programFirst)
-            starts.program = Starter().start(program, arguments, title, settle);
+            starts.program = Starter().start(program, arguments, title, settle, visit);
         else
             starts.bare = Starter().start(bareWindow, {}, {}, settle);
     }
@@ -114,14 +117,63 @@ void LongestWaitWhileOpening(benchmark::State& state) {
 // first paint, and the buffer a shown window is drawn in is part of what every window holds.
 constexpr std::chrono::milliseconds settleForMemory{250};
 
-// The Drawings view is the one view there is, and the program opens it with the file.
+// The views other than the Drawings view, which comes with the file, in the order a person
+// opens them: each from the File menu of the window the one before opened, by its mnemonic.
+struct ViewStep {
+    const char* view;
+    char mnemonic;
+    // The Wheeling window's own Wheeling menu takes the W of the Window menu.
+    bool windowMenuReachable;
+};
+constexpr ViewStep viewSteps[] = {{"Graphics", 'g', true},
+                                  {"Statistics", 's', true},
+                                  {"Wheeling", 'w', false},
+                                  {"Pool Manager", 'm', true}};
+
+// Opens every other view from the Drawings window as a person does, by keyboard. The Window
+// menu lists each child window on a line of its own, so its height tells how many there are:
+// it grows by one line for each window that opened.
+std::string OpenAllViews(ProgramWindow& window) {
+    const auto windowMenuHeight = [&window]() -> std::optional<int> {
+        const std::optional<int> height = window.openMenu('w');
+        if (!height || !window.closeMenu())
+            return std::nullopt;
+        return height;
+    };
+    std::string where = "in the Drawings window";
+    const std::optional<int> first = windowMenuHeight();
+    if (!first)
+        return "the Window menu did not drop down " + where;
+    int windows = 1;
+    int lineHeight = 0;
+    for (const ViewStep& step : viewSteps) {
+        if (!window.openMenu('f'))
+            return "the File menu did not drop down " + where;
+        if (!window.choose(step.mnemonic))
+            return "the " + std::string(step.view) + " command was not taken " + where;
+        where = "after the " + std::string(step.view) + " command";
+        ++windows;
+        if (!step.windowMenuReachable)
+            continue;
+        const std::optional<int> height = windowMenuHeight();
+        if (!height)
+            return "the Window menu did not drop down " + where;
+        if (lineHeight == 0)
+            lineHeight = (*height - *first) / (windows - 1);
+        if (lineHeight <= 0 || *height != *first + (windows - 1) * lineHeight)
+            return "the Window menu does not list " + std::to_string(windows) + " windows " + where;
+    }
+    return {};
+}
+
 void MemoryWithFullFile(benchmark::State& state) {
     if (!Ready(state, true))
         return;
     bool programFirst = true;
     for (auto _ : state) {
         Starts starts;
-        if (!StartBoth(state, {FullFile()}, fullFileName, programFirst, starts, settleForMemory))
+        if (!StartBoth(state, {FullFile()}, fullFileName, programFirst, starts, settleForMemory,
+                       OpenAllViews))
             break;
         programFirst = !programFirst;
         dkp::bench::RecordValues(state, starts.program.peakResidentMiB,
@@ -153,7 +205,7 @@ const dkp::bench::Ratio againstBareWindow{"bare Qt MDI window", 0};
                        LongestWaitWhileOpening) -> UseManualTime() -> Iterations(1)
         -> Repetitions(7);
 [[maybe_unused]] const auto memoryRegistration =
-    dkp::bench::RatioBudget("peak memory with the 32,767-drawing file open",
+    dkp::bench::RatioBudget("peak memory with the 32,767-drawing file open in all five views",
                             {againstBareWindow.reference, 1.3, "MiB"}, MemoryWithFullFile)
         -> Repetitions(3);
 

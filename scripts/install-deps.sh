@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libx11-dev
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev xvfb xauth imagemagick poppler-utils fonts-dejavu-core
+  libxcb1-dev libxcb-xtest0-dev xvfb xauth imagemagick poppler-utils fonts-dejavu-core
 )
 
 missing=()
