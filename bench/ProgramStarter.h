@@ -44,7 +44,7 @@ struct StartResult {
     // The longest any question took to be answered from the first one on.
     double longestWaitSeconds = 0;
     // The process's peak resident size (VmHWM) in MiB, once the window named the file and
-    // answered and the settling time passed.
+    // answered, the visit went through and the settling time passed.
     double peakResidentMiB = 0;
 };
 
