@@ -2,6 +2,7 @@
 
 #include "platform/printing/PrinterSettings.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -36,7 +37,7 @@ bool PagedPrintTarget::endJob() {
 }
 
 PdfPrintTarget::PdfPrintTarget(const std::string& path)
-    : m_writer(std::make_unique<QPdfWriter>(QString::fromStdString(path))) {
+    : m_path(QString::fromStdString(path)), m_writer(std::make_unique<QPdfWriter>(m_path)) {
     m_writer->setResolution(600);
     QPageLayout layout = ApplicationPrinter().pageLayout();
     // A file has no unprintable border; keep the one a printer would, so that pages look alike.
@@ -53,6 +54,9 @@ PdfPrintTarget::PdfPrintTarget(const std::string& path)
 PdfPrintTarget::~PdfPrintTarget() = default;
 
 DrawingContext* PdfPrintTarget::beginJob() {
+    // A file that cannot be written fails here, quietly: the caller says so in its own words.
+    if (QFile file(m_path); !file.open(QIODevice::WriteOnly))
+        return nullptr;
     return m_target->beginJob();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/printing/Printing.h"
 
 #include <QPainter>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,7 @@ public:
     bool endJob() override;
 
 private:
+    QString m_path;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<PagedPrintTarget> m_target;
 };
