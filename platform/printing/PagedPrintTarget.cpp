@@ -38,8 +38,11 @@ bool PagedPrintTarget::endJob() {
 
 PdfPrintTarget::PdfPrintTarget(const std::string& path)
     : m_path(QString::fromStdString(path)), m_writer(std::make_unique<QPdfWriter>(m_path)) {
-    m_writer->setResolution(600);
-    QPageLayout layout = ApplicationPrinter().pageLayout();
+    // At the printer's resolution too: line heights and the views' offsets in device units
+    // round alike, so every page breaks where the printed one does.
+    const QPrinter& printer = ApplicationPrinter();
+    m_writer->setResolution(printer.resolution());
+    QPageLayout layout = printer.pageLayout();
     // A file has no unprintable border; keep the one a printer would, so that pages look alike.
     const QMarginsF printerBorder(6.35, 6.35, 6.35, 6.35);
     if (layout.margins(QPageLayout::Millimeter).isNull()) {

@@ -30,7 +30,8 @@ private:
     bool m_pageFailed = false;
 };
 
-// Prints into a PDF file on the application printer's paper, at 600 dots per inch.
+// Prints into a PDF file as the application printer would print on paper: its paper, its
+// resolution.
 class PdfPrintTarget : public PrintTarget {
 public:
     explicit PdfPrintTarget(const std::string& path);
