@@ -139,7 +139,8 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintWithItsReason) {
 }
 
 TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
-    const std::string pick6 = lottery("PICK6", 12);
+    // Numbers 1 to 30: the Statistics listing is one page on any paper.
+    const std::string pick6 = lottery("PICK6", 12, 30);
     {
         // One account in the user's pool, which the pool's printout lists.
         engine::TableEngine engine;
@@ -157,7 +158,7 @@ TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
     };
     const std::map<std::string, Printout> printouts{
         {"drawings", {{}, {"Drawings Listing", "2000/01/12"}}},
-        {"statistics", {{}, {"Statistics Listing", "49 was drawn"}}},
+        {"statistics", {{}, {"Statistics Listing", "30 was drawn"}}},
         {"frequency", {{}, {"Frequency/Draw 1 - 12", "Numbers"}}},
         {"hot", {{}, {"Hot Numbers/Draw 1 - 12", "Numbers"}}},
         {"cold", {{}, {"Cold Numbers/Draw 1 - 12", "Numbers"}}},
