@@ -4,7 +4,9 @@
 #include "lottery/PoolTable.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/TempDir.h"
+#include "wheeling/WheelMethods.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -187,6 +189,21 @@ TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
         EXPECT_NE(text.find(pick6), std::string::npos) << text;
         for (const std::string& shown : printout->second.texts)
             EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
+    }
+}
+
+// Each method of the Wheeling view prints, with a count exactly where dialog 113 asks for one.
+TEST(PrintableViews, HoldEveryWheelingMethod) {
+    for (const wheeling::WheelMethod& method : wheeling::WheelMethods()) {
+        const auto& views = cli::PrintableViews();
+        const auto view =
+            std::find_if(views.begin(), views.end(), [&](const cli::PrintableView& printable) {
+                return printable.kind == cli::ViewKind::Wheel &&
+                       printable.command == method.command;
+            });
+        ASSERT_NE(view, views.end()) << method.pageHeading << " cannot be printed";
+        EXPECT_EQ(view->takesSystemCount, method.systemCount == wheeling::SystemCountSource::Dialog)
+            << view->name;
     }
 }
 
