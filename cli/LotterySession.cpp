@@ -1,10 +1,13 @@
 #include "cli/LotterySession.h"
 
 #include "engine/EngineErrors.h"
+#include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
+#include <system_error>
 
 namespace cli {
 
@@ -26,9 +29,18 @@ bool LotterySession::open(const std::string& path, std::ostream& err) {
     return result.opened();
 }
 
+bool LotterySession::isLotteryFile(const std::string& path) const {
+    return m_open.isOpen() && SameFile(path, lottery::LotteryFileName(m_open.lotteryPath));
+}
+
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;
+}
+
+bool SameFile(const std::string& path, const std::string& other) {
+    std::error_code error;
+    return std::filesystem::equivalent(path, other, error);
 }
 
 } // namespace cli

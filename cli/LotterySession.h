@@ -19,6 +19,9 @@ public:
     // False, with the reason on `err`, when the lottery does not open.
     bool open(const std::string& path, std::ostream& err);
 
+    // True when path names the open lottery's own file, which an output must never overwrite.
+    bool isLotteryFile(const std::string& path) const;
+
     engine::TableEngine& engine() { return m_engine; }
     lottery::OpenLottery& lottery() { return m_open; }
 
@@ -30,5 +33,8 @@ private:
 
 // A message of several lines as one line of the error output.
 std::string OneLine(std::string text);
+
+// True when both paths name one existing file.
+bool SameFile(const std::string& path, const std::string& other);
 
 } // namespace cli

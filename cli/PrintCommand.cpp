@@ -9,6 +9,7 @@
 #include "platform/printing/Printing.h"
 #include "platform/seams/UserFolders.h"
 
+#include <filesystem>
 #include <ostream>
 
 namespace cli {
@@ -56,10 +57,16 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
             << " or more on file.\n";
         return nothingDone;
     }
+    const std::filesystem::path poolFolder = platform::UserDataFolder(programFolder);
+    const bool lotteryFile = session.isLotteryFile(pdf);
+    if (lotteryFile || SameFile(pdf, lottery::PoolTablePath(poolFolder).string())) {
+        err << "drawkeep: " << pdf << (lotteryFile ? " is the lottery" : " is the pool")
+            << " itself: it is not written over.\n";
+        return nothingDone;
+    }
     const platform::OffscreenApplication application(programFolder);
     lottery::PoolState pool;
-    ViewSources sources{session.engine(), session.lottery(), pool,
-                        platform::UserDataFolder(programFolder)};
+    ViewSources sources{session.engine(), session.lottery(), pool, poolFolder};
     const std::unique_ptr<platform::View> printable =
         MakePrintableView(*view, sources, systemCount);
     if (!printable) {

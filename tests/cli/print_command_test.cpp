@@ -78,6 +78,19 @@ protected:
             .build();
     }
 
+    // The user's pool with these records; its file.
+    std::string userPool(const std::vector<lottery::PoolRecord>& records) {
+        engine::TableEngine engine;
+        EXPECT_EQ(engine.EngineInit("DKP", 2), engine::status::Ok);
+        lottery::PoolState pool;
+        const std::filesystem::path folder = m_dir.path() / "data" / "drawkeep";
+        EXPECT_EQ(lottery::OpenPoolTable(engine, pool, folder), engine::status::Ok);
+        for (const lottery::PoolRecord& record : records)
+            EXPECT_EQ(lottery::AppendPoolRecord(engine, pool, record), engine::status::Ok);
+        engine.EngineExit();
+        return lottery::PoolTablePath(folder).string();
+    }
+
     int print(const std::vector<std::string>& arguments) {
         std::vector<std::string> command{"--print"};
         command.insert(command.end(), arguments.begin(), arguments.end());
@@ -100,6 +113,7 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintWithItsReason) {
     const std::string small = lottery("SMALL", 12, 9);
     const std::string notLottery = m_dir.file("notes.txt");
     std::ofstream(notLottery) << "not a lottery\n";
+    const std::string poolFile = userPool({});
     const std::string pdf = m_dir.file("out.pdf");
     struct Case {
         const char* name;
@@ -128,6 +142,10 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintWithItsReason) {
          {"drawings", pick6, "--pdf", m_dir.file("no/out.pdf")},
          "Cannot write"},
         {"output a folder", {"drawings", pick6, "--pdf", m_dir.path().string()}, "Cannot write"},
+        {"output the lottery itself",
+         {"hot", m_dir.file("PICK6"), "--pdf", pick6},
+         "is the lottery itself: it is not written over."},
+        {"output the pool", {"pool", pick6, "--pdf", poolFile}, "is the pool itself"},
         {"no --pdf", {"drawings", pick6, pdf, pdf}, "Usage: drawkeep --print VIEW [K]"},
         {"too few arguments", {"drawings", pick6}, "Usage: drawkeep --print VIEW [K]"},
     };
@@ -138,22 +156,15 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintWithItsReason) {
         EXPECT_EQ(m_out.str(), "");
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
+    EXPECT_EQ(testsupport::ReadDrawings(m_engine, pick6).size(), 12u);
+    EXPECT_EQ(FileText(poolFile).rfind("SQLite format 3", 0), 0u);
 }
 
 TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
     // Numbers 1 to 30: the Statistics listing is one page on any paper.
     const std::string pick6 = lottery("PICK6", 12, 30);
-    {
-        // One account in the user's pool, which the pool's printout lists.
-        engine::TableEngine engine;
-        ASSERT_EQ(engine.EngineInit("DKP", 2), engine::status::Ok);
-        lottery::PoolState pool;
-        ASSERT_EQ(lottery::OpenPoolTable(engine, pool, m_dir.path() / "data" / "drawkeep"),
-                  engine::status::Ok);
-        ASSERT_EQ(lottery::AppendPoolRecord(engine, pool, {"Office", 0, 12.5, "", 0, "Fridays"}),
-                  engine::status::Ok);
-        engine.EngineExit();
-    }
+    // One account in the user's pool, which the pool's printout lists.
+    userPool({{"Office", 0, 12.5, "", 0, "Fridays"}});
     struct Printout {
         std::vector<std::string> systemCount;
         std::vector<std::string> texts; // what the page shows, the heading first
