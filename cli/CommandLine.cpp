@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include "cli/DrawingFileCommands.h"
+#include "cli/PrintCommand.h"
+#include "cli/PrintableViews.h"
 #include "platform/seams/MessageBox.h"
 
 #include <algorithm>
@@ -42,11 +44,14 @@ private:
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
         {"--import", "FILE.csv LOTTERY.db",
-         "Store the drawings of a text file in the lottery; refused lines go to stderr.", 2,
+         "Store the drawings of a text file in the lottery; refused lines go to stderr.", 2, 0, "",
          &RunImport},
         {"--export", "LOTTERY.db FILE.csv", "Write the drawings of the lottery to a CSV file.", 2,
-         &RunExport},
-        {"--help", "", "Show this help.", 0, &RunHelp},
+         0, "", &RunExport},
+        {"--print", "VIEW [K] LOTTERY.db --pdf OUT.pdf",
+         "Print a view into a PDF file, as File > Print prints it. VIEW is one of:", 5, 1,
+         PrintableViewsHelp(), &RunPrint},
+        {"--help", "", "Show this help.", 0, 0, "", &RunHelp},
     };
     return commands;
 }
@@ -69,7 +74,8 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
     if (command == commands.end())
         return std::nullopt;
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
-    if (rest.size() != command->argumentCount) {
+    if (rest.size() > command->argumentCount ||
+        rest.size() + command->optionalArguments < command->argumentCount) {
         err << "Usage: drawkeep " << command->name
             << (command->arguments.empty() ? "" : " " + command->arguments)
             << "\nSee drawkeep --help.\n";
@@ -89,10 +95,11 @@ std::string HelpText() {
         text += "  drawkeep " + command.name;
         if (!command.arguments.empty())
             text += " " + command.arguments;
-        text += "\n      " + command.summary + "\n";
+        text += "\n      " + command.summary + "\n" + command.details;
     }
-    text += "\nThe commands with -- run without a window. Their exit status is 0 when all is\n"
-            "well, 1 when some lines were refused, 2 when nothing could be done.\n";
+    text +=
+        "\nThe commands with -- run without a window, and need no display. Their exit status\n"
+        "is 0 when all is well, 1 when some lines were refused, 2 when nothing could be done.\n";
     return text;
 }
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 // The program's commands that run without a window: `drawkeep --import FILE LOTTERY`,
-// `drawkeep --export LOTTERY FILE` and `drawkeep --help`. Each is one entry of the command
-// table, so a further command is one more entry.
+// `drawkeep --export LOTTERY FILE`, `drawkeep --print VIEW LOTTERY --pdf FILE` and
+// `drawkeep --help`. Each is one entry of the command table, so a further command is one more
+// entry.
 namespace cli {
 
 // Exit statuses.
@@ -20,6 +21,8 @@ struct Command {
     std::string arguments; // "FILE.csv LOTTERY.db"
     std::string summary;   // one line for --help
     std::size_t argumentCount = 0;
+    std::size_t optionalArguments = 0; // how many of them may be left out
+    std::string details;               // further lines for --help, indented
     int (*run)(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 };
 

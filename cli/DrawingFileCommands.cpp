@@ -1,57 +1,14 @@
 #include "cli/DrawingFileCommands.h"
 
 #include "cli/CommandLine.h"
-#include "engine/EngineErrors.h"
-#include "engine/TableEngine.h"
+#include "cli/LotterySession.h"
 #include "lottery/DrawingExport.h"
 #include "lottery/DrawingImport.h"
 #include "lottery/LotteryLoad.h"
 
-#include <algorithm>
 #include <ostream>
 
 namespace cli {
-
-namespace {
-
-std::string OneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
-// The engine started and the lottery open for one command, closed again when it ends.
-class LotterySession {
-public:
-    LotterySession()
-        : m_started(engine::EngineCheck(m_engine.EngineInit("DKP", 2)) == engine::status::Ok) {}
-    ~LotterySession() {
-        lottery::CloseLottery(m_engine, m_open);
-        if (m_started)
-            engine::EngineCheck(m_engine.EngineExit());
-    }
-    LotterySession(const LotterySession&) = delete;
-    LotterySession& operator=(const LotterySession&) = delete;
-
-    // False, with the reason on `err`, when the lottery does not open.
-    bool open(const std::string& path, std::ostream& err) {
-        if (!m_started)
-            return false;
-        const lottery::LotteryOpenResult result = lottery::OpenLotteryFile(m_engine, m_open, path);
-        if (!result.opened())
-            err << "drawkeep: " << path << ": " << OneLine(lottery::RefusalText(result)) << '\n';
-        return result.opened();
-    }
-
-    engine::TableEngine& engine() { return m_engine; }
-    lottery::OpenLottery& lottery() { return m_open; }
-
-private:
-    engine::TableEngine m_engine;
-    lottery::OpenLottery m_open;
-    bool m_started;
-};
-
-} // namespace
 
 int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const std::string& file = arguments[0];
@@ -88,6 +45,10 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     if (!session.open(arguments[0], err))
         return nothingDone;
     const std::string& file = arguments[1];
+    if (session.isLotteryFile(file)) {
+        err << "drawkeep: " << file << " is the lottery itself: it is not written over.\n";
+        return nothingDone;
+    }
     const lottery::ExportReport report =
         lottery::ExportDrawings(session.engine(), session.lottery(), file);
     if (report.status != lottery::ExportStatus::Exported) {

@@ -2,6 +2,7 @@
 
 #include "platform/printing/PrinterSettings.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -36,9 +37,12 @@ bool PagedPrintTarget::endJob() {
 }
 
 PdfPrintTarget::PdfPrintTarget(const std::string& path)
-    : m_writer(std::make_unique<QPdfWriter>(QString::fromStdString(path))) {
-    m_writer->setResolution(600);
-    QPageLayout layout = ApplicationPrinter().pageLayout();
+    : m_path(QString::fromStdString(path)), m_writer(std::make_unique<QPdfWriter>(m_path)) {
+    // At the printer's resolution too: line heights and the views' offsets in device units
+    // round alike, so every page breaks where the printed one does.
+    const QPrinter& printer = ApplicationPrinter();
+    m_writer->setResolution(printer.resolution());
+    QPageLayout layout = printer.pageLayout();
     // A file has no unprintable border; keep the one a printer would, so that pages look alike.
     const QMarginsF printerBorder(6.35, 6.35, 6.35, 6.35);
     if (layout.margins(QPageLayout::Millimeter).isNull()) {
@@ -53,6 +57,9 @@ PdfPrintTarget::PdfPrintTarget(const std::string& path)
 PdfPrintTarget::~PdfPrintTarget() = default;
 
 DrawingContext* PdfPrintTarget::beginJob() {
+    // A file that cannot be written fails here, quietly: the caller says so in its own words.
+    if (QFile file(m_path); !file.open(QIODevice::WriteOnly))
+        return nullptr;
     return m_target->beginJob();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/printing/Printing.h"
 
 #include <QPainter>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,8 @@ private:
     bool m_pageFailed = false;
 };
 
-// Prints into a PDF file on the application printer's paper, at 600 dots per inch.
+// Prints into a PDF file as the application printer would print on paper: its paper, its
+// resolution.
 class PdfPrintTarget : public PrintTarget {
 public:
     explicit PdfPrintTarget(const std::string& path);
@@ -40,6 +42,7 @@ public:
     bool endJob() override;
 
 private:
+    QString m_path;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<PagedPrintTarget> m_target;
 };

@@ -1,4 +1,5 @@
 #include "cli/CommandLine.h"
+#include "cli/PrintableViews.h"
 #include "engine/TableEngine.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/TempDir.h"
@@ -66,7 +67,10 @@ TEST_F(CommandLineTest, HelpListsTheCommandsThatExist) {
     for (const cli::Command& command : cli::Commands())
         EXPECT_NE(help.find("drawkeep " + command.name), std::string::npos) << command.name;
     EXPECT_NE(help.find("drawkeep -e"), std::string::npos);
-    EXPECT_EQ(help.find("--print"), std::string::npos);
+    for (const cli::PrintableView& view : cli::PrintableViews())
+        EXPECT_NE(help.find("        " + view.name + (view.takesSystemCount ? " K " : " ")),
+                  std::string::npos)
+            << view.name;
 }
 
 TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {
@@ -133,6 +137,11 @@ TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {
          cli::nothingDone,
          "",
          "Cannot write out.csv."},
+        {"export over the lottery itself",
+         {"--export", pick6, pick6},
+         cli::nothingDone,
+         "",
+         "is the lottery itself: it is not written over."},
         {"export of no lottery",
          {"--export", m_dir.file("NONE"), m_dir.file("x.csv")},
          cli::nothingDone,
@@ -186,6 +195,12 @@ TEST_F(CommandLineTest, TheProgramRunsItsCommandsWithNoDisplay) {
                                                "01/03/26,1,2,3,4,5,6\n"
                                                "12/19/26,1,2,3,4,5,6\n");
     EXPECT_EQ(runProgram({"--export", m_dir.file("NONE"), m_dir.file("x.csv")}), cli::nothingDone);
+    // Printing makes views and a printer, which need a Qt application but still no display.
+    const std::string pdf = m_dir.file("drawings.pdf");
+    EXPECT_EQ(runProgram({"--print", "drawings", pick6, "--pdf", pdf}), cli::allDone);
+    EXPECT_EQ(FileText(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(runProgram({"--print", "wheel-full", "99", pick6, "--pdf", m_dir.file("x.pdf")}),
+              cli::nothingDone);
 }
 
 } // namespace

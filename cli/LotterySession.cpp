@@ -1,0 +1,46 @@
+#include "cli/LotterySession.h"
+
+#include "engine/EngineErrors.h"
+#include "lottery/LotteryFile.h"
+#include "lottery/LotteryLoad.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+namespace cli {
+
+LotterySession::LotterySession()
+    : m_started(engine::EngineCheck(m_engine.EngineInit("DKP", 2)) == engine::status::Ok) {}
+
+LotterySession::~LotterySession() {
+    lottery::CloseLottery(m_engine, m_open);
+    if (m_started)
+        engine::EngineCheck(m_engine.EngineExit());
+}
+
+bool LotterySession::open(const std::string& path, std::ostream& err) {
+    if (!m_started)
+        return false;
+    const lottery::LotteryOpenResult result = lottery::OpenLotteryFile(m_engine, m_open, path);
+    if (!result.opened())
+        err << "drawkeep: " << path << ": " << OneLine(lottery::RefusalText(result)) << '\n';
+    return result.opened();
+}
+
+bool LotterySession::isLotteryFile(const std::string& path) const {
+    return m_open.isOpen() && SameFile(path, lottery::LotteryFileName(m_open.lotteryPath));
+}
+
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+bool SameFile(const std::string& path, const std::string& other) {
+    std::error_code error;
+    return std::filesystem::equivalent(path, other, error);
+}
+
+} // namespace cli

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/TableEngine.h"
+#include "lottery/OpenLottery.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace cli {
+
+// The engine started and the lottery open for one command, closed again when it ends.
+class LotterySession {
+public:
+    LotterySession();
+    ~LotterySession();
+    LotterySession(const LotterySession&) = delete;
+    LotterySession& operator=(const LotterySession&) = delete;
+
+    // False, with the reason on `err`, when the lottery does not open.
+    bool open(const std::string& path, std::ostream& err);
+
+    // True when path names the open lottery's own file, which an output must never overwrite.
+    bool isLotteryFile(const std::string& path) const;
+
+    engine::TableEngine& engine() { return m_engine; }
+    lottery::OpenLottery& lottery() { return m_open; }
+
+private:
+    engine::TableEngine m_engine;
+    lottery::OpenLottery m_open;
+    bool m_started;
+};
+
+// A message of several lines as one line of the error output.
+std::string OneLine(std::string text);
+
+// True when both paths name one existing file.
+bool SameFile(const std::string& path, const std::string& other);
+
+} // namespace cli

@@ -1,0 +1,84 @@
+#include "cli/PrintCommand.h"
+
+#include "cli/CommandLine.h"
+#include "cli/LotterySession.h"
+#include "cli/PrintableViews.h"
+#include "lottery/PoolTable.h"
+#include "platform/documents/View.h"
+#include "platform/printing/OffscreenApplication.h"
+#include "platform/printing/Printing.h"
+#include "platform/seams/UserFolders.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace cli {
+
+namespace {
+
+// The window keeps the pool in the program's data folder, whichever lottery is open.
+constexpr const char* programFolder = "drawkeep";
+
+std::string Usage() {
+    return "Usage: drawkeep --print VIEW [K] LOTTERY.db --pdf OUT.pdf\nSee drawkeep --help.\n";
+}
+
+} // namespace
+
+int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    const std::size_t count = arguments.size();
+    if (count < 4 || arguments[count - 2] != "--pdf") {
+        err << Usage();
+        return nothingDone;
+    }
+    const PrintableView* view = FindPrintableView(arguments[0]);
+    if (!view) {
+        err << "drawkeep: there is no view \"" << arguments[0] << "\" to print.\n" << Usage();
+        return nothingDone;
+    }
+    const bool countGiven = count == 5;
+    if (countGiven != view->takesSystemCount) {
+        err << "drawkeep: " << view->name
+            << (view->takesSystemCount ? " needs the system count K.\n"
+                                       : " takes no system count.\n")
+            << Usage();
+        return nothingDone;
+    }
+    const std::string systemCount = countGiven ? arguments[1] : std::string();
+    const std::string& lotteryPath = arguments[count - 3];
+    const std::string& pdf = arguments[count - 1];
+
+    LotterySession session;
+    if (!session.open(lotteryPath, err))
+        return nothingDone;
+    if (session.lottery().drawingCount < view->neededDrawings) {
+        err << "drawkeep: " << lotteryPath << ": the " << view->name << " view needs "
+            << view->neededDrawings << (view->neededDrawings == 1 ? " drawing" : " drawings")
+            << " or more on file.\n";
+        return nothingDone;
+    }
+    const std::filesystem::path poolFolder = platform::UserDataFolder(programFolder);
+    const bool lotteryFile = session.isLotteryFile(pdf);
+    if (lotteryFile || SameFile(pdf, lottery::PoolTablePath(poolFolder).string())) {
+        err << "drawkeep: " << pdf << (lotteryFile ? " is the lottery" : " is the pool")
+            << " itself: it is not written over.\n";
+        return nothingDone;
+    }
+    const platform::OffscreenApplication application(programFolder);
+    lottery::PoolState pool;
+    ViewSources sources{session.engine(), session.lottery(), pool, poolFolder};
+    const std::unique_ptr<platform::View> printable =
+        MakePrintableView(*view, sources, systemCount);
+    if (!printable) {
+        err << "drawkeep: nothing was printed.\n";
+        return nothingDone;
+    }
+    if (!platform::PrintToPdf(*printable, pdf)) {
+        err << "drawkeep: Cannot write " << pdf << ".\n";
+        return nothingDone;
+    }
+    out << "The " << view->name << " printout is in " << pdf << ".\n";
+    return allDone;
+}
+
+} // namespace cli
