@@ -10,7 +10,7 @@ namespace platform {
 // title as caption.
 class QtMessageBoxes : public MessageBoxes {
 public:
-    explicit QtMessageBoxes(std::string title = "Drawkeep 3.0");
+    explicit QtMessageBoxes(std::string title);
 
     void setTitle(const std::string& title) { m_title = title; }
     const std::string& title() const { return m_title; }

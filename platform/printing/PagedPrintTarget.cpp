@@ -3,6 +3,7 @@
 #include "platform/printing/PrinterSettings.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -50,7 +51,7 @@ PdfPrintTarget::PdfPrintTarget(const std::string& path)
         layout.setMargins(printerBorder);
     }
     m_writer->setPageLayout(layout);
-    m_writer->setCreator(QStringLiteral("Drawkeep 3.0"));
+    m_writer->setCreator(QGuiApplication::applicationDisplayName());
     m_target = std::make_unique<PagedPrintTarget>(*m_writer);
 }
 

@@ -63,7 +63,7 @@ class QtMessageBoxesTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(QtMessageBoxesTest, ShowsIconButtonsAndTheProgramTitle) {
     const BoxCase& c = GetParam();
-    platform::QtMessageBoxes boxes;
+    platform::QtMessageBoxes boxes("Drawkeep 3.0");
     Seen seen;
     EXPECT_EQ(ShowAndAnswer(boxes, c.icon, c.buttons, c.key, seen), c.expectedAnswer);
     EXPECT_EQ(seen.title, "Drawkeep 3.0");
