@@ -45,10 +45,6 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
     if (!session.open(arguments[0], err))
         return nothingDone;
     const std::string& file = arguments[1];
-    if (session.isLotteryFile(file)) {
-        err << "drawkeep: " << file << " is the lottery itself: it is not written over.\n";
-        return nothingDone;
-    }
     const lottery::ExportReport report =
         lottery::ExportDrawings(session.engine(), session.lottery(), file);
     if (report.status != lottery::ExportStatus::Exported) {

@@ -49,6 +49,13 @@ std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLott
 ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
                             const std::string& path) {
     ExportReport report;
+    // A CSV renamed over the open table would leave the program writing to a file that is gone
+    // and the drawings lost with it.
+    std::error_code error;
+    if (std::filesystem::equivalent(path, LotteryFileName(openLottery.lotteryPath), error)) {
+        report.status = ExportStatus::IsTheLottery;
+        return report;
+    }
     const std::string csv = DrawingsCsv(engine, openLottery, report.exported);
     if (report.exported != std::max(openLottery.drawingCount, 0)) {
         report.status = ExportStatus::ReadFailed;
@@ -61,7 +68,6 @@ ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& open
         written = file && file.write(csv.data(), static_cast<std::streamsize>(csv.size())) &&
                   file.flush();
     }
-    std::error_code error;
     if (written) {
         std::filesystem::rename(part, path, error);
         written = !error;
@@ -78,6 +84,8 @@ std::string ExportMessage(const ExportReport& report, const std::string& path) {
     switch (report.status) {
     case ExportStatus::CannotWrite:
         return "Cannot write " + name + ".";
+    case ExportStatus::IsTheLottery:
+        return name + " is the lottery itself: it is not written over.";
     case ExportStatus::ReadFailed:
         return "Not every drawing could be read: " + name + " was not written.";
     case ExportStatus::Exported:

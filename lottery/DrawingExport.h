@@ -13,8 +13,9 @@ namespace lottery {
 
 enum class ExportStatus {
     Exported,
-    CannotWrite, // the file could not be written; a file there before is as it was
-    ReadFailed,  // not every drawing could be read (shown); nothing was written
+    CannotWrite,  // the file could not be written; a file there before is as it was
+    ReadFailed,   // not every drawing could be read (shown); nothing was written
+    IsTheLottery, // the path names the lottery's own file, which is never written over
 };
 
 struct ExportReport {

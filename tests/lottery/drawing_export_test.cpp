@@ -69,6 +69,21 @@ TEST_F(DrawingExportTest, AFileThatCannotBeWrittenLeavesWhatWasThere) {
               "Cannot write out.csv.");
 }
 
+TEST_F(DrawingExportTest, TheLotteryItselfIsNeverWrittenOver) {
+    const std::string lotteryFile = LotteryBuilder(m_engine, m_dir.file("PICK3"))
+                                        .params(0, 9, 3)
+                                        .drawing(1, 2, 26, {1, 2, 3})
+                                        .build();
+    open(lotteryFile);
+    const lottery::ExportReport report = lottery::ExportDrawings(m_engine, m_open, lotteryFile);
+    EXPECT_EQ(report.status, lottery::ExportStatus::IsTheLottery);
+    EXPECT_EQ(lottery::ExportMessage(report, lotteryFile),
+              "PICK3.db is the lottery itself: it is not written over.");
+    // Still the lottery: it opens again with its drawing.
+    open(lotteryFile);
+    EXPECT_EQ(m_open.drawingCount, 1);
+}
+
 // Export, then import into an empty lottery of the same parameters: the same drawings, record
 // for record, whichever form the years have and whether the lottery allows repeats.
 TEST_F(DrawingExportTest, AnExportImportsBackRecordForRecord) {
