@@ -1,11 +1,11 @@
 #include "cli/CommandLine.h"
 #include "cli/PrintableViews.h"
 #include "engine/TableEngine.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/TempDir.h"
 
 #include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sstream>
@@ -17,19 +17,10 @@ extern char** environ;
 
 namespace {
 
+using testsupport::FileText;
 using testsupport::LotteryBuilder;
 using testsupport::TestDrawing;
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testsupport::WriteFile;
 
 class CommandLineTest : public testing::Test {
 protected:

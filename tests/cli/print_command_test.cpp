@@ -2,6 +2,7 @@
 #include "cli/PrintableViews.h"
 #include "engine/TableEngine.h"
 #include "lottery/PoolTable.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/TempDir.h"
 #include "wheeling/WheelMethods.h"
@@ -20,14 +21,8 @@
 namespace {
 
 using testsupport::ConsecutiveDrawings;
+using testsupport::FileText;
 using testsupport::LotteryBuilder;
-
-std::string FileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Qt writes every page object out plainly: "/Type /Page" and never "/Type /Pages".
 int PdfPageCount(const std::string& path) {

@@ -2,26 +2,19 @@
 #include "lottery/DrawingImport.h"
 #include "lottery/LotteryLoad.h"
 #include "tests/lottery/EngineFixture.h"
+#include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using testsupport::FileText;
 using testsupport::LotteryBuilder;
 using testsupport::TestDrawing;
-
-std::string FileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 class DrawingExportTest : public lotterytest::EngineFixture {
 protected:

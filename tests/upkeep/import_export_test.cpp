@@ -4,13 +4,12 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Progress.h"
 #include "resources/Ids.h"
+#include "tests/support/FileText.h"
 #include "tests/upkeep/CommandFixture.h"
 #include "upkeep/DrawingFileCommands.h"
 
 #include <QComboBox>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,19 +17,10 @@ namespace {
 
 using platform::MessageIcon;
 using testsupport::DialogDriver;
+using testsupport::FileText;
 using testsupport::LotteryBuilder;
 using testsupport::TestDrawing;
-
-void WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testsupport::WriteFile;
 
 std::vector<std::string> Lines(const platform::ListBox& list) {
     std::vector<std::string> lines;
