@@ -31,8 +31,11 @@ struct ComboEntry {
 // The views read the item data, never the position: the combo boxes sort their lines.
 const std::vector<ComboEntry> chartEntries{
     {"Frequency", 0}, {"Hot Numbers", 1}, {"Cold Numbers", 3}, {"Forecast", 2}};
-const std::vector<ComboEntry> wheelEntries{
-    {"One Ticket", 0}, {"Short Method", 1}, {"Full Method", 2}, {"Best Bets", 3}};
+const std::vector<ComboEntry> wheelEntries{{"One Ticket", 0},
+                                           {"Short Method", 1},
+                                           {"Full Method", 2},
+                                           {"Best Bets", 3},
+                                           {"Guaranteed Wheel", 4}};
 
 constexpr int chartComboEntry = 14;
 constexpr int wheelComboEntry = 32;
