@@ -40,6 +40,8 @@ const std::vector<ComboEntry> wheelEntries{{"One Ticket", 0},
 constexpr int chartComboEntry = 14;
 constexpr int wheelComboEntry = 32;
 constexpr int comboWidth = 120;
+// Room for "Guaranteed Wheel".
+constexpr int wheelComboWidth = 140;
 constexpr int comboDropDownHeight = 100;
 
 void Fill(platform::ComboBox& combo, const std::vector<ComboEntry>& entries) {
@@ -62,7 +64,7 @@ int CMainFrame::onCreate() {
                                          comboDropDownHeight, true);
     if (!m_chartCombo)
         return -1;
-    m_wheelCombo = createToolbarComboBox(ids::WheelCombo, wheelComboEntry, comboWidth,
+    m_wheelCombo = createToolbarComboBox(ids::WheelCombo, wheelComboEntry, wheelComboWidth,
                                          comboDropDownHeight, true);
     if (!m_wheelCombo)
         return -1;

@@ -51,7 +51,9 @@ void CCheckTicketsDlg::doDataExchange(platform::DataExchange& exchange) {
         exchange.integer(ids::CheckLastDrawing, m_lastDrawing);
     }
     if (loading || m_typedNumbers) {
-        for (int k = 0; k < CountedNumbers(m_openLottery.numbersDrawn); ++k)
+        // The numbers a lottery does not draw show, greyed, as Compare Drawings shows them.
+        const int shown = loading ? numbersPerRecord : CountedNumbers(m_openLottery.numbersDrawn);
+        for (int k = 0; k < shown; ++k)
             exchange.integer(ids::CheckNumber1 + k, m_numbers[static_cast<std::size_t>(k)]);
     }
 }

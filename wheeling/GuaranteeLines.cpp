@@ -28,9 +28,9 @@ std::string GuaranteeLineText(const lottery::GuaranteeLine& line) {
 }
 
 std::string GuaranteeSummaryText(std::size_t tickets, std::size_t systemCount) {
-    return Plural(tickets, "ticket") + " over " + Plural(systemCount, "number") +
-           ". \"t if m\": when m of the drawn numbers are among them, some ticket holds at "
-           "least t of those m.";
+    return "The " + Plural(tickets, "ticket") + " over " + Plural(systemCount, "number") +
+           " guarantee \"t if m\": when m drawn numbers are among the " +
+           std::to_string(systemCount) + ", some ticket holds at least t of them.";
 }
 
 } // namespace wheeling

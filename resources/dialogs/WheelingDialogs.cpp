@@ -40,19 +40,19 @@ DialogTemplate GuaranteeDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::GuaranteeDialog;
     dialog.caption = "Wheel Guarantee";
-    dialog.rect = {20, 20, 236, 150};
+    dialog.rect = {20, 20, 236, 134};
     // The column headings stand over the list's tab stops, 60 and 120 units in.
     dialog.controls = {
-        {ControlKind::Label, ids::GuaranteeSummary, "", {8, 6, 220, 26}, NoStyle},
+        {ControlKind::Label, ids::GuaranteeSummary, "", {8, 6, 220, 24}, NoStyle},
         {ControlKind::Label, -1, "Guarantee", {11, 36, 56, 8}, NoStyle},
         {ControlKind::Label, -1, "Sets of m", {71, 36, 56, 8}, NoStyle},
         {ControlKind::Label, -1, "With t + 1 or more", {131, 36, 94, 8}, NoStyle},
         {ControlKind::ListBox,
          ids::GuaranteeList,
          "",
-         {8, 46, 220, 76},
+         {8, 46, 220, 62},
          Border | VerticalScroll | UseTabStops | NoIntegralHeight},
-        {ControlKind::DefaultButton, ids::Ok, "OK", {93, 128, 50, 14}, NoStyle},
+        {ControlKind::DefaultButton, ids::Ok, "OK", {93, 114, 50, 14}, NoStyle},
     };
     dialog.accessibleNames = {{ids::GuaranteeSummary, "Summary"},
                               {ids::GuaranteeList, "Guarantee for every m"}};
@@ -63,7 +63,7 @@ DialogTemplate GuaranteedWheelDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::GuaranteedWheelDialog;
     dialog.caption = "Guaranteed Wheel";
-    dialog.rect = {20, 20, 232, 100};
+    dialog.rect = {20, 20, 232, 108};
     dialog.controls = {
         {ControlKind::Label,
          -1,
@@ -76,9 +76,9 @@ DialogTemplate GuaranteedWheelDialogTemplate() {
         {ControlKind::Edit, ids::WheelGuaranteed, "", {62, 44, 24, 12}, Border},
         {ControlKind::Label, -1, "&if m:", {96, 46, 24, 8}, NoStyle},
         {ControlKind::Edit, ids::WheelDrawnAmong, "", {122, 44, 24, 12}, Border},
-        {ControlKind::Label, ids::WheelRequestNote, "", {8, 62, 216, 8}, NoStyle},
-        {ControlKind::DefaultButton, ids::Ok, "OK", {46, 80, 50, 14}, NoStyle},
-        {ControlKind::Button, ids::Cancel, "Cancel", {136, 80, 50, 14}, NoStyle},
+        {ControlKind::Label, ids::WheelRequestNote, "", {8, 64, 216, 16}, NoStyle},
+        {ControlKind::DefaultButton, ids::Ok, "OK", {46, 88, 50, 14}, NoStyle},
+        {ControlKind::Button, ids::Cancel, "Cancel", {136, 88, 50, 14}, NoStyle},
     };
     dialog.accessibleNames = {{ids::WheelGuaranteed, "Guarantee t, numbers on one ticket"},
                               {ids::WheelDrawnAmong, "If m, drawn numbers among yours"},
@@ -90,7 +90,7 @@ DialogTemplate CheckTicketsDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::CheckTicketsDialog;
     dialog.caption = "Check Tickets";
-    dialog.rect = {20, 20, 340, 230};
+    dialog.rect = {20, 20, 340, 270};
     dialog.controls = {
         {ControlKind::Label, ids::CheckSummary, "", {8, 6, 324, 8}, NoStyle},
         {ControlKind::Label, -1, "&First drawing:", {8, 22, 58, 8}, NoStyle},
@@ -119,11 +119,11 @@ DialogTemplate CheckTicketsDialogTemplate() {
          {8, 94, 324, 108},
          Border | FixedPitch | HorizontalScroll | VerticalScroll | NoIntegralHeight});
     dialog.controls.push_back(
-        {ControlKind::DefaultButton, ids::Ok, "&Check", {8, 208, 60, 14}, NoStyle});
+        {ControlKind::DefaultButton, ids::Ok, "&Check", {8, 248, 60, 14}, NoStyle});
     dialog.controls.push_back(
-        {ControlKind::Button, ids::CheckPrint, "&Print...", {76, 208, 60, 14}, NoStyle});
+        {ControlKind::Button, ids::CheckPrint, "&Print...", {76, 248, 60, 14}, NoStyle});
     dialog.controls.push_back(
-        {ControlKind::Button, ids::Cancel, "Close", {272, 208, 60, 14}, NoStyle});
+        {ControlKind::Button, ids::Cancel, "Close", {272, 248, 60, 14}, NoStyle});
     dialog.accessibleNames.emplace_back(ids::CheckSummary, "Tickets checked");
     return dialog;
 }
