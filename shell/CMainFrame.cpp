@@ -41,7 +41,7 @@ constexpr int chartComboEntry = 14;
 constexpr int wheelComboEntry = 32;
 constexpr int comboWidth = 120;
 // Room for "Guaranteed Wheel".
-constexpr int wheelComboWidth = 140;
+constexpr int wheelComboWidth = 160;
 constexpr int comboDropDownHeight = 100;
 
 void Fill(platform::ComboBox& combo, const std::vector<ComboEntry>& entries) {

@@ -138,7 +138,7 @@ void CCheckTicketsDlg::check() {
         summary = TicketCheckSummary(m_tickets.size(), m_firstDrawing, m_lastDrawing);
     }
     m_lines = TicketCheckLines(report, MatchColumns(params));
-    m_lines.insert(m_lines.begin(), " " + summary + ":");
+    m_lines.insert(m_lines.begin(), " " + summary + ", by the numbers each ticket matched:");
 
     platform::ListBox& list = *controls().listBox(ids::CheckResultList);
     list.resetContent();

@@ -116,7 +116,7 @@ DialogTemplate CheckTicketsDialogTemplate() {
         {ControlKind::ListBox,
          ids::CheckResultList,
          "",
-         {8, 94, 324, 108},
+         {8, 94, 324, 148},
          Border | FixedPitch | HorizontalScroll | VerticalScroll | NoIntegralHeight});
     dialog.controls.push_back(
         {ControlKind::DefaultButton, ids::Ok, "&Check", {8, 248, 60, 14}, NoStyle});

@@ -280,7 +280,7 @@ TEST_F(WheelCommands, CheckTicketsCountsTheMatchesPerDrawingAndInTotal) {
         dialog.press(ids::Ok);
         EXPECT_EQ(ListLines(dialog.listBox(ids::CheckResultList)),
                   (std::vector<std::string>{
-                      " 7 tickets against drawing 13:", heading,
+                      " 7 tickets against drawing 13, by the numbers each ticket matched:", heading,
                       "      13    26/01/13         0     0     0     0     5     2     0",
                       " Total of 1 drawing          0     0     0     0     5     2     0"}));
 
@@ -288,7 +288,7 @@ TEST_F(WheelCommands, CheckTicketsCountsTheMatchesPerDrawingAndInTotal) {
         dialog.setText(ids::CheckLastDrawing, "3");
         dialog.press(ids::Ok);
         const std::vector<std::string> range{
-            " 7 tickets against drawings 1 to 3:",
+            " 7 tickets against drawings 1 to 3, by the numbers each ticket matched:",
             heading,
             "       1    26/01/01         0     0     0     4     3     0     0",
             "       2    26/01/02         1     6     0     0     0     0     0",
@@ -309,8 +309,8 @@ TEST_F(WheelCommands, CheckTicketsCountsTheMatchesPerDrawingAndInTotal) {
         dialog.press(ids::Ok);
         EXPECT_EQ(ListLines(dialog.listBox(ids::CheckResultList)),
                   (std::vector<std::string>{
-                      " 7 tickets against 01-02-03-04-05-06:", heading,
-                      " Typed numbers               0     0     0     4     3     0     0",
+                      " 7 tickets against 01-02-03-04-05-06, by the numbers each ticket matched:",
+                      heading, " Typed numbers               0     0     0     4     3     0     0",
                       " Total of 1 drawing          0     0     0     4     3     0     0"}));
         dialog.press(ids::Cancel);
     });
@@ -324,7 +324,8 @@ TEST_F(WheelCommands, CheckTicketsCountsTheMatchesPerDrawingAndInTotal) {
     ASSERT_EQ(printed.size(), 5u + 6u);
     EXPECT_EQ(printed[2], "Wheeling/Check Tickets");
     EXPECT_EQ(printed[3], m_lottery.lotteryPath);
-    EXPECT_EQ(printed[5], " 7 tickets against drawings 1 to 3:");
+    EXPECT_EQ(printed[5],
+              " 7 tickets against drawings 1 to 3, by the numbers each ticket matched:");
     EXPECT_EQ(printed.back(), " Total of 3 drawings         1     6     0     4     3     6     1");
 }
 
