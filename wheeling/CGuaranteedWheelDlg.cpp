@@ -29,8 +29,8 @@ void CGuaranteedWheelDlg::onInitDialog() {
     controls().setText(
         ids::WheelRequestNote,
         "1 <= t <= m <= " + std::to_string(lottery::CountedNumbers(m_params.numbersDrawn)) +
-            ", at most " + std::to_string(maxGuaranteedTickets) +
-            " tickets; the search takes up to a few seconds.");
+            "; no guarantee that needs more than " + std::to_string(maxGuaranteedTickets) +
+            " tickets. The search takes up to a few seconds.");
 }
 
 void CGuaranteedWheelDlg::doDataExchange(platform::DataExchange& exchange) {

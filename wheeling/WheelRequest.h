@@ -7,8 +7,9 @@
 
 namespace wheeling {
 
-// The most tickets a guaranteed wheel may need: a wheel past it would take long to build and
-// longer to play, and no other method lists more.
+// The most tickets a guaranteed wheel may need by the counting bound (LeastTickets): a wheel
+// past it would be long to play, and no other method lists more. The search may still find
+// more tickets than that for a request within it; they are listed as found.
 inline constexpr std::int64_t maxGuaranteedTickets = 1000;
 
 // Where a drawing may repeat a number, "m of the drawn numbers" names no set of numbers, so no
