@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lottery/LotteryFile.h"
+#include "lottery/WheelTickets.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,9 +12,8 @@ namespace lottery {
 // positions 1..K in the system numbers.
 using TicketNumbers = std::vector<std::int16_t>;
 
-// The most system numbers a wheel uses; a set of them fits a 32-bit mask, bit i - 1 standing
-// for position i.
-inline constexpr int maxSystemCount = 20;
+// A set of at most maxSystemCount system numbers (WheelTickets.h, the one limit of every wheel)
+// fits a 32-bit mask, bit i - 1 standing for position i.
 using PositionMask = std::uint32_t;
 
 // "t if m": when m of the drawn numbers are among the K system numbers, some ticket holds at

@@ -173,6 +173,8 @@ Tickets GenerateTickets(WheelMode mode, const LotteryParams& params, const Syste
         }
         break;
     }
+    case WheelMode::GuaranteedWheel:
+        break;
     }
     return tickets;
 }

@@ -13,7 +13,9 @@ enum class WheelMode : std::int16_t {
     OneTicket = 0,
     ShortMethod = 1,
     FullMethod = 2,
-    BestBets = 3
+    BestBets = 3,
+    // Built by the covering-design search (lottery/CoveringDesign), not by GenerateTickets.
+    GuaranteedWheel = 4
 };
 
 // A ticket's numbers in the order they were generated; its number is its place in the wheel,

@@ -14,6 +14,7 @@ set(dkp_asset_files
     help/statistics.html
     help/graphics.html
     help/wheeling.html
+    help/wheeling-guarantees.html
     help/pool.html
     images/toolbar.png
     images/drawkeep.svg

@@ -44,6 +44,11 @@ inline constexpr int OneTicket = 32787;
 inline constexpr int ShortMethod = 32788;
 inline constexpr int FullMethod = 32789;
 inline constexpr int BestBets = 32790;
+// What the listed wheel guarantees, a wheel built to a guarantee, and the listed tickets checked
+// against drawings.
+inline constexpr int ShowGuarantee = 32815;
+inline constexpr int GuaranteedWheel = 32816;
+inline constexpr int CheckTickets = 32817;
 
 // Pool commands.
 inline constexpr int SelectAccount = 32793;
@@ -89,6 +94,10 @@ inline constexpr int AddTransactionDialog = 119;
 inline constexpr int WheelViewTemplate = 145;
 inline constexpr int ImportDialog = 301;
 inline constexpr int ImportSummaryDialog = 302;
+// The wheel's guarantee, the guaranteed wheel and the ticket check.
+inline constexpr int GuaranteeDialog = 151;
+inline constexpr int GuaranteedWheelDialog = 152;
+inline constexpr int CheckTicketsDialog = 153;
 
 // Controls.
 inline constexpr int NewLowNumber = 102;
@@ -128,6 +137,20 @@ inline constexpr int ImportAsUnderstood = 325;
 inline constexpr int ImportSummaryText = 330;
 inline constexpr int RefusedLines = 331;
 inline constexpr int SaveRefusedLines = 332;
+// The guarantee (151), the guaranteed wheel (152, with the system count 162) and the ticket
+// check (153).
+inline constexpr int GuaranteeSummary = 180;
+inline constexpr int GuaranteeList = 181;
+inline constexpr int WheelGuaranteed = 182;
+inline constexpr int WheelDrawnAmong = 183;
+inline constexpr int WheelRequestNote = 184;
+inline constexpr int CheckSummary = 185;
+inline constexpr int CheckFirstDrawing = 186;
+inline constexpr int CheckLastDrawing = 187;
+inline constexpr int CheckTypedNumbers = 188;
+inline constexpr int CheckNumber1 = 189; // to 195
+inline constexpr int CheckResultList = 196;
+inline constexpr int CheckPrint = 197;
 
 // The statistics dialogs: Compare Drawings 108, Hot Numbers 110 (also cold numbers and the
 // forecast), High/Low Average 111, and their controls.

@@ -153,7 +153,10 @@ MenuTemplate WheelingMenu() {
              Popup("&Wheeling",
                    {Item("&One Ticket", ids::OneTicket), Item("&Short Method", ids::ShortMethod),
                     Item("&Full Method", ids::FullMethod), Separator(),
-                    Item("&Best Bets", ids::BestBets)}),
+                    Item("&Best Bets", ids::BestBets),
+                    Item("&Guaranteed Wheel...", ids::GuaranteedWheel), Separator(),
+                    Item("&Guarantee...", ids::ShowGuarantee),
+                    Item("&Check Tickets...", ids::CheckTickets)}),
              WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
 }
 

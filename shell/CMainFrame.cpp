@@ -31,12 +31,17 @@ struct ComboEntry {
 // The views read the item data, never the position: the combo boxes sort their lines.
 const std::vector<ComboEntry> chartEntries{
     {"Frequency", 0}, {"Hot Numbers", 1}, {"Cold Numbers", 3}, {"Forecast", 2}};
-const std::vector<ComboEntry> wheelEntries{
-    {"One Ticket", 0}, {"Short Method", 1}, {"Full Method", 2}, {"Best Bets", 3}};
+const std::vector<ComboEntry> wheelEntries{{"One Ticket", 0},
+                                           {"Short Method", 1},
+                                           {"Full Method", 2},
+                                           {"Best Bets", 3},
+                                           {"Guaranteed Wheel", 4}};
 
 constexpr int chartComboEntry = 14;
 constexpr int wheelComboEntry = 32;
 constexpr int comboWidth = 120;
+// Room for "Guaranteed Wheel".
+constexpr int wheelComboWidth = 160;
 constexpr int comboDropDownHeight = 100;
 
 void Fill(platform::ComboBox& combo, const std::vector<ComboEntry>& entries) {
@@ -59,7 +64,7 @@ int CMainFrame::onCreate() {
                                          comboDropDownHeight, true);
     if (!m_chartCombo)
         return -1;
-    m_wheelCombo = createToolbarComboBox(ids::WheelCombo, wheelComboEntry, comboWidth,
+    m_wheelCombo = createToolbarComboBox(ids::WheelCombo, wheelComboEntry, wheelComboWidth,
                                          comboDropDownHeight, true);
     if (!m_wheelCombo)
         return -1;

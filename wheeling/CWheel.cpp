@@ -2,19 +2,33 @@
 
 #include "lottery/ChangeNotice.h"
 #include "lottery/OpenLottery.h"
+#include "lottery/WheelGuarantee.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Progress.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"
 #include "resources/WheelingDialogs.h"
+#include "wheeling/CCheckTicketsDlg.h"
+#include "wheeling/CGuaranteeDlg.h"
+#include "wheeling/CGuaranteedWheelDlg.h"
 #include "wheeling/CWheelSystemDlg.h"
+#include "wheeling/GuaranteeLines.h"
 #include "wheeling/WheelListing.h"
 #include "wheeling/WheelMethods.h"
+#include "wheeling/WheelRequest.h"
 
 namespace wheeling {
 
 using lottery::WheelMode;
+
+namespace {
+
+// The progress bar's steps over the whole search.
+constexpr std::size_t searchSteps = 1000;
+
+} // namespace
 
 CWheel::CWheel(engine::TableEngine& engine, lottery::OpenLottery& openLottery,
                ComboFinder methodCombo)
@@ -34,6 +48,8 @@ void CWheel::addCommands() {
     });
     onNotification(ids::WheelCombo, platform::Notification::SelectionChange,
                    [this] { onMethodChosen(); });
+    onCommand(ids::ShowGuarantee, [this] { onShowGuarantee(); });
+    onCommand(ids::CheckTickets, [this] { onCheckTickets(); });
 }
 
 void CWheel::doDataExchange(platform::DataExchange& exchange) {
@@ -82,11 +98,55 @@ void CWheel::runMethod(const WheelMethod& method) {
             m_shortStep = systemCount;
         break;
     }
+    case SystemCountSource::Search: {
+        if (params.duplicatesAllowed == lottery::repeatsAllowed) {
+            platform::MessageBox(guaranteeNotDefined);
+            return;
+        }
+        CGuaranteedWheelDlg dialog(params);
+        if (dialog.doModal() == platform::Dialog::Ok)
+            buildGuaranteedWheel(dialog.request());
+        return;
+    }
     }
     m_mode = method.mode;
     m_systemCount = systemCount;
     m_listingDue = true;
     onUpdate(nullptr, 0, nullptr);
+}
+
+bool CWheel::buildGuaranteedWheel(const lottery::GuaranteedWheelRequest& request) {
+    if (CheckWheelRequest(m_openLottery.params(), request) != WheelRequestRefusal::None)
+        return false;
+    const lottery::SystemNumbers numbers =
+        lottery::RankSystemNumbers(m_engine, m_openLottery, request.systemCount);
+    lottery::GuaranteedWheel wheel;
+    {
+        platform::ProgressScope progress("Building the guaranteed wheel...", searchSteps);
+        wheel = lottery::BuildGuaranteedWheel(
+            request, [&progress](const lottery::WheelSearchProgress& reached) {
+                return progress.advance(
+                    static_cast<std::size_t>(reached.done * static_cast<double>(searchSteps)));
+            });
+    }
+    if (wheel.status == lottery::WheelSearchStatus::Canceled)
+        return false;
+    if (wheel.status != lottery::WheelSearchStatus::Built) {
+        platform::MessageBox("No wheel that keeps this guarantee was found.",
+                             platform::MessageIcon::Stop);
+        return false;
+    }
+    const std::vector<std::int16_t> systemNumbers(numbers.chosen.begin(), numbers.chosen.end());
+    m_guaranteedTickets.clear();
+    for (const lottery::TicketNumbers& ticket :
+         lottery::NumbersAtPositions(wheel.tickets, systemNumbers))
+        m_guaranteedTickets.emplace_back(ticket.begin(), ticket.end());
+    m_wheelRequest = request;
+    m_mode = WheelMode::GuaranteedWheel;
+    m_systemCount = request.systemCount;
+    m_listingDue = true;
+    onUpdate(nullptr, 0, nullptr);
+    return true;
 }
 
 void CWheel::list() {
@@ -96,10 +156,14 @@ void CWheel::list() {
     const lottery::SystemNumbers numbers =
         lottery::RankSystemNumbers(m_engine, m_openLottery, m_systemCount);
     if (const WheelMethod* method = MethodOf(m_mode))
-        list.addString(method->heading);
-    std::vector<int> used = numbers.chosen;
-    list.addString(FormatNumbersUsedLine(used, params.highNumber));
-    m_tickets = lottery::GenerateTickets(m_mode, params, numbers, m_shortStep);
+        list.addString(m_mode == WheelMode::GuaranteedWheel
+                           ? HeadingWithGuarantee(method->heading, guaranteeText())
+                           : method->heading);
+    m_numbersUsed = numbers.chosen;
+    list.addString(FormatNumbersUsedLine(m_numbersUsed, params.highNumber));
+    m_tickets = m_mode == WheelMode::GuaranteedWheel
+                    ? m_guaranteedTickets
+                    : lottery::GenerateTickets(m_mode, params, numbers, m_shortStep);
     int ticketNumber = 0;
     for (const lottery::Ticket& ticket : m_tickets)
         list.addString(FormatTicketLine(++ticketNumber, ticket, params));
@@ -127,6 +191,35 @@ void CWheel::onMethodChosen() {
     showModeIn(*combo);
 }
 
+std::vector<lottery::TicketNumbers> CWheel::ticketNumbers() const {
+    std::vector<lottery::TicketNumbers> tickets;
+    tickets.reserve(m_tickets.size());
+    for (const lottery::Ticket& ticket : m_tickets)
+        tickets.emplace_back(ticket.begin(), ticket.end());
+    return tickets;
+}
+
+void CWheel::onShowGuarantee() {
+    const std::vector<std::int16_t> systemNumbers(m_numbersUsed.begin(), m_numbersUsed.end());
+    const lottery::GuaranteeReport report =
+        lottery::WheelGuarantee(systemNumbers, ticketNumbers(), m_openLottery.params());
+    if (report.status != lottery::GuaranteeStatus::Computed) {
+        platform::MessageBox(guaranteeNotDefined);
+        return;
+    }
+    CGuaranteeDlg dialog(report, m_tickets.size(), systemNumbers.size());
+    dialog.doModal();
+}
+
+void CWheel::onCheckTickets() {
+    CCheckTicketsDlg dialog(m_engine, m_openLottery, ticketNumbers());
+    dialog.doModal();
+}
+
+std::string CWheel::guaranteeText() const {
+    return GuaranteeText(m_wheelRequest.guaranteed, m_wheelRequest.drawnAmong);
+}
+
 void CWheel::onBeginPrinting(platform::DrawingContext& context, platform::PrintInfo& info) {
     CListViewFrame::onBeginPrinting(context, info);
     info.maxPage = WheelPageCount(static_cast<int>(m_tickets.size()), printState().linesPerPage);
@@ -134,7 +227,11 @@ void CWheel::onBeginPrinting(platform::DrawingContext& context, platform::PrintI
 
 std::string CWheel::printHeading() const {
     const WheelMethod* method = MethodOf(m_mode);
-    return method ? method->pageHeading : std::string();
+    if (!method)
+        return {};
+    return m_mode == WheelMode::GuaranteedWheel
+               ? HeadingWithGuarantee(method->pageHeading, guaranteeText())
+               : method->pageHeading;
 }
 
 std::string CWheel::printLotteryPath() const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "listings/CListViewFrame.h"
+#include "lottery/CoveringDesign.h"
 #include "lottery/WheelTickets.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class TableEngine;
@@ -23,7 +25,8 @@ struct WheelMethod;
 // The Wheeling view: the tickets of the current method over the best-ranked numbers, under the
 // method's heading and the "Numbers used" line, in a sorted list box. The method changes through
 // its command, from the view's menu or the toolbar's combo box; any change of the drawings
-// returns the view to One Ticket.
+// returns the view to One Ticket. Guarantee and Check Tickets show what the listed tickets
+// guarantee and how they fared in drawings, leaving the listing as it is.
 class CWheel : public listings::CListViewFrame {
 public:
     // Finds the toolbar's wheeling combo box, which the main frame owns; it may find none.
@@ -42,6 +45,10 @@ public:
     // A method that asks for its system count changes nothing when the dialog is cancelled, nor
     // does one the lottery has too few numbers for.
     void runMethod(const WheelMethod& method);
+    // Searches for the guaranteed wheel over the request's K best-ranked numbers, under a
+    // progress bar with Cancel, and lists it. A request CheckWheelRequest refuses, a cancelled
+    // search and one that found no wheel (said in a message) leave the listing as it was.
+    bool buildGuaranteedWheel(const lottery::GuaranteedWheelRequest& request);
 
     lottery::WheelMode mode() const { return m_mode; }
     const lottery::Tickets& tickets() const { return m_tickets; }
@@ -59,6 +66,11 @@ private:
     void list();
     void showModeIn(platform::ComboBox& combo) const;
     void onMethodChosen();
+    void onShowGuarantee();
+    void onCheckTickets();
+    std::vector<lottery::TicketNumbers> ticketNumbers() const;
+    // "3 if 3": the guarantee of the guaranteed wheel built last.
+    std::string guaranteeText() const;
 
     engine::TableEngine& m_engine;
     lottery::OpenLottery& m_openLottery;
@@ -67,6 +79,11 @@ private:
     int m_systemCount = 0;
     int m_shortStep = 0;
     lottery::Tickets m_tickets;
+    // The numbers the listed tickets are built from, ascending.
+    std::vector<int> m_numbersUsed;
+    // The guaranteed wheel built last, and what it was asked to keep.
+    lottery::GuaranteedWheelRequest m_wheelRequest;
+    lottery::Tickets m_guaranteedTickets;
     // Raised by the view's own commands and a change of the drawings; the next update lists.
     bool m_listingDue = true;
 };

@@ -14,14 +14,15 @@ platform::DialogTemplate Titled(platform::DialogTemplate dialog, const std::stri
     return dialog;
 }
 
-std::string RefusalText(lottery::SystemCountRefusal refusal, const lottery::LotteryParams& params) {
+} // namespace
+
+std::string SystemCountRefusalText(lottery::SystemCountRefusal refusal,
+                                   const lottery::LotteryParams& params) {
     if (refusal == lottery::SystemCountRefusal::MoreThanTheLotteryHas)
         return "This lottery has only " + std::to_string(params.highNumber - params.lowNumber + 1) +
                " numbers:\nenter no more system numbers than that.";
     return "Amount of selective numbers\nis too high or too low! Try again...";
 }
-
-} // namespace
 
 CWheelSystemDlg::CWheelSystemDlg(const std::string& caption, lottery::WheelMode method,
                                  const lottery::LotteryParams& params)
@@ -43,7 +44,7 @@ void CWheelSystemDlg::onOK() {
         return;
     }
     // Either answer goes back to the dialog, with the count as typed.
-    platform::MessageBox(RefusalText(refusal, m_params), platform::MessageIcon::None,
+    platform::MessageBox(SystemCountRefusalText(refusal, m_params), platform::MessageIcon::None,
                          platform::MessageButtons::OkCancel);
     controls().focus(ids::WheelSystemCount);
 }

@@ -9,6 +9,10 @@
 
 namespace wheeling {
 
+// The message of a refused system count, shown with OK and Cancel and no icon.
+std::string SystemCountRefusalText(lottery::SystemCountRefusal refusal,
+                                   const lottery::LotteryParams& params);
+
 // Dialog 113: how many of the best-ranked numbers the full or the short method wheels. OK keeps
 // it open with a message, and the number typed, until the count suits the method and the
 // lottery.

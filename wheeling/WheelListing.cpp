@@ -47,6 +47,14 @@ std::string FormatTicketLine(int ticketNumber, const lottery::Ticket& ticket,
     return line;
 }
 
+std::string HeadingWithGuarantee(const std::string& heading, const std::string& guarantee) {
+    const std::string closing = " * ";
+    if (heading.size() > closing.size() &&
+        heading.compare(heading.size() - closing.size(), closing.size(), closing) == 0)
+        return heading.substr(0, heading.size() - closing.size()) + ", " + guarantee + closing;
+    return heading + ", " + guarantee;
+}
+
 int WheelPrintLines(int ticketCount) {
     return std::max(ticketCount, 0) + 1;
 }

@@ -18,6 +18,11 @@ std::string FormatNumbersUsedLine(std::vector<int>& systemNumbers, int highNumbe
 std::string FormatTicketLine(int ticketNumber, const lottery::Ticket& ticket,
                              const lottery::LotteryParams& params);
 
+// A heading with the guarantee its tickets keep: " * Guaranteed Wheeling * " becomes
+// " * Guaranteed Wheeling, 3 if 3 * ", "Wheeling/Guaranteed Wheel" becomes
+// "Wheeling/Guaranteed Wheel, 3 if 3".
+std::string HeadingWithGuarantee(const std::string& heading, const std::string& guarantee);
+
 // The listing prints its "Numbers used" line and every ticket, the heading not; the page count
 // follows the tickets, so a listing that fills its last page exactly gets no empty page after it.
 int WheelPrintLines(int ticketCount);

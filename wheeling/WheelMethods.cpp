@@ -16,6 +16,8 @@ const std::vector<WheelMethod>& WheelMethods() {
          "Wheeling/Full System", SystemCountSource::Dialog, "Full Method Wheeling"},
         {WheelMode::BestBets, ids::BestBets, " * Best Bets Wheeling * ", "Wheeling/Best Bets",
          SystemCountSource::Design, ""},
+        {WheelMode::GuaranteedWheel, ids::GuaranteedWheel, " * Guaranteed Wheeling * ",
+         "Wheeling/Guaranteed Wheel", SystemCountSource::Search, ""},
     };
     return methods;
 }

@@ -13,6 +13,7 @@ enum class SystemCountSource {
     NumbersDrawn, // one ticket of the best numbers
     Design,       // the Best Bets design's own count
     Dialog,       // asked for in dialog 113
+    Search,       // asked for with the guarantee in dialog 152; the tickets are searched for
 };
 
 // One wheeling method as the view offers it: its command, listing heading, page heading and

@@ -35,6 +35,9 @@ const NamedTemplate programTemplates[] = {
     {"Import", resources::ImportDialogTemplate},
     {"ImportSummary", resources::ImportSummaryDialogTemplate},
     {"WheelSystem", resources::WheelSystemDialogTemplate},
+    {"Guarantee", resources::GuaranteeDialogTemplate},
+    {"GuaranteedWheel", resources::GuaranteedWheelDialogTemplate},
+    {"CheckTickets", resources::CheckTicketsDialogTemplate},
 };
 
 TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {

@@ -30,14 +30,14 @@ TEST_F(ShellTest, ComboBoxesListSortedAndCarryTheirChoiceAsItemData) {
          {3, 2, 0, 1},
          "Frequency"},
         {frame().wheelCombo(),
-         {"Best Bets", "Full Method", "One Ticket", "Short Method"},
-         {3, 2, 0, 1},
+         {"Best Bets", "Full Method", "Guaranteed Wheel", "One Ticket", "Short Method"},
+         {3, 2, 4, 0, 1},
          "One Ticket"},
     };
     for (const Case& test : cases) {
         ASSERT_NE(test.combo, nullptr);
-        ASSERT_EQ(test.combo->count(), 4);
-        for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(test.combo->count(), static_cast<int>(test.lines.size()));
+        for (int i = 0; i < test.combo->count(); ++i) {
             const auto index = static_cast<std::size_t>(i);
             EXPECT_EQ(test.combo->text(i), test.lines[index]);
             EXPECT_EQ(test.combo->itemData(i), test.data[index]) << test.lines[index];

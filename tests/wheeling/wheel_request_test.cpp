@@ -1,0 +1,116 @@
+#include "engine/TableEngine.h"
+#include "wheeling/GuaranteeLines.h"
+#include "wheeling/TicketCheckLines.h"
+#include "wheeling/WheelListing.h"
+#include "wheeling/WheelRequest.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lottery::GuaranteedWheelRequest;
+using lottery::LotteryParams;
+using wheeling::WheelRequestRefusal;
+
+const LotteryParams sixOf49{1, 49, 6, lottery::noRepeats};
+
+TEST(WheelRequestTest, RefusesWhatDialog152MustNotSearchFor) {
+    struct Case {
+        const char* what;
+        LotteryParams params;
+        GuaranteedWheelRequest request; // K, ticket size (taken from the lottery), t, m
+        WheelRequestRefusal refusal;
+    };
+    const std::vector<Case> cases{
+        {"the offered 3 if 3 over 12", sixOf49, {12, 6, 3, 3}, WheelRequestRefusal::None},
+        {"beyond the full method's 950 tickets", sixOf49, {20, 6, 3, 3}, WheelRequestRefusal::None},
+        {"the ticket size is the lottery's", sixOf49, {12, 3, 3, 6}, WheelRequestRefusal::None},
+        {"repeats",
+         {1, 20, 4, lottery::repeatsAllowed},
+         {8, 4, 2, 2},
+         WheelRequestRefusal::NotDefined},
+        {"K = numbers drawn", sixOf49, {6, 6, 3, 3}, WheelRequestRefusal::SystemCountOutOfLimits},
+        {"K past 20", sixOf49, {21, 6, 3, 3}, WheelRequestRefusal::SystemCountOutOfLimits},
+        {"K past the lottery",
+         {1, 8, 3, lottery::noRepeats},
+         {9, 3, 2, 2},
+         WheelRequestRefusal::MoreThanTheLotteryHas},
+        {"t above m", sixOf49, {12, 6, 4, 3}, WheelRequestRefusal::GuaranteeOutOfRange},
+        {"t of 0", sixOf49, {12, 6, 0, 3}, WheelRequestRefusal::GuaranteeOutOfRange},
+        {"m past the numbers drawn",
+         sixOf49,
+         {12, 6, 3, 7},
+         WheelRequestRefusal::GuaranteeOutOfRange},
+        {"5 if 5 over 20 needs thousands",
+         sixOf49,
+         {20, 6, 5, 5},
+         WheelRequestRefusal::TooManyTickets},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wheeling::CheckWheelRequest(c.params, c.request), c.refusal) << c.what;
+}
+
+TEST(WheelRequestTest, NoWheelHasFewerTicketsThanTheCountingBound) {
+    struct Case {
+        GuaranteedWheelRequest request;
+        std::int64_t least;
+    };
+    // 5 if 5 over 20: 15,504 sets of five, six on a ticket. 3 if 6 over 12: 924 sets, 662 on a
+    // ticket, and two disjoint tickets do it. 3 if 3 over 12: 220 sets, 20 on a ticket, while
+    // the best wheel has 15.
+    for (const Case& c : std::vector<Case>{{{20, 6, 5, 5}, 2584},
+                                           {{12, 6, 3, 6}, 2},
+                                           {{12, 6, 3, 3}, 11},
+                                           {{10, 5, 3, 3}, 12},
+                                           {{12, 6, 7, 7}, 0}})
+        EXPECT_EQ(wheeling::LeastTickets(c.request), c.least)
+            << c.request.systemCount << " numbers, " << c.request.guaranteed << " if "
+            << c.request.drawnAmong;
+}
+
+TEST(WheelRequestTest, TheOfferIsAWheelOfAHandfulOfTickets) {
+    struct Case {
+        LotteryParams params;
+        int systemCount;
+        int guaranteed;
+    };
+    for (const Case& c : std::vector<Case>{{sixOf49, 12, 3},
+                                           {{1, 8, 3, lottery::noRepeats}, 6, 2},
+                                           {{1, 12, 7, lottery::noRepeats}, 12, 3},
+                                           {{0, 98, 7, lottery::noRepeats}, 14, 3}}) {
+        const GuaranteedWheelRequest offered = wheeling::DefaultWheelRequest(c.params);
+        EXPECT_EQ(offered.systemCount, c.systemCount);
+        EXPECT_EQ(offered.guaranteed, c.guaranteed);
+        EXPECT_EQ(offered.drawnAmong, c.guaranteed);
+        EXPECT_EQ(wheeling::CheckWheelRequest(c.params, offered), WheelRequestRefusal::None);
+    }
+}
+
+TEST(WheelRequestTest, HeadingsSayTheGuarantee) {
+    EXPECT_EQ(wheeling::HeadingWithGuarantee(" * Guaranteed Wheeling * ", "3 if 4"),
+              " * Guaranteed Wheeling, 3 if 4 * ");
+    EXPECT_EQ(wheeling::HeadingWithGuarantee("Wheeling/Guaranteed Wheel", "3 if 4"),
+              "Wheeling/Guaranteed Wheel, 3 if 4");
+    EXPECT_EQ(wheeling::GuaranteeLineText({5, 5, 792, 0}), "5 if 5\t792\t-");
+    EXPECT_EQ(wheeling::GuaranteeLineText({6, 2, 924, 1}), "2 if 6\t924\t1 (0.1%)");
+}
+
+// Columns widen with the largest total; with repeats every equal pair counts, up to seven.
+TEST(WheelRequestTest, CheckLinesWidenForLargeTotalsAndRepeats) {
+    engine::EngineDate date = 0;
+    ASSERT_EQ(engine::TableEngine::DateEncode(3, 14, 2026, date), engine::status::Ok);
+    lottery::TicketCheckReport report;
+    report.drawings.push_back({32767, date, {1000000, 2, 0, 0, 0, 0, 0, 0}});
+    report.total = report.drawings[0].tickets;
+    EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::repeatsAllowed}), 8);
+    EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::noRepeats}), 4);
+    EXPECT_EQ(
+        wheeling::TicketCheckLines(report, 4),
+        (std::vector<std::string>{" Drawing  Date                  0        1        2        3",
+                                  "   32767  2026/03/14      1000000        2        0        0",
+                                  " Total of 1 drawing       1000000        2        0        0"}));
+}
+
+} // namespace

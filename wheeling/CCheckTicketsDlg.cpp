@@ -1,0 +1,156 @@
+#include "wheeling/CCheckTicketsDlg.h"
+
+#include "lottery/OpenLottery.h"
+#include "platform/controls/DataExchange.h"
+#include "platform/controls/ListBox.h"
+#include "platform/printing/Printing.h"
+#include "platform/seams/MessageBox.h"
+#include "resources/Ids.h"
+#include "resources/WheelingDialogs.h"
+#include "wheeling/TicketCheckLines.h"
+#include "wheeling/TicketCheckPrintout.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace wheeling {
+
+using namespace lottery;
+
+namespace {
+
+// The messages of Compare Drawings, for the same mistakes.
+void InputError(const std::string& text) {
+    platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::OkCancel);
+}
+
+} // namespace
+
+CCheckTicketsDlg::CCheckTicketsDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
+                                   std::vector<TicketNumbers> tickets)
+    : platform::Dialog(resources::CheckTicketsDialogTemplate()),
+      m_firstDrawing(openLottery.drawingCount), m_lastDrawing(openLottery.drawingCount),
+      m_engine(engine), m_openLottery(openLottery), m_tickets(std::move(tickets)) {}
+
+void CCheckTicketsDlg::onInitDialog() {
+    platform::Dialog::onInitDialog();
+    const std::size_t count = m_tickets.size();
+    controls().setText(ids::CheckSummary,
+                       "The " + std::to_string(count) +
+                           (count == 1 ? " listed ticket" : " listed tickets") +
+                           " against drawings on file, or against numbers you type.");
+    enableInput();
+}
+
+void CCheckTicketsDlg::doDataExchange(platform::DataExchange& exchange) {
+    exchange.check(ids::CheckTypedNumbers, m_typedNumbers);
+    // Only the fields in use are read: a disabled field cannot be mended by the user.
+    const bool loading = !exchange.saveAndValidate();
+    if (loading || !m_typedNumbers) {
+        exchange.integer(ids::CheckFirstDrawing, m_firstDrawing, 1, maxDrawings);
+        exchange.integer(ids::CheckLastDrawing, m_lastDrawing);
+    }
+    if (loading || m_typedNumbers) {
+        // The numbers a lottery does not draw show, greyed, as Compare Drawings shows them.
+        const int shown = loading ? numbersPerRecord : CountedNumbers(m_openLottery.numbersDrawn);
+        for (int k = 0; k < shown; ++k)
+            exchange.integer(ids::CheckNumber1 + k, m_numbers[static_cast<std::size_t>(k)]);
+    }
+}
+
+void CCheckTicketsDlg::enableInput() {
+    const bool typed = controls().isChecked(ids::CheckTypedNumbers);
+    controls().enable(ids::CheckFirstDrawing, !typed);
+    controls().enable(ids::CheckLastDrawing, !typed);
+    for (int k = 0; k < numbersPerRecord; ++k)
+        controls().enable(ids::CheckNumber1 + k,
+                          typed && k < CountedNumbers(m_openLottery.numbersDrawn));
+    controls().enable(ids::CheckPrint, !m_lines.empty());
+}
+
+void CCheckTicketsDlg::onCommand(int id) {
+    if (id == ids::CheckTypedNumbers)
+        enableInput();
+    else if (id == ids::CheckPrint)
+        print();
+}
+
+bool CCheckTicketsDlg::inputAccepted() {
+    if (!m_typedNumbers) {
+        if (m_firstDrawing < 1 || m_firstDrawing > m_lastDrawing ||
+            m_lastDrawing > m_openLottery.drawingCount) {
+            platform::MessageBox("Can't compare to non\nexisting drawings...",
+                                 platform::MessageIcon::Stop);
+            controls().focus(ids::CheckFirstDrawing);
+            return false;
+        }
+        return true;
+    }
+    const auto drawn = static_cast<std::size_t>(CountedNumbers(m_openLottery.numbersDrawn));
+    const auto typed = m_numbers.begin();
+    const auto end = typed + static_cast<std::ptrdiff_t>(drawn);
+    const auto outside = std::find_if(typed, end, [this](std::int16_t number) {
+        return number < m_openLottery.lowNumber || number > m_openLottery.highNumber;
+    });
+    if (outside != end) {
+        InputError("All numbers must be between " + std::to_string(m_openLottery.lowNumber) +
+                   " and " + std::to_string(m_openLottery.highNumber));
+        controls().focus(ids::CheckNumber1 + static_cast<int>(outside - typed));
+        return false;
+    }
+    if (m_openLottery.duplicatesAllowed != repeatsAllowed) {
+        for (std::size_t k = 1; k < drawn; ++k) {
+            if (std::find(typed, typed + static_cast<std::ptrdiff_t>(k), m_numbers[k]) !=
+                typed + static_cast<std::ptrdiff_t>(k)) {
+                InputError("No duplicate numbers are allowed for\nthis lottery...");
+                controls().focus(ids::CheckNumber1 + static_cast<int>(k));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void CCheckTicketsDlg::onOK() {
+    // A failed exchange has shown its message; nothing is counted on stale values.
+    if (!updateData(true) || !inputAccepted())
+        return;
+    check();
+}
+
+void CCheckTicketsDlg::check() {
+    const LotteryParams params = m_openLottery.params();
+    TicketCheckReport report;
+    std::string summary;
+    if (m_typedNumbers) {
+        DrawRecord drawing{};
+        drawing.numbers = m_numbers;
+        const MatchCounts counts = TicketChecker(m_tickets, params).check(drawing);
+        report.drawings.push_back({0, 0, counts});
+        report.total = counts;
+        summary = TicketCheckSummary(
+            m_tickets.size(),
+            std::vector<std::int16_t>(m_numbers.begin(),
+                                      m_numbers.begin() + CountedNumbers(params.numbersDrawn)),
+            params.highNumber);
+    } else {
+        report = CheckTickets(m_engine, m_openLottery, m_tickets, m_firstDrawing, m_lastDrawing);
+        summary = TicketCheckSummary(m_tickets.size(), m_firstDrawing, m_lastDrawing);
+    }
+    m_lines = TicketCheckLines(report, MatchColumns(params));
+    m_lines.insert(m_lines.begin(), " " + summary + ", by the numbers each ticket matched:");
+
+    platform::ListBox& list = *controls().listBox(ids::CheckResultList);
+    list.resetContent();
+    for (const std::string& line : m_lines)
+        list.addString(line);
+    list.setCurSel(0);
+    enableInput();
+}
+
+void CCheckTicketsDlg::print() {
+    TicketCheckPrintout printout("Wheeling/Check Tickets", m_openLottery.lotteryPath, m_lines);
+    platform::Print(printout, nullptr);
+}
+
+} // namespace wheeling

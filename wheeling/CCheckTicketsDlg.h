@@ -1,0 +1,52 @@
+#pragma once
+
+#include "lottery/CompareCounts.h"
+#include "lottery/TicketCheck.h"
+#include "platform/controls/Dialog.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace wheeling {
+
+// Dialog 153, "Check Tickets": how many of the listed tickets matched 0, 1, 2, ... numbers of
+// each drawing of a range on file (the latest drawing at first), and in total, or of numbers
+// typed in place of a drawing. Check counts and shows the table; the dialog stays open for
+// another check until Close, and Print prints the table shown.
+class CCheckTicketsDlg : public platform::Dialog {
+public:
+    CCheckTicketsDlg(engine::TableEngine& engine, const lottery::OpenLottery& openLottery,
+                     std::vector<lottery::TicketNumbers> tickets);
+
+    int m_firstDrawing = 0;
+    int m_lastDrawing = 0;
+    bool m_typedNumbers = false;
+    lottery::TypedNumbers m_numbers{};
+
+    // The lines of the last check, as listed and printed.
+    const std::vector<std::string>& resultLines() const { return m_lines; }
+
+protected:
+    void onInitDialog() override;
+    void onOK() override;
+    void onCommand(int id) override;
+    void doDataExchange(platform::DataExchange& exchange) override;
+
+private:
+    void enableInput();
+    bool inputAccepted();
+    void check();
+    void print();
+
+    engine::TableEngine& m_engine;
+    const lottery::OpenLottery& m_openLottery;
+    std::vector<lottery::TicketNumbers> m_tickets;
+    std::vector<std::string> m_lines;
+};
+
+} // namespace wheeling

@@ -1,0 +1,81 @@
+#include "wheeling/CGuaranteedWheelDlg.h"
+
+#include "platform/controls/DataExchange.h"
+#include "platform/seams/MessageBox.h"
+#include "resources/Ids.h"
+#include "resources/WheelingDialogs.h"
+#include "wheeling/CWheelSystemDlg.h"
+#include "wheeling/WheelRequest.h"
+
+#include <string>
+
+namespace wheeling {
+
+CGuaranteedWheelDlg::CGuaranteedWheelDlg(const lottery::LotteryParams& params)
+    : platform::Dialog(resources::GuaranteedWheelDialogTemplate()), m_params(params) {
+    const lottery::GuaranteedWheelRequest offered = DefaultWheelRequest(params);
+    m_systemCount = static_cast<std::int16_t>(offered.systemCount);
+    m_guaranteed = static_cast<std::int16_t>(offered.guaranteed);
+    m_drawnAmong = static_cast<std::int16_t>(offered.drawnAmong);
+}
+
+lottery::GuaranteedWheelRequest CGuaranteedWheelDlg::request() const {
+    return {m_systemCount, lottery::CountedNumbers(m_params.numbersDrawn), m_guaranteed,
+            m_drawnAmong};
+}
+
+void CGuaranteedWheelDlg::onInitDialog() {
+    platform::Dialog::onInitDialog();
+    controls().setText(
+        ids::WheelRequestNote,
+        "1 <= t <= m <= " + std::to_string(lottery::CountedNumbers(m_params.numbersDrawn)) +
+            "; no guarantee that needs more than " + std::to_string(maxGuaranteedTickets) +
+            " tickets. The search takes up to a few seconds.");
+}
+
+void CGuaranteedWheelDlg::doDataExchange(platform::DataExchange& exchange) {
+    exchange.integer(ids::WheelSystemCount, m_systemCount);
+    exchange.integer(ids::WheelGuaranteed, m_guaranteed);
+    exchange.integer(ids::WheelDrawnAmong, m_drawnAmong);
+}
+
+std::string CGuaranteedWheelDlg::refusalText(WheelRequestRefusal refusal) const {
+    switch (refusal) {
+    case WheelRequestRefusal::None:
+        break;
+    case WheelRequestRefusal::NotDefined:
+        return guaranteeNotDefined;
+    case WheelRequestRefusal::SystemCountOutOfLimits:
+        return SystemCountRefusalText(lottery::SystemCountRefusal::OutOfLimits, m_params);
+    case WheelRequestRefusal::MoreThanTheLotteryHas:
+        return SystemCountRefusalText(lottery::SystemCountRefusal::MoreThanTheLotteryHas, m_params);
+    case WheelRequestRefusal::GuaranteeOutOfRange:
+        return "Enter a guarantee \"t if m\" with\n1 <= t <= m <= " +
+               std::to_string(lottery::CountedNumbers(m_params.numbersDrawn)) + ".";
+    case WheelRequestRefusal::TooManyTickets:
+        return "This wheel needs at least " + std::to_string(LeastTickets(request())) +
+               " tickets:\nask for one of at most " + std::to_string(maxGuaranteedTickets) + ".";
+    }
+    return {};
+}
+
+void CGuaranteedWheelDlg::onOK() {
+    if (!updateData(true))
+        return;
+    const WheelRequestRefusal refusal = CheckWheelRequest(m_params, request());
+    if (refusal == WheelRequestRefusal::None) {
+        endDialog(Ok);
+        return;
+    }
+    // Either answer goes back to the dialog, with what was typed.
+    platform::MessageBox(refusalText(refusal), platform::MessageIcon::None,
+                         platform::MessageButtons::OkCancel);
+    if (refusal != WheelRequestRefusal::GuaranteeOutOfRange)
+        controls().focus(ids::WheelSystemCount);
+    else if (m_guaranteed < 1 || m_guaranteed > m_drawnAmong)
+        controls().focus(ids::WheelGuaranteed);
+    else
+        controls().focus(ids::WheelDrawnAmong);
+}
+
+} // namespace wheeling

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "lottery/CoveringDesign.h"
+#include "lottery/LotteryFile.h"
+#include "platform/controls/Dialog.h"
+#include "wheeling/WheelRequest.h"
+
+#include <cstdint>
+#include <string>
+
+namespace wheeling {
+
+// Dialog 152, "Guaranteed Wheel": the system count K, as for the full method, and the guarantee
+// "t if m" its tickets are to keep. OK keeps it open with a message, and what was typed, until
+// the request suits the lottery and needs no more tickets than a wheel may list.
+class CGuaranteedWheelDlg : public platform::Dialog {
+public:
+    explicit CGuaranteedWheelDlg(const lottery::LotteryParams& params);
+
+    // Once confirmed: the request, its ticket size the numbers drawn.
+    lottery::GuaranteedWheelRequest request() const;
+
+    std::int16_t m_systemCount = 0;
+    std::int16_t m_guaranteed = 0;
+    std::int16_t m_drawnAmong = 0;
+
+protected:
+    void onInitDialog() override;
+    void onOK() override;
+    void doDataExchange(platform::DataExchange& exchange) override;
+
+private:
+    std::string refusalText(WheelRequestRefusal refusal) const;
+
+    lottery::LotteryParams m_params;
+};
+
+} // namespace wheeling

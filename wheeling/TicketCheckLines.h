@@ -1,0 +1,27 @@
+#pragma once
+
+#include "lottery/LotteryFile.h"
+#include "lottery/TicketCheck.h"
+
+#include <string>
+#include <vector>
+
+namespace wheeling {
+
+// The columns of matches a check shows: 0 to numbersDrawn, or, where a number may repeat and
+// every equal pair counts, 0 to 7.
+int MatchColumns(const lottery::LotteryParams& params);
+
+// The result of a ticket check as a table in a fixed-pitch font: a heading line with the
+// number of matches over each column, a line per drawing (its number and date year first, or
+// "Typed numbers" for drawing 0) with the tickets that had that many matches, and the total
+// over them all. Every column is as wide as the total's largest count needs.
+std::vector<std::string> TicketCheckLines(const lottery::TicketCheckReport& report, int columns);
+
+// "15 tickets against drawing 412", "... against drawings 400 to 412", or "... against
+// 03-11-19-27-38-45" for numbers typed in place of a drawing.
+std::string TicketCheckSummary(std::size_t tickets, std::int32_t first, std::int32_t last);
+std::string TicketCheckSummary(std::size_t tickets, const std::vector<std::int16_t>& typed,
+                               int highNumber);
+
+} // namespace wheeling

@@ -1,0 +1,59 @@
+#include "wheeling/TicketCheckPrintout.h"
+
+#include "listings/PageHeader.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace wheeling {
+
+namespace {
+
+// The print dialog offers this many pages before the page size is known, as the list views do.
+constexpr int printDialogMaxPage = 99;
+
+} // namespace
+
+TicketCheckPrintout::TicketCheckPrintout(std::string heading, std::string lotteryPath,
+                                         std::vector<std::string> lines)
+    : m_heading(std::move(heading)), m_lotteryPath(std::move(lotteryPath)),
+      m_lines(std::move(lines)) {}
+
+bool TicketCheckPrintout::onPreparePrinting(platform::PrintInfo& info) {
+    info.maxPage = printDialogMaxPage;
+    return platform::DoPreparePrinting(info);
+}
+
+void TicketCheckPrintout::onBeginPrinting(platform::DrawingContext& context,
+                                          platform::PrintInfo& info) {
+    const platform::DeviceCaps caps = context.deviceCaps();
+    info.drawRect.right = caps.horizontalResolution;
+    info.drawRect.bottom = caps.verticalResolution;
+    m_state.linesPerPage = listings::LinesPerPage(caps.verticalResolution, caps.pixelsPerInchY,
+                                                  context.textMetrics().height);
+    m_state.totalLines = static_cast<int>(m_lines.size());
+    // A check that fills its last page exactly gets no page of the header alone after it.
+    const int perPage = std::max(m_state.linesPerPage, 1);
+    info.maxPage = std::max(1, (m_state.totalLines + perPage - 1) / perPage);
+    info.currentPage = 1;
+    listings::SetPageLines(m_state, 1, 0);
+}
+
+void TicketCheckPrintout::onPrepareDC(platform::DrawingContext&, platform::PrintInfo* info) {
+    if (info)
+        listings::SetPageLines(m_state, info->currentPage, 0);
+}
+
+void TicketCheckPrintout::onPrint(platform::DrawingContext& context, platform::PrintInfo& info) {
+    listings::PrintPageHeader(context, info.drawRect, m_heading, m_lotteryPath);
+    const platform::DeviceCaps caps = context.deviceCaps();
+    const int lineHeight = context.textMetrics().height;
+    int y = caps.pixelsPerInchY + lineHeight;
+    for (int index = m_state.firstLine; index < m_state.endLine; ++index) {
+        if (index >= 0 && index < static_cast<int>(m_lines.size()))
+            context.textOut(caps.pixelsPerInchX / 2, y, m_lines[static_cast<std::size_t>(index)]);
+        y += lineHeight;
+    }
+}
+
+} // namespace wheeling
