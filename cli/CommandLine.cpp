@@ -48,8 +48,8 @@ const std::vector<Command>& Commands() {
          &RunImport},
         {"--export", "LOTTERY.db FILE.csv", "Write the drawings of the lottery to a CSV file.", 2,
          0, "", &RunExport},
-        {"--print", "VIEW [K] LOTTERY.db --pdf OUT.pdf",
-         "Print a view into a PDF file, as File > Print prints it. VIEW is one of:", 5, 1,
+        {"--print", "VIEW [K [T M]] LOTTERY.db --pdf OUT.pdf",
+         "Print a view into a PDF file, as File > Print prints it. VIEW is one of:", 7, 3,
          PrintableViewsHelp(), &RunPrint},
         {"--help", "", "Show this help.", 0, 0, "", &RunHelp},
     };

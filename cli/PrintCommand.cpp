@@ -20,7 +20,8 @@ namespace {
 constexpr const char* programFolder = "drawkeep";
 
 std::string Usage() {
-    return "Usage: drawkeep --print VIEW [K] LOTTERY.db --pdf OUT.pdf\nSee drawkeep --help.\n";
+    return "Usage: drawkeep --print VIEW [K [T M]] LOTTERY.db --pdf OUT.pdf\n"
+           "See drawkeep --help.\n";
 }
 
 } // namespace
@@ -36,15 +37,17 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
         err << "drawkeep: there is no view \"" << arguments[0] << "\" to print.\n" << Usage();
         return nothingDone;
     }
-    const bool countGiven = count == 5;
-    if (countGiven != view->takesSystemCount) {
-        err << "drawkeep: " << view->name
-            << (view->takesSystemCount ? " needs the system count K.\n"
-                                       : " takes no system count.\n")
-            << Usage();
+    const std::vector<std::string> counts(arguments.begin() + 1, arguments.end() - 3);
+    if (counts.size() != view->counts.size()) {
+        err << "drawkeep: " << view->name;
+        if (view->counts.empty())
+            err << " takes no system count.\n";
+        else
+            err << " needs the system count K"
+                << (view->counts.size() > 1 ? " and the guarantee T M" : "") << ".\n";
+        err << Usage();
         return nothingDone;
     }
-    const std::string systemCount = countGiven ? arguments[1] : std::string();
     const std::string& lotteryPath = arguments[count - 3];
     const std::string& pdf = arguments[count - 1];
 
@@ -67,8 +70,7 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
     const platform::OffscreenApplication application(programFolder);
     lottery::PoolState pool;
     ViewSources sources{session.engine(), session.lottery(), pool, poolFolder};
-    const std::unique_ptr<platform::View> printable =
-        MakePrintableView(*view, sources, systemCount);
+    const std::unique_ptr<platform::View> printable = MakePrintableView(*view, sources, counts);
     if (!printable) {
         err << "drawkeep: nothing was printed.\n";
         return nothingDone;

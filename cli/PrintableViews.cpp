@@ -19,34 +19,38 @@ namespace {
 // The wheeling view is offered from ten drawings on, the charts and statistics from one.
 constexpr std::int32_t wheelingDrawings = 10;
 
-// Answers dialog 113 with the count from the command line, as a person would type it and press
-// OK: the dialog's own checks decide, and a refused count (its message shown) cancels the
-// dialog. Any other dialog is cancelled.
-class SystemCountAnswer : public platform::ModalRunner {
+// Answers the wheel's dialog with the counts from the command line, as a person would type
+// them and press OK: the dialog's own checks decide, and a refused count (its message shown)
+// cancels the dialog. Any other dialog is cancelled.
+class WheelDialogAnswer : public platform::ModalRunner {
 public:
-    explicit SystemCountAnswer(std::string count)
-        : m_count(std::move(count)), m_previous(platform::InstallModalRunner(this)) {}
-    ~SystemCountAnswer() override { platform::InstallModalRunner(m_previous); }
-    SystemCountAnswer(const SystemCountAnswer&) = delete;
-    SystemCountAnswer& operator=(const SystemCountAnswer&) = delete;
+    explicit WheelDialogAnswer(const std::vector<std::string>& counts)
+        : m_counts(counts), m_previous(platform::InstallModalRunner(this)) {}
+    ~WheelDialogAnswer() override { platform::InstallModalRunner(m_previous); }
+    WheelDialogAnswer(const WheelDialogAnswer&) = delete;
+    WheelDialogAnswer& operator=(const WheelDialogAnswer&) = delete;
 
     int run(platform::Dialog& dialog) override {
-        if (dialog.controls().contains(ids::WheelSystemCount)) {
-            dialog.controls().setText(ids::WheelSystemCount, m_count);
+        // The system count first, then the guaranteed wheel's T and M where the dialog has them.
+        const int fields[] = {ids::WheelSystemCount, ids::WheelGuaranteed, ids::WheelDrawnAmong};
+        std::size_t typed = 0;
+        for (const int field : fields)
+            if (typed < m_counts.size() && dialog.controls().contains(field))
+                dialog.controls().setText(field, m_counts[typed++]);
+        if (typed == m_counts.size() && typed > 0)
             dialog.press(ids::Ok);
-        }
         if (dialog.isOpen())
             dialog.press(ids::Cancel);
         return dialog.result();
     }
 
 private:
-    std::string m_count;
+    const std::vector<std::string>& m_counts;
     platform::ModalRunner* m_previous;
 };
 
 std::unique_ptr<platform::View> MakeWheel(const PrintableView& entry, ViewSources& sources,
-                                          const std::string& systemCount) {
+                                          const std::vector<std::string>& counts) {
     auto wheel = std::make_unique<wheeling::CWheel>(sources.engine, sources.openLottery,
                                                     wheeling::CWheel::ComboFinder());
     wheel->onInitialUpdate();
@@ -54,7 +58,7 @@ std::unique_ptr<platform::View> MakeWheel(const PrintableView& entry, ViewSource
     if (!method)
         return nullptr;
     {
-        const SystemCountAnswer answer(systemCount);
+        const WheelDialogAnswer answer(counts);
         wheel->execute(entry.command);
     }
     // A refused count or a lottery too small for the method leaves the wheel as it was.
@@ -67,25 +71,63 @@ std::unique_ptr<platform::View> MakeWheel(const PrintableView& entry, ViewSource
 
 const std::vector<PrintableView>& PrintableViews() {
     static const std::vector<PrintableView> views{
-        {"drawings", ViewKind::Drawings, 0, false, 0, "the Drawings listing"},
-        {"statistics", ViewKind::Statistics, 0, false, 1, "the Statistics listing"},
-        {"frequency", ViewKind::Chart, ids::FrequencyGraph, false, 1,
+        {"drawings", ViewKind::Drawings, 0, {}, 0, "the Drawings listing"},
+        {"statistics", ViewKind::Statistics, 0, {}, 1, "the Statistics listing"},
+        {"frequency",
+         ViewKind::Chart,
+         ids::FrequencyGraph,
+         {},
+         1,
          "the Frequency chart of every drawing on file"},
-        {"hot", ViewKind::Chart, ids::HotNumbersGraph, false, 1,
+        {"hot",
+         ViewKind::Chart,
+         ids::HotNumbersGraph,
+         {},
+         1,
          "the Hot Numbers chart of every drawing on file"},
-        {"cold", ViewKind::Chart, ids::ColdNumbersGraph, false, 1,
+        {"cold",
+         ViewKind::Chart,
+         ids::ColdNumbersGraph,
+         {},
+         1,
          "the Cold Numbers chart of every drawing on file"},
-        {"forecast", ViewKind::Chart, ids::ForecastGraph, false, 1,
+        {"forecast",
+         ViewKind::Chart,
+         ids::ForecastGraph,
+         {},
+         1,
          "the Forecast chart of every drawing on file"},
-        {"wheel-one", ViewKind::Wheel, ids::OneTicket, false, wheelingDrawings,
+        {"wheel-one",
+         ViewKind::Wheel,
+         ids::OneTicket,
+         {},
+         wheelingDrawings,
          "the One Ticket wheel"},
-        {"wheel-short", ViewKind::Wheel, ids::ShortMethod, true, wheelingDrawings,
+        {"wheel-short",
+         ViewKind::Wheel,
+         ids::ShortMethod,
+         {"K"},
+         wheelingDrawings,
          "the Short Method wheel of K system numbers"},
-        {"wheel-full", ViewKind::Wheel, ids::FullMethod, true, wheelingDrawings,
+        {"wheel-full",
+         ViewKind::Wheel,
+         ids::FullMethod,
+         {"K"},
+         wheelingDrawings,
          "the Full System wheel of K system numbers"},
-        {"wheel-bestbets", ViewKind::Wheel, ids::BestBets, false, wheelingDrawings,
+        {"wheel-bestbets",
+         ViewKind::Wheel,
+         ids::BestBets,
+         {},
+         wheelingDrawings,
          "the Best Bets wheel"},
-        {"pool", ViewKind::Pool, 0, false, 0, "the Pool Manager's list of accounts"},
+        {"wheel-guaranteed",
+         ViewKind::Wheel,
+         ids::GuaranteedWheel,
+         {"K", "T", "M"},
+         wheelingDrawings,
+         "a Guaranteed Wheel of K system numbers: T of any M of them"},
+        {"pool", ViewKind::Pool, 0, {}, 0, "the Pool Manager's list of accounts"},
     };
     return views;
 }
@@ -100,15 +142,18 @@ const PrintableView* FindPrintableView(const std::string& name) {
 std::string PrintableViewsHelp() {
     std::string text;
     for (const PrintableView& view : PrintableViews()) {
-        std::string name = view.name + (view.takesSystemCount ? " K" : "");
-        name.resize(std::max<std::size_t>(name.size() + 2, 18), ' ');
+        std::string name = view.name;
+        for (const std::string& count : view.counts)
+            name += " " + count;
+        name.resize(std::max<std::size_t>(name.size() + 2, 24), ' ');
         text += "        " + name + view.summary + "\n";
     }
-    return text + "      K is how many of the best-ranked numbers the wheel plays.\n";
+    return text + "      K is how many of the best-ranked numbers the wheel plays; in a guaranteed\n"
+                  "      wheel, some ticket holds T of any M of them that are drawn.\n";
 }
 
 std::unique_ptr<platform::View> MakePrintableView(const PrintableView& view, ViewSources& sources,
-                                                  const std::string& systemCount) {
+                                                  const std::vector<std::string>& counts) {
     switch (view.kind) {
     case ViewKind::Drawings: {
         auto drawings = std::make_unique<listings::CDraws>(sources.engine, sources.openLottery);
@@ -128,7 +173,7 @@ std::unique_ptr<platform::View> MakePrintableView(const PrintableView& view, Vie
         return chart;
     }
     case ViewKind::Wheel:
-        return MakeWheel(view, sources, systemCount);
+        return MakeWheel(view, sources, counts);
     case ViewKind::Pool: {
         auto pool = std::make_unique<pool::CPool>(sources.engine, sources.pool, sources.openLottery,
                                                   sources.poolFolder);

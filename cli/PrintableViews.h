@@ -28,8 +28,9 @@ struct PrintableView {
     std::string name;
     ViewKind kind;
     int command = 0;
-    // The wheels whose system count dialog 113 asks for take it on the command line.
-    bool takesSystemCount = false;
+    // What the wheel's dialog asks for, given on the command line in this order: "K" for
+    // dialog 113, "K T M" for the guaranteed wheel; empty for a view that asks nothing.
+    std::vector<std::string> counts;
     // The window offers the view from this many drawings on.
     std::int32_t neededDrawings = 0;
     std::string summary;
@@ -50,9 +51,9 @@ struct ViewSources {
 };
 
 // The view as the window makes it, filled by its first update, showing the chart or wheel the
-// entry names; the wheel's system count goes through dialog 113 as if typed there. Null when
-// the view refused (its message shown).
+// entry names; the wheel's counts go through its dialog as if typed there. Null when the view
+// refused (its message shown).
 std::unique_ptr<platform::View> MakePrintableView(const PrintableView& view, ViewSources& sources,
-                                                  const std::string& systemCount);
+                                                  const std::vector<std::string>& counts);
 
 } // namespace cli

@@ -58,10 +58,12 @@ TEST_F(CommandLineTest, HelpListsTheCommandsThatExist) {
     for (const cli::Command& command : cli::Commands())
         EXPECT_NE(help.find("drawkeep " + command.name), std::string::npos) << command.name;
     EXPECT_NE(help.find("drawkeep -e"), std::string::npos);
-    for (const cli::PrintableView& view : cli::PrintableViews())
-        EXPECT_NE(help.find("        " + view.name + (view.takesSystemCount ? " K " : " ")),
-                  std::string::npos)
-            << view.name;
+    for (const cli::PrintableView& view : cli::PrintableViews()) {
+        std::string entry = "        " + view.name;
+        for (const std::string& count : view.counts)
+            entry += " " + count;
+        EXPECT_NE(help.find(entry + " "), std::string::npos) << view.name;
+    }
 }
 
 TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {

@@ -141,8 +141,8 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintWithItsReason) {
          {"hot", m_dir.file("PICK6"), "--pdf", pick6},
          "is the lottery itself: it is not written over."},
         {"output the pool", {"pool", pick6, "--pdf", poolFile}, "is the pool itself"},
-        {"no --pdf", {"drawings", pick6, pdf, pdf}, "Usage: drawkeep --print VIEW [K]"},
-        {"too few arguments", {"drawings", pick6}, "Usage: drawkeep --print VIEW [K]"},
+        {"no --pdf", {"drawings", pick6, pdf, pdf}, "Usage: drawkeep --print VIEW [K [T M]]"},
+        {"too few arguments", {"drawings", pick6}, "Usage: drawkeep --print VIEW [K [T M]]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +175,8 @@ TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
         {"wheel-short", {{"9"}, {"Wheeling/Short Method", "Ticket 009"}}},
         {"wheel-full", {{"7"}, {"Wheeling/Full System", "Ticket 007"}}},
         {"wheel-bestbets", {{}, {"Wheeling/Best Bets", "Ticket 001"}}},
+        {"wheel-guaranteed",
+         {{"8", "3", "3"}, {"Wheeling/Guaranteed Wheel, 3 if 3", "Ticket 001"}}},
         {"pool", {{}, {"Pool Accounts", "Office", "12.50"}}},
     };
     for (const cli::PrintableView& view : cli::PrintableViews()) {
@@ -208,8 +210,9 @@ TEST(PrintableViews, HoldEveryWheelingMethod) {
                        printable.command == method.command;
             });
         ASSERT_NE(view, views.end()) << method.pageHeading << " cannot be printed";
-        EXPECT_EQ(view->takesSystemCount, method.systemCount == wheeling::SystemCountSource::Dialog)
-            << view->name;
+        const bool asked = method.systemCount == wheeling::SystemCountSource::Dialog ||
+                           method.systemCount == wheeling::SystemCountSource::Search;
+        EXPECT_EQ(!view->counts.empty(), asked) << view->name;
     }
 }
 
