@@ -8,6 +8,7 @@
 #include "platform/printing/OffscreenApplication.h"
 #include "platform/printing/Printing.h"
 #include "platform/seams/UserFolders.h"
+#include "resources/Strings.h"
 
 #include <filesystem>
 #include <ostream>
@@ -15,9 +16,6 @@
 namespace cli {
 
 namespace {
-
-// The window keeps the pool in the program's data folder, whichever lottery is open.
-constexpr const char* programFolder = "drawkeep";
 
 std::string Usage() {
     return "Usage: drawkeep --print VIEW [K [T M]] LOTTERY.db --pdf OUT.pdf\n"
@@ -60,14 +58,14 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
             << " or more on file.\n";
         return nothingDone;
     }
-    const std::filesystem::path poolFolder = platform::UserDataFolder(programFolder);
+    const std::filesystem::path poolFolder = platform::UserDataFolder(resources::ProgramFolder);
     const bool lotteryFile = session.isLotteryFile(pdf);
     if (lotteryFile || SameFile(pdf, lottery::PoolTablePath(poolFolder).string())) {
         err << "drawkeep: " << pdf << (lotteryFile ? " is the lottery" : " is the pool")
             << " itself: it is not written over.\n";
         return nothingDone;
     }
-    const platform::OffscreenApplication application(programFolder);
+    const platform::OffscreenApplication application(resources::ProgramFolder);
     lottery::PoolState pool;
     ViewSources sources{session.engine(), session.lottery(), pool, poolFolder};
     const std::unique_ptr<platform::View> printable = MakePrintableView(*view, sources, counts);

@@ -32,7 +32,6 @@ namespace shell {
 
 namespace {
 
-constexpr const char* programFolder = "drawkeep";
 constexpr const char* notLotteryOpenable = "Cannot open Lottery file!";
 constexpr const char* oneLotteryAtATime =
     "A lottery is already open.\nClose it before opening another one.";
@@ -46,7 +45,7 @@ std::string OpeningText(const std::string& name) {
 } // namespace
 
 CDKPApp::CDKPApp(int& argc, char** argv)
-    : platform::Application(argc, argv, programFolder, "DKP"),
+    : platform::Application(argc, argv, resources::ProgramFolder, "DKP"),
       m_openLottery(lottery::TheOpenLottery()) {
     setResources(&m_resources);
     setTitle(resources::AppTitle);
@@ -255,7 +254,7 @@ std::string CDKPApp::lotteryFolder() const {
         if (!last.empty() && std::filesystem::is_directory(last, error))
             return last.string();
     }
-    const std::filesystem::path data = platform::UserDataFolder(programFolder);
+    const std::filesystem::path data = platform::UserDataFolder(resources::ProgramFolder);
     if (data.empty())
         return {};
     std::filesystem::create_directories(data, error);
@@ -295,7 +294,7 @@ void CDKPApp::addTemplates() {
     // program was started in.
     m_pPoolTemplate = add(ids::PoolResource, [this] {
         return std::make_unique<pool::CPool>(m_engine, lottery::ThePoolState(), m_openLottery,
-                                             platform::UserDataFolder(programFolder));
+                                             platform::UserDataFolder(resources::ProgramFolder));
     });
     m_pWheelTemplate = add(ids::WheelingResource, [this] {
         return std::make_unique<wheeling::CWheel>(m_engine, m_openLottery, [this] {
