@@ -36,17 +36,13 @@ std::string PaddedTo(const std::string& text, std::size_t width) {
 constexpr std::size_t printColumn = 23;
 constexpr std::size_t printActivityColumn = 13;
 
-struct DayMonthYear {
-    int year = 0;
+// A transaction's date as its lines show it, year first.
+std::string DateColumn(engine::EngineDate date) {
     int month = 0;
     int day = 0;
-};
-
-DayMonthYear Decoded(engine::EngineDate date) {
-    DayMonthYear decoded;
-    engine::EngineCheck(
-        engine::TableEngine::DateDecode(date, decoded.month, decoded.day, decoded.year));
-    return decoded;
+    int year = 0;
+    engine::EngineCheck(engine::TableEngine::DateDecode(date, month, day, year));
+    return Format("%4d/%02d/%02d", year, month, day);
 }
 
 } // namespace
@@ -101,8 +97,7 @@ std::string AccountPrintLine(const PoolRecord& account) {
 }
 
 std::string TransactionListLine(const PoolRecord& transaction) {
-    const DayMonthYear date = Decoded(transaction.date);
-    std::string line = Format(" %4d/%02d/%02d ", date.year, date.month, date.day);
+    std::string line = " " + DateColumn(transaction.date) + " ";
     line += transaction.activity;
     line += '\t';
     line += transaction.detail;
@@ -112,8 +107,7 @@ std::string TransactionListLine(const PoolRecord& transaction) {
 }
 
 std::string TransactionPrintLine(const PoolRecord& transaction) {
-    const DayMonthYear date = Decoded(transaction.date);
-    std::string line = Format(" %4d/%02d/%02d ", date.year, date.month, date.day);
+    std::string line = " " + DateColumn(transaction.date) + " ";
     line += PaddedTo(transaction.activity, printActivityColumn);
     line += ' ';
     line += PaddedTo(transaction.detail, printColumn);
@@ -122,8 +116,7 @@ std::string TransactionPrintLine(const PoolRecord& transaction) {
 }
 
 std::string DeleteChoiceLine(const PoolRecord& transaction) {
-    const DayMonthYear date = Decoded(transaction.date);
-    std::string line = Format(" %4d/%02d/%02d  ", date.year, date.month, date.day);
+    std::string line = " " + DateColumn(transaction.date) + "  ";
     line += transaction.activity;
     line += '\t';
     line += transaction.detail;
