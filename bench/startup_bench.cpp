@@ -45,16 +45,21 @@ struct Starts {
     StartResult bare;
 };
 
+// The bare window as it is, and with the least text of an MDI program.
+const std::vector<std::string> withoutText;
+const std::vector<std::string> withText{"--with-text"};
+
 // One start of each, read `settle` after it answered and the program was visited; false (and
 // the benchmark skipped) when either did not answer or the visit failed.
 bool StartBoth(benchmark::State& state, const std::vector<std::string>& arguments,
-               const std::string& title, bool programFirst, Starts& starts,
-               std::chrono::milliseconds settle = {}, const Visit& visit = {}) {
+               const std::string& title, const std::vector<std::string>& bareArguments,
+               bool programFirst, Starts& starts, std::chrono::milliseconds settle = {},
+               const Visit& visit = {}) {
     for (int turn = 0; turn < 2; ++turn) {
         if ((turn == 0) == programFirst)
             starts.program = Starter().start(program, arguments, title, settle, visit);
         else
-            starts.bare = Starter().start(bareWindow, {}, {}, settle);
+            starts.bare = Starter().start(bareWindow, bareArguments, {}, settle);
     }
     for (const auto& [who, start] :
          {std::pair{"the program", &starts.program}, std::pair{"the bare window", &starts.bare}}) {
@@ -82,7 +87,8 @@ bool Ready(benchmark::State& state, bool withFile) {
 // file.
 enum class Until { Answering, Shown };
 
-void StartUntil(benchmark::State& state, bool withFile, Until until) {
+void StartUntil(benchmark::State& state, bool withFile, Until until,
+                const std::vector<std::string>& bareArguments = withoutText) {
     if (!Ready(state, withFile))
         return;
     const std::vector<std::string> arguments =
@@ -90,7 +96,8 @@ void StartUntil(benchmark::State& state, bool withFile, Until until) {
     bool programFirst = true;
     for (auto _ : state) {
         Starts starts;
-        if (!StartBoth(state, arguments, withFile ? fullFileName : "", programFirst, starts))
+        if (!StartBoth(state, arguments, withFile ? fullFileName : "", bareArguments, programFirst,
+                       starts))
             break;
         programFirst = !programFirst;
         dkp::bench::RecordTimes(
@@ -166,14 +173,15 @@ std::string OpenAllViews(ProgramWindow& window) {
     return {};
 }
 
-void MemoryWithFullFile(benchmark::State& state) {
+void MemoryWithFullFile(benchmark::State& state,
+                        const std::vector<std::string>& bareArguments = withoutText) {
     if (!Ready(state, true))
         return;
     bool programFirst = true;
     for (auto _ : state) {
         Starts starts;
-        if (!StartBoth(state, {FullFile()}, fullFileName, programFirst, starts, settleForMemory,
-                       OpenAllViews))
+        if (!StartBoth(state, {FullFile()}, fullFileName, bareArguments, programFirst, starts,
+                       settleForMemory, OpenAllViews))
             break;
         programFirst = !programFirst;
         dkp::bench::RecordValues(state, starts.program.peakResidentMiB,
@@ -193,6 +201,16 @@ const dkp::bench::Ratio againstBareWindow{"bare Qt MDI window", 0};
                             {againstBareWindow.reference, 1.3}, [](benchmark::State& state) {
                                 StartUntil(state, true, Until::Answering);
                             }) -> Iterations(1) -> Repetitions(7);
+// The same two measures against the bare window with text, without a budget: how much of the
+// gap is the fonts and the code that any window showing text needs.
+const dkp::bench::Ratio againstBareWindowWithText{"bare Qt MDI window with a menu and status bar",
+                                                  0};
+[[maybe_unused]] const auto fullStartWithTextRegistration =
+    dkp::bench::RatioBudget("start with the 32,767-drawing file until the window answers, "
+                            "the reference with text",
+                            againstBareWindowWithText, [](benchmark::State& state) {
+                                StartUntil(state, true, Until::Answering, withText);
+                            }) -> Iterations(1) -> Repetitions(7);
 [[maybe_unused]] const auto fullShownRegistration =
     dkp::bench::RatioBudget("start with the 32,767-drawing file until the window shows it",
                             againstBareWindow, [](benchmark::State& state) {
@@ -206,7 +224,13 @@ const dkp::bench::Ratio againstBareWindow{"bare Qt MDI window", 0};
         -> Repetitions(7);
 [[maybe_unused]] const auto memoryRegistration =
     dkp::bench::RatioBudget("peak memory with the 32,767-drawing file open in all five views",
-                            {againstBareWindow.reference, 1.3, "MiB"}, MemoryWithFullFile)
-        -> Repetitions(3);
+                            {againstBareWindow.reference, 1.3, "MiB"}, [](benchmark::State& state) {
+                                MemoryWithFullFile(state);
+                            }) -> Repetitions(3);
+[[maybe_unused]] const auto memoryWithTextRegistration =
+    dkp::bench::RatioBudget(
+        "peak memory with the 32,767-drawing file open in all five views, the reference with text",
+        {againstBareWindowWithText.reference, 0, "MiB"},
+        [](benchmark::State& state) { MemoryWithFullFile(state, withText); }) -> Repetitions(3);
 
 } // namespace
