@@ -45,6 +45,27 @@ std::string DateColumn(engine::EngineDate date) {
     return Format("%4d/%02d/%02d", year, month, day);
 }
 
+// A screen line: what leads it, its label, a tab to the record's detail and its amount in the
+// column AmountColumn gives it.
+std::string ListColumns(std::string line, const std::string& label, const PoolRecord& record) {
+    line += label;
+    line += '\t';
+    line += record.detail;
+    line += AmountColumn(record.amount);
+    line += ' ';
+    return line;
+}
+
+// A printed line: what leads it, its label padded to its column, the detail and the amount.
+std::string PrintColumns(std::string line, const std::string& paddedLabel,
+                         const PoolRecord& record) {
+    line += paddedLabel;
+    line += ' ';
+    line += PaddedTo(record.detail, printColumn);
+    line += Format(" %9.2f ", record.amount);
+    return line;
+}
+
 } // namespace
 
 std::string AmountColumn(double amount) {
@@ -78,51 +99,25 @@ std::string TransactionsHeading(const std::string& accountName) {
 }
 
 std::string AccountListLine(const PoolRecord& account) {
-    std::string line = " ";
-    line += account.accountName;
-    line += '\t';
-    line += account.detail;
-    line += AmountColumn(account.amount);
-    line += ' ';
-    return line;
+    return ListColumns(" ", account.accountName, account);
 }
 
 std::string AccountPrintLine(const PoolRecord& account) {
-    std::string line = " ";
-    line += PaddedTo(account.accountName, printColumn);
-    line += ' ';
-    line += PaddedTo(account.detail, printColumn);
-    line += Format(" %9.2f ", account.amount);
-    return line;
+    return PrintColumns(" ", PaddedTo(account.accountName, printColumn), account);
 }
 
 std::string TransactionListLine(const PoolRecord& transaction) {
-    std::string line = " " + DateColumn(transaction.date) + " ";
-    line += transaction.activity;
-    line += '\t';
-    line += transaction.detail;
-    line += AmountColumn(transaction.amount);
-    line += ' ';
-    return line;
+    return ListColumns(" " + DateColumn(transaction.date) + " ", transaction.activity, transaction);
 }
 
 std::string TransactionPrintLine(const PoolRecord& transaction) {
-    std::string line = " " + DateColumn(transaction.date) + " ";
-    line += PaddedTo(transaction.activity, printActivityColumn);
-    line += ' ';
-    line += PaddedTo(transaction.detail, printColumn);
-    line += Format(" %9.2f ", transaction.amount);
-    return line;
+    return PrintColumns(" " + DateColumn(transaction.date) + " ",
+                        PaddedTo(transaction.activity, printActivityColumn), transaction);
 }
 
 std::string DeleteChoiceLine(const PoolRecord& transaction) {
-    std::string line = " " + DateColumn(transaction.date) + "  ";
-    line += transaction.activity;
-    line += '\t';
-    line += transaction.detail;
-    line += AmountColumn(transaction.amount);
-    line += ' ';
-    return line;
+    return ListColumns(" " + DateColumn(transaction.date) + "  ", transaction.activity,
+                       transaction);
 }
 
 PoolListing BuildPoolListing(engine::TableEngine& engine, PoolState& state, PoolListingMode mode,
