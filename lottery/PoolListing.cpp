@@ -36,18 +36,20 @@ std::string PaddedTo(const std::string& text, std::size_t width) {
 constexpr std::size_t printColumn = 23;
 constexpr std::size_t printActivityColumn = 13;
 
-// A transaction's date as its lines show it, year first.
-std::string DateColumn(engine::EngineDate date) {
+// How a transaction's lines open: a space, its date year first, and `after`.
+std::string DateLead(engine::EngineDate date, const char* after) {
     int month = 0;
     int day = 0;
     int year = 0;
     engine::EngineCheck(engine::TableEngine::DateDecode(date, month, day, year));
-    return Format("%4d/%02d/%02d", year, month, day);
+    return Format(" %4d/%02d/%02d%s", year, month, day, after);
 }
 
 // A screen line: what leads it, its label, a tab to the record's detail and its amount in the
 // column AmountColumn gives it.
-std::string ListColumns(std::string line, const std::string& label, const PoolRecord& record) {
+std::string ListColumns(const std::string& lead, const std::string& label,
+                        const PoolRecord& record) {
+    std::string line = lead;
     line += label;
     line += '\t';
     line += record.detail;
@@ -57,8 +59,9 @@ std::string ListColumns(std::string line, const std::string& label, const PoolRe
 }
 
 // A printed line: what leads it, its label padded to its column, the detail and the amount.
-std::string PrintColumns(std::string line, const std::string& paddedLabel,
+std::string PrintColumns(const std::string& lead, const std::string& paddedLabel,
                          const PoolRecord& record) {
+    std::string line = lead;
     line += paddedLabel;
     line += ' ';
     line += PaddedTo(record.detail, printColumn);
@@ -107,17 +110,16 @@ std::string AccountPrintLine(const PoolRecord& account) {
 }
 
 std::string TransactionListLine(const PoolRecord& transaction) {
-    return ListColumns(" " + DateColumn(transaction.date) + " ", transaction.activity, transaction);
+    return ListColumns(DateLead(transaction.date, " "), transaction.activity, transaction);
 }
 
 std::string TransactionPrintLine(const PoolRecord& transaction) {
-    return PrintColumns(" " + DateColumn(transaction.date) + " ",
+    return PrintColumns(DateLead(transaction.date, " "),
                         PaddedTo(transaction.activity, printActivityColumn), transaction);
 }
 
 std::string DeleteChoiceLine(const PoolRecord& transaction) {
-    return ListColumns(" " + DateColumn(transaction.date) + "  ", transaction.activity,
-                       transaction);
+    return ListColumns(DateLead(transaction.date, "  "), transaction.activity, transaction);
 }
 
 PoolListing BuildPoolListing(engine::TableEngine& engine, PoolState& state, PoolListingMode mode,
