@@ -4,9 +4,9 @@
 #include "graphics/CGraphvw.h"
 #include "lottery/ChartSeries.h"
 #include "lottery/LotteryLoad.h"
+#include "platform/printing/OffscreenApplication.h"
 #include "platform/printing/PainterDrawingContext.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -23,9 +23,6 @@ using dkp::bench::WriteLottery;
 class ChartFixture {
 public:
     ChartFixture() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_application = std::make_unique<QApplication>(m_argc, m_argv);
         m_engine.EngineInit("DKP", 2);
         lottery::OpenLotteryFile(m_engine, m_openLottery,
                                  WriteLottery(m_engine, m_folder.file("BENCH"),
@@ -48,10 +45,7 @@ public:
     graphics::CGraphvw& view() { return *m_view; }
 
 private:
-    int m_argc = 1;
-    char m_name[15] = "graphics_bench";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_application;
+    platform::OffscreenApplication m_application{"graphics_bench"};
     TempFolder m_folder;
     engine::TableEngine m_engine;
     lottery::OpenLottery m_openLottery;

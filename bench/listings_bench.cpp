@@ -6,8 +6,8 @@
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
 #include "platform/controls/ListBox.h"
+#include "platform/printing/OffscreenApplication.h"
 
-#include <QApplication>
 #include <memory>
 #include <string>
 
@@ -22,9 +22,6 @@ using dkp::bench::WriteLottery;
 class DrawingsViewFixture {
 public:
     explicit DrawingsViewFixture(int drawings) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_application = std::make_unique<QApplication>(m_argc, m_argv);
         m_engine.EngineInit("DKP", 2);
         lottery::OpenLotteryFile(
             m_engine, m_openLottery,
@@ -45,10 +42,7 @@ public:
     listings::CDraws& view() { return *m_view; }
 
 private:
-    int m_argc = 1;
-    char m_name[15] = "listings_bench";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_application;
+    platform::OffscreenApplication m_application{"listings_bench"};
     TempFolder m_folder;
     engine::TableEngine m_engine;
     lottery::OpenLottery m_openLottery;

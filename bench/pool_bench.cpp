@@ -6,9 +6,9 @@
 #include "lottery/PoolBook.h"
 #include "lottery/PoolTable.h"
 #include "platform/controls/ListBox.h"
+#include "platform/printing/OffscreenApplication.h"
 #include "pool/CPool.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -23,9 +23,6 @@ constexpr int poolRecords = 10'000;
 class PoolViewFixture {
 public:
     PoolViewFixture() {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_application = std::make_unique<QApplication>(m_argc, m_argv);
         m_engine.EngineInit("DKP", 2);
         lottery::OpenPoolTable(m_engine, m_pool, m_folder.path());
         // One engine transaction, or building the pool would take longer than the benchmarks.
@@ -53,10 +50,7 @@ public:
     pool::CPool& view() { return *m_view; }
 
 private:
-    int m_argc = 1;
-    char m_name[11] = "pool_bench";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_application;
+    platform::OffscreenApplication m_application{"pool_bench"};
     dkp::bench::TempFolder m_folder;
     engine::TableEngine m_engine;
     lottery::PoolState m_pool;

@@ -1,4 +1,5 @@
 #include "bench/BudgetMain.h"
+#include "bench/ProgramRun.h"
 #include "bench/ScriptedSeams.h"
 #include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
@@ -6,19 +7,18 @@
 #include "lottery/LotteryLoad.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/ListBox.h"
+#include "platform/printing/OffscreenApplication.h"
 #include "resources/Ids.h"
 #include "wheeling/CWheel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 namespace {
 
-using dkp::bench::Clock;
 using dkp::bench::TempFolder;
 
 // A lottery of a hundred drawings on consecutive days.
@@ -50,9 +50,6 @@ std::string WriteLottery(engine::TableEngine& engine, const std::string& name,
 class WheelingViewFixture {
 public:
     explicit WheelingViewFixture(const lottery::LotteryParams& params) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_application = std::make_unique<QApplication>(m_argc, m_argv);
         m_engine.EngineInit("DKP", 2);
         lottery::OpenLotteryFile(m_engine, m_openLottery,
                                  WriteLottery(m_engine, m_folder.file("WHEEL"), params))
@@ -81,23 +78,13 @@ public:
         });
         if (!m_view->execute(command))
             return false;
-        const Clock::time_point limit = Clock::now() + std::chrono::seconds(30);
-        do {
-            QCoreApplication::processEvents();
-            if (m_view->listBox().count() == tickets + 2 && m_messages.lastText().empty()) {
-                // Once more for the paint the new lines asked for.
-                QCoreApplication::processEvents();
-                return true;
-            }
-        } while (Clock::now() < limit);
-        return false;
+        return dkp::bench::ProcessEventsUntil([&] {
+            return m_view->listBox().count() == tickets + 2 && m_messages.lastText().empty();
+        });
     }
 
 private:
-    int m_argc = 1;
-    char m_name[15] = "wheeling_bench";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_application;
+    platform::OffscreenApplication m_application{"wheeling_bench"};
     dkp::bench::QuietMessageBoxes m_messages;
     dkp::bench::ScriptedDialogs m_dialogs;
     TempFolder m_folder;
