@@ -141,8 +141,10 @@ std::string DrawingText(const DrawRecord& drawing, const LotteryParams& params) 
     int year = 0;
     engine::TableEngine::DateDecode(drawing.date, month, day, year);
     std::string text = StoredDateText(month, day, year) + ":";
-    for (int i = 0; i < CountedNumbers(params.numbersDrawn); ++i)
-        text += " " + std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < CountedNumbers(params.numbersDrawn); ++i) {
+        text += ' ';
+        text += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);
+    }
     return text;
 }
 

@@ -90,7 +90,9 @@ std::string TicketCheckSummary(std::size_t tickets, const std::vector<std::int16
         char number[16];
         std::snprintf(number, sizeof number, highNumber > 9 ? "%02d" : "%d",
                       static_cast<int>(typed[i]));
-        text += (i > 0 ? "-" : "") + std::string(number);
+        if (i > 0)
+            text += '-';
+        text += number;
     }
     return text;
 }
