@@ -65,7 +65,7 @@ bool SendAll(int descriptor, const std::string& bytes) {
 // A listening socket at `path` that only the user can reach: bound in a folder of the user's
 // own, closed to others, and then moved into place, which also replaces a socket left there.
 int ListenAt(const std::string& path) {
-    std::string privateFolder = path.substr(0, path.rfind('/')) + "/.dkp-XXXXXX";
+    std::string privateFolder = path.substr(0, path.rfind('/')) + "/.open-XXXXXX";
     if (!::mkdtemp(privateFolder.data()))
         return -1;
     const std::string bound = privateFolder + "/s";
