@@ -120,15 +120,9 @@ void CGraphvw::OnUpdateChartCombo(platform::CommandUi& ui) const {
     // While the user is choosing, the choice is left alone.
     if (!combo || combo->hasFocus())
         return;
-    const int shown = combo->curSel();
-    if (shown >= 0 && combo->itemData(shown) == m_chartType)
-        return;
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemData(i) == m_chartType) {
-            combo->setCurSel(i);
-            return;
-        }
-    }
+    const int line = combo->findItemData(m_chartType);
+    if (line >= 0 && line != combo->curSel())
+        combo->setCurSel(line);
 }
 
 void CGraphvw::computeChartSeries() {

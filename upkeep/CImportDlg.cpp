@@ -27,10 +27,7 @@ constexpr const char* columnsMessage =
 
 // Selects the line whose item data is `data`; none when no line has it.
 void SelectData(platform::ComboBox& combo, std::int64_t data) {
-    combo.setCurSel(-1);
-    for (int i = 0; i < combo.count(); ++i)
-        if (combo.itemData(i) == data)
-            combo.setCurSel(i);
+    combo.setCurSel(combo.findItemData(data));
 }
 
 std::int64_t SelectedData(const platform::ComboBox& combo, std::int64_t none) {

@@ -81,6 +81,13 @@ std::int64_t ComboBox::itemData(int index) const {
     return m_widget->itemData(index).toLongLong();
 }
 
+int ComboBox::findItemData(std::int64_t data) const {
+    for (int i = 0; i < m_widget->count(); ++i)
+        if (itemData(i) == data)
+            return i;
+    return -1;
+}
+
 void ComboBox::setCurSel(int index) {
     m_widget->setCurrentIndex(index >= 0 && index < m_widget->count() ? index : -1);
 }

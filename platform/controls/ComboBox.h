@@ -33,6 +33,8 @@ public:
     // Out-of-range indexes are ignored; itemData of one gives 0.
     void setItemData(int index, std::int64_t data);
     std::int64_t itemData(int index) const;
+    // The first line whose item data is `data`; -1 when none has it.
+    int findItemData(std::int64_t data) const;
 
     // -1 shows no line.
     void setCurSel(int index);

@@ -108,6 +108,10 @@ std::vector<ChildFrame*> MainFrame::childFrames() const {
     return frames;
 }
 
+int MainFrame::cascadeStep(const ChildFrame* frame) const {
+    return std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
+}
+
 void MainFrame::addChildFrame(ChildFrame* frame) {
     const int before = static_cast<int>(m_mdiArea->subWindowList().size());
     m_mdiArea->addSubWindow(frame);
@@ -117,7 +121,7 @@ void MainFrame::addChildFrame(ChildFrame* frame) {
     // Each new window one title bar below and right of the one before, as a cascade places it,
     // starting again at the corner where it would leave the area: Qt's own placement puts a
     // second window of this size beside the first, mostly outside the area.
-    const int step = std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
+    const int step = cascadeStep(frame);
     const int room = std::min(area.width() - size.width(), area.height() - size.height());
     const int places = std::max(1, room / step + 1);
     const int position = (before % places) * step;
@@ -419,8 +423,7 @@ void MainFrame::cascadeChildren() {
     if (active != frames.end())
         std::rotate(active, active + 1, frames.end());
     const QSize area = m_mdiArea->viewport()->size();
-    const int step =
-        std::max(1, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frames.front()));
+    const int step = cascadeStep(frames.front());
     const int offset = step * static_cast<int>(frames.size() - 1);
     const int width = std::max(area.width() - offset, area.width() / 2);
     const int height = std::max(area.height() - offset, area.height() / 2);

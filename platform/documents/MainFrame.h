@@ -102,6 +102,8 @@ private:
     void addFrameworkCommands();
     void installAccelerators(int resourceId);
     std::vector<ChildFrame*> restoredChildFrames() const;
+    // How far each window of a cascade sits below and right of the one before: a title bar.
+    int cascadeStep(const ChildFrame* frame) const;
     void cascadeChildren();
     void tileChildren(Qt::Orientation orientation);
     void arrangeIcons();

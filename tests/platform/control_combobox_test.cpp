@@ -33,6 +33,8 @@ TEST(ComboBox, ItemDataTravelsWithItsLineWhenSorted) {
         EXPECT_EQ(combo.itemData(i), expected[static_cast<std::size_t>(i)].second);
     }
     EXPECT_EQ(combo.curSel(), -1) << "nothing is shown until the program selects";
+    EXPECT_EQ(combo.findItemData(2), 1) << "item data stays with its line";
+    EXPECT_EQ(combo.findItemData(7), -1);
 
     EXPECT_EQ(combo.selectString("Frequency"), 2);
     EXPECT_EQ(combo.itemData(combo.curSel()), 0);
