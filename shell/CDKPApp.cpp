@@ -208,7 +208,7 @@ platform::Document* CDKPApp::takeOver(const lottery::LotteryOpenResult& opening,
 
 void CDKPApp::OnNewLottery() {
     // Disabled while a lottery is open; the check keeps a direct call from creating a table.
-    if (m_openLottery.isOpen() || m_opening)
+    if (lotteryOpenOrOpening())
         return;
     const std::string folder = lotteryFolder();
     CNewLotteryDlg dialog(m_engine, folder);
@@ -216,15 +216,9 @@ void CDKPApp::OnNewLottery() {
     if (dialog.m_fileName.empty())
         return;
 
-    lottery::LotteryParams params;
-    params.lowNumber = dialog.m_lowNumber;
-    params.highNumber = dialog.m_highNumber;
-    params.numbersDrawn = dialog.m_numbersDrawn;
-    params.duplicatesAllowed =
-        lottery::DuplicatesAllowedFor(dialog.m_duplicates, dialog.m_numbersDrawn);
     const std::string file = lottery::NewLotteryFile(folder, dialog.m_fileName);
     // A failed creation is shown by the engine messages; opening then decides.
-    lottery::CreateLotteryTable(m_engine, file, params);
+    lottery::CreateLotteryTable(m_engine, file, dialog.params());
     openDocumentFile(file);
 }
 
@@ -234,7 +228,7 @@ void CDKPApp::OnAppAbout() {
 }
 
 void CDKPApp::OnFileOpen() {
-    if (m_openLottery.isOpen() || m_opening)
+    if (lotteryOpenOrOpening())
         return;
     platform::OpenFileRequest request;
     request.title = "Open";

@@ -23,6 +23,12 @@ namespace shell {
 
 namespace {
 
+// Which view a command switches to, told by its class.
+template <class ViewKind>
+bool IsA(const platform::View* view) {
+    return dynamic_cast<const ViewKind*>(view) != nullptr;
+}
+
 struct ComboEntry {
     const char* text;
     std::int64_t data;
@@ -108,24 +114,16 @@ void CMainFrame::SwitchToView(platform::DocTemplate* docTemplate, const IsViewKi
 
 void CMainFrame::addCommands() {
     onCommand(ids::ViewDrawings, [this] {
-        SwitchToView(m_application.drawsTemplate(), [](const platform::View* view) {
-            return dynamic_cast<const listings::CDraws*>(view) != nullptr;
-        });
+        SwitchToView(m_application.drawsTemplate(), IsA<listings::CDraws>);
     });
     onCommand(ids::ViewStatistics, [this] {
-        SwitchToView(m_application.statsTemplate(), [](const platform::View* view) {
-            return dynamic_cast<const statistics::CStats*>(view) != nullptr;
-        });
+        SwitchToView(m_application.statsTemplate(), IsA<statistics::CStats>);
     });
     onCommand(ids::ViewGraphics, [this] {
-        SwitchToView(m_application.graphTemplate(), [](const platform::View* view) {
-            return dynamic_cast<const graphics::CGraphvw*>(view) != nullptr;
-        });
+        SwitchToView(m_application.graphTemplate(), IsA<graphics::CGraphvw>);
     });
     onCommand(ids::ViewPoolManager, [this] {
-        SwitchToView(m_application.poolTemplate(), [](const platform::View* view) {
-            return dynamic_cast<const pool::CPool*>(view) != nullptr;
-        });
+        SwitchToView(m_application.poolTemplate(), IsA<pool::CPool>);
     });
     // The Pool Manager handles the transaction commands; they make sense only while it shows
     // one account's transactions.
@@ -134,9 +132,7 @@ void CMainFrame::addCommands() {
             ui.enable(lottery::ThePoolState().listingMode != 1);
         });
     onCommand(ids::ViewWheeling, [this] {
-        SwitchToView(m_application.wheelTemplate(), [](const platform::View* view) {
-            return dynamic_cast<const wheeling::CWheel*>(view) != nullptr;
-        });
+        SwitchToView(m_application.wheelTemplate(), IsA<wheeling::CWheel>);
     });
 
     // While a document is active its own rules come first; these decide only without one.

@@ -33,6 +33,11 @@ void CNewLotteryDlg::onInitDialog() {
     controls().setText(ids::NewFolder, "Made in: " + folder);
 }
 
+lottery::LotteryParams CNewLotteryDlg::params() const {
+    return {m_lowNumber, m_highNumber, m_numbersDrawn,
+            lottery::DuplicatesAllowedFor(m_duplicates, m_numbersDrawn)};
+}
+
 void CNewLotteryDlg::onOK() {
     if (!updateData(true))
         return;
@@ -40,9 +45,7 @@ void CNewLotteryDlg::onOK() {
         endDialog(Ok);
         return;
     }
-    if (!lottery::IsPossibleLottery(
-            {m_lowNumber, m_highNumber, m_numbersDrawn,
-             lottery::DuplicatesAllowedFor(m_duplicates, m_numbersDrawn)})) {
+    if (!lottery::IsPossibleLottery(params())) {
         platform::MessageBox("Numbers drawn exceeds the numbers from Low to High!\n"
                              "Widen the range or draw fewer numbers.");
         controls().focus(ids::NewNumbersDrawn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lottery/LotteryFile.h"
 #include "platform/controls/Dialog.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     std::int16_t m_numbersDrawn = 6;
     std::string m_duplicates = "N";
     std::string m_fileName;
+
+    // The lottery the numbers describe.
+    lottery::LotteryParams params() const;
 
 protected:
     void onInitDialog() override;
