@@ -3,9 +3,9 @@
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
 #include "engine/TableFileName.h"
+#include "lottery/CharacterCount.h"
 #include "platform/seams/MessageBox.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace lottery {
@@ -85,13 +85,6 @@ bool IsPossibleLottery(const LotteryParams& params) {
 namespace {
 
 constexpr std::size_t maxNameCharacters = 8;
-
-std::size_t CharacterCount(const std::string& text) {
-    // UTF-8: every byte but the continuation bytes starts a character.
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0u) != 0x80u;
-    }));
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/CharacterCount.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -23,10 +24,7 @@ __attribute__((format(printf, 1, 2))) std::string Format(const char* format, ...
 
 // Characters, not bytes, so that names with accents line up in print too.
 std::string PaddedTo(const std::string& text, std::size_t width) {
-    std::size_t characters = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++characters;
+    const std::size_t characters = CharacterCount(text);
     std::string padded = text;
     if (characters < width)
         padded.append(width - characters, ' ');

@@ -1,5 +1,6 @@
 #include "pool/CCreateAccountDlg.h"
 
+#include "lottery/CharacterCount.h"
 #include "lottery/PoolBook.h"
 #include "platform/controls/DataExchange.h"
 #include "pool/PoolMessages.h"
@@ -47,7 +48,7 @@ void CCreateAccountDlg::onOK() {
         refuse(nameTakenMessage, ids::AccountName, platform::MessageIcon::Stop);
         return;
     }
-    if (CharacterCount(m_name) < 2) {
+    if (lottery::CharacterCount(m_name) < 2) {
         refuse(shortNameMessage, ids::AccountName);
         return;
     }

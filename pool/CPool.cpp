@@ -1,8 +1,8 @@
 #include "pool/CPool.h"
 
-#include "engine/TableEngine.h"
 #include "listings/Pagination.h"
 #include "lottery/ChangeNotice.h"
+#include "lottery/CharacterCount.h"
 #include "lottery/DrawingDate.h"
 #include "lottery/OpenLottery.h"
 #include "lottery/PoolBook.h"
@@ -113,7 +113,7 @@ void CPool::OnSelectAccount() {
     m_state.pickerPurpose = pickToSelect;
     CSelectAccountDlg picker(m_engine, m_state);
     picker.doModal();
-    if (CharacterCount(picker.m_accountName) <= 1)
+    if (lottery::CharacterCount(picker.m_accountName) <= 1)
         return;
     setListMode(listTransactions);
     m_accountName = picker.m_accountName;
@@ -131,7 +131,7 @@ void CPool::OnDeleteAccount() {
     m_state.pickerPurpose = pickToDelete;
     CSelectAccountDlg picker(m_engine, m_state);
     picker.doModal();
-    if (CharacterCount(picker.m_accountName) <= 1)
+    if (lottery::CharacterCount(picker.m_accountName) <= 1)
         return;
     setListMode(listAccounts);
     m_accountName = picker.m_accountName;

@@ -8,14 +8,6 @@
 
 namespace pool {
 
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
-
 void ShowInputError(const std::string& text) {
     platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::Ok);
 }

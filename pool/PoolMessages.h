@@ -25,8 +25,6 @@ inline constexpr const char* textTooWideMessage =
 inline constexpr const char* notStoredMessage =
     "The change was not stored;\nthe accounts are as they were.";
 
-// Characters, not bytes, as the user counts them.
-std::size_t CharacterCount(const std::string& text);
 // A refusal of what was typed: no icon, OK.
 void ShowInputError(const std::string& text);
 // An amount field's text: six significant digits.
