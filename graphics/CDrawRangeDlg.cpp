@@ -1,6 +1,6 @@
 #include "graphics/CDrawRangeDlg.h"
 
-#include "lottery/ChartSeries.h"
+#include "lottery/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/GraphicsDialogs.h"
@@ -20,7 +20,7 @@ void CDrawRangeDlg::doDataExchange(platform::DataExchange& exchange) {
 void CDrawRangeDlg::onOK() {
     if (!updateData(true))
         return;
-    if (lottery::IsChartableRange(m_firstDrawing, m_lastDrawing, m_drawingCount)) {
+    if (lottery::RangeOnFile(m_drawingCount, m_firstDrawing, m_lastDrawing)) {
         endDialog(Ok);
         return;
     }

@@ -118,8 +118,4 @@ ChartSeries ComputeChartSeries(engine::TableEngine& engine, const OpenLottery& o
     return series;
 }
 
-bool IsChartableRange(int first, int last, std::int32_t drawingCount) {
-    return first >= 1 && last >= first && last <= drawingCount;
-}
-
 } // namespace lottery

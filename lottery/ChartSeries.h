@@ -54,7 +54,4 @@ struct ChartSeries {
 ChartSeries ComputeChartSeries(engine::TableEngine& engine, const OpenLottery& openLottery,
                                ChartType type);
 
-// Whether first to last names drawings on file, as the Set Drawing Range dialog requires.
-bool IsChartableRange(int first, int last, std::int32_t drawingCount);
-
 } // namespace lottery

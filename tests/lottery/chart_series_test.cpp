@@ -1,6 +1,7 @@
 #include "lottery/ChartSeries.h"
 #include "lottery/DrawingChanges.h"
 #include "lottery/LotteryLoad.h"
+#include "lottery/StatisticsRange.h"
 #include "tests/lottery/EngineFixture.h"
 #include "tests/support/LotteryBuilder.h"
 
@@ -210,9 +211,9 @@ TEST(ChartRangeTest, OnlyDrawingsOnFileMakeARange) {
         {5, 4, false},  {1, 101, false}, {-3, -1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(lottery::IsChartableRange(c.first, c.last, 100), c.chartable)
+        EXPECT_EQ(lottery::RangeOnFile(100, c.first, c.last), c.chartable)
             << c.first << ".." << c.last;
-    EXPECT_FALSE(lottery::IsChartableRange(1, 0, 0)) << "an empty file has no range";
+    EXPECT_FALSE(lottery::RangeOnFile(0, 1, 0)) << "an empty file has no range";
 }
 
 TEST(ChartTypeTest, ItemDataNamesTheChart) {
