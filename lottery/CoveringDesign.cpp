@@ -326,7 +326,7 @@ private:
             return true;
         m_nextReport = m_work + workBetweenReports;
         m_done = std::clamp(std::max(m_done, done), 0.0, 1.0);
-        return !m_progress || m_progress({static_cast<int>(m_best.size()), m_done});
+        return !m_progress || m_progress({m_done});
     }
 
     std::vector<TicketNumbers> listing() const {

@@ -21,8 +21,6 @@ struct GuaranteedWheelRequest {
 bool IsPossibleWheelRequest(const GuaranteedWheelRequest& request);
 
 struct WheelSearchProgress {
-    // The fewest tickets of a wheel found so far, 0 before the first.
-    int tickets = 0;
     // The share of the search's work done, 0 to 1, never going back.
     double done = 0;
 };

@@ -49,14 +49,10 @@ enum class SystemCountRefusal {
 
 SystemCountRefusal CheckSystemCount(const LotteryParams& params, WheelMode mode, int systemCount);
 
-inline bool SystemCountAcceptable(const LotteryParams& params, WheelMode mode, int systemCount) {
-    return CheckSystemCount(params, mode, systemCount) == SystemCountRefusal::None;
-}
-
 // The tickets of the method over the numbers chosen (their count is the wheel's system count),
 // in generation order. The short method keeps every shortStep-th ticket of the full method,
 // beginning with the second. One Ticket plays the best-ranked numbers. The full and the short
-// method walk the whole full wheel: give them a system count that SystemCountAcceptable allows.
+// method walk the whole full wheel: give them a system count that CheckSystemCount accepts.
 Tickets GenerateTickets(WheelMode mode, const LotteryParams& params, const SystemNumbers& numbers,
                         int shortStep);
 
