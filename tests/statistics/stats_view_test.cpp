@@ -81,7 +81,7 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
     EXPECT_EQ(view.listBox().curSel(), 0);
 
     lottery::DrawRecord drawing;
-    ASSERT_EQ(engine::TableEngine::DateEncode(12, 31, 2099, drawing.date), 0);
+    ASSERT_EQ(engine::TableEngine::DateEncode(12, 31, 2099, drawing.date), engine::status::Ok);
     drawing.numbers = {1, 2, 3, 4, 5, 49};
     const std::optional<lottery::ChangeNotice> added =
         lottery::AppendDrawing(m_engine, m_open, drawing);

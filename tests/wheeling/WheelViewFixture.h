@@ -41,7 +41,9 @@ inline testsupport::ScriptedModalRunner::Script Enter(const std::string& count) 
 // and a toolbar combo box the test may make.
 class WheelView : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(m_engine.EngineInit("wheeling tests", 0), 0); }
+    void SetUp() override {
+        ASSERT_EQ(m_engine.EngineInit("wheeling tests", 0), engine::status::Ok);
+    }
     void TearDown() override {
         m_view.reset();
         if (m_lottery.isOpen())
