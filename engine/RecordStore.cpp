@@ -7,18 +7,6 @@ namespace engine::detail {
 
 namespace {
 
-template <typename Vector>
-void moveElements(Vector& items, std::size_t width, std::size_t from, std::size_t to) {
-    const auto begin = items.begin();
-    const auto at = [&](std::size_t index) {
-        return begin + static_cast<std::ptrdiff_t>(index * width);
-    };
-    if (from < to)
-        std::rotate(at(from), at(from + 1), at(to + 1));
-    else if (to < from)
-        std::rotate(at(to), at(from), at(from + 1));
-}
-
 // Moves the gap of `gapSize` elements (of `width` items each) from `gapStart` to `index`.
 template <typename Item>
 void shiftGap(std::vector<Item>& items, std::size_t width, std::size_t gapStart,
@@ -102,11 +90,13 @@ void RecordStore::erase(std::size_t index) {
 }
 
 void RecordStore::move(std::size_t from, std::size_t to) {
-    // With the gap at the end the records are in place, as the rotation wants them.
-    moveGapTo(m_count);
-    moveElements(m_bytes, m_recordSize, from, to);
-    if (m_withRowIds)
-        moveElements(m_rowIds, 1, from, to);
+    if (from == to)
+        return;
+    // Through the gap: only the records between the two places shift.
+    const std::vector<unsigned char> record(at(from), at(from) + m_recordSize);
+    const std::int64_t id = rowId(from);
+    erase(from);
+    insert(to, record.data(), id);
 }
 
 void RecordStore::permute(const std::vector<std::size_t>& order) {
