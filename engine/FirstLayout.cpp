@@ -73,15 +73,13 @@ EngineStatus insertAll(sqlite3* connection, const TableDescription& description,
     sqlite3_stmt* const statement = insert.get();
     for (std::size_t i = 0; i < records.size(); ++i) {
         // Unkeyed records keep their row ids, and with them their order.
-        int rc = withRowIds ? sqlite3_bind_int64(statement, 1, records.rowId(i)) : SQLITE_OK;
-        if (rc == SQLITE_OK)
-            rc = bindFields(statement, withRowIds ? 2 : 1, layout, description.keyFieldCount,
-                            records.at(i), 0, layout.fieldCount());
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        if (rc != SQLITE_DONE)
-            return statusFromSqlite(rc == SQLITE_OK ? SQLITE_ERROR : rc);
+        int bound = withRowIds ? sqlite3_bind_int64(statement, 1, records.rowId(i)) : SQLITE_OK;
+        if (bound == SQLITE_OK)
+            bound = bindFields(statement, withRowIds ? 2 : 1, layout, description.keyFieldCount,
+                               records.at(i), 0, layout.fieldCount());
+        const EngineStatus written = runWrite(statement, bound);
+        if (written != status::Ok)
+            return written;
     }
     return status::Ok;
 }

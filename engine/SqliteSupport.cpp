@@ -78,6 +78,13 @@ EngineStatus execute(sqlite3* connection, const std::string& sql) {
     return statusFromSqlite(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr));
 }
 
+EngineStatus runWrite(sqlite3_stmt* statement, int bound) {
+    const int rc = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE ? status::Ok : statusFromSqlite(rc == SQLITE_OK ? SQLITE_ERROR : rc);
+}
+
 Statement::Statement(sqlite3* connection, const std::string& sql) {
     m_status = statusFromSqlite(sqlite3_prepare_v2(
         connection, sql.c_str(), static_cast<int>(sql.size()), &m_statement, nullptr));

@@ -37,6 +37,10 @@ private:
     EngineStatus m_status;
 };
 
+// Runs one prepared write whose values are bound (`bound` is the status of binding them) and
+// resets it for the next.
+EngineStatus runWrite(sqlite3_stmt* statement, int bound);
+
 // Steps to the row the statement must give; no row at all means the file lacks what we wrote.
 EngineStatus stepToRow(Statement& statement);
 

@@ -17,14 +17,6 @@ namespace engine::detail {
 
 namespace {
 
-// Binds, runs and resets one prepared write.
-EngineStatus runWrite(sqlite3_stmt* statement, int bound) {
-    const int rc = bound == SQLITE_OK ? sqlite3_step(statement) : bound;
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    return rc == SQLITE_DONE ? status::Ok : statusFromSqlite(rc == SQLITE_OK ? SQLITE_ERROR : rc);
-}
-
 // Opens the connection the probe's findings call for.
 EngineStatus connectFor(const std::string& path, const FileProbe& probe, sqlite3*& connection) {
     connection = nullptr;
@@ -84,12 +76,13 @@ EngineStatus TableFile::create(const std::string& path, const TableDescription& 
         for (std::size_t i = 0; result == status::Ok && i < description.fields.size(); ++i) {
             const FieldSpec& fieldSpec = description.fields[i];
             const std::string code = typeCode(fieldSpec);
-            sqlite3_bind_int64(field.get(), 1, static_cast<std::int64_t>(i) + 1);
-            sqlite3_bind_text(field.get(), 2, fieldSpec.name.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(field.get(), 3, code.c_str(), -1, SQLITE_TRANSIENT);
-            const int rc = field.step();
-            result = rc == SQLITE_DONE ? status::Ok : statusFromSqlite(rc);
-            sqlite3_reset(field.get());
+            int bound = sqlite3_bind_int64(field.get(), 1, static_cast<std::int64_t>(i) + 1);
+            if (bound == SQLITE_OK)
+                bound =
+                    sqlite3_bind_text(field.get(), 2, fieldSpec.name.c_str(), -1, SQLITE_TRANSIENT);
+            if (bound == SQLITE_OK)
+                bound = sqlite3_bind_text(field.get(), 3, code.c_str(), -1, SQLITE_TRANSIENT);
+            result = runWrite(field.get(), bound);
         }
         if (result == status::Ok)
             result = execute(connection, "COMMIT");
