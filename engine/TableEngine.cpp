@@ -1,6 +1,7 @@
 #include "TableEngine.h"
 
 #include "EngineState.h"
+#include "TableFileName.h"
 #include "TableRows.h"
 
 #include <algorithm>
@@ -67,7 +68,7 @@ EngineStatus TableEngine::TableCreate(const std::string& name, int fieldCount,
             detail::makeDescription(fieldCount, fieldNames, typeCodes, description);
         s != status::Ok)
         return s;
-    const std::string path = detail::tablePath(name);
+    const std::string path = TableFileName(name);
     if (openImage(*m_state, path))
         return status::TableIsOpen;
     return detail::TableFile::create(path, description);
@@ -86,7 +87,7 @@ EngineStatus TableEngine::KeyAdd(const std::string& name, int fieldCount,
         if (fields[i] != static_cast<int>(i) + 1)
             return status::InvalidArgument;
     }
-    const std::string path = detail::tablePath(name);
+    const std::string path = TableFileName(name);
     if (openImage(*m_state, path))
         return status::TableIsOpen;
     const detail::FileProbe probe = detail::probeTableFile(path);
@@ -120,7 +121,7 @@ EngineStatus TableEngine::TableExists(const std::string& name, int& exists) {
         return s;
     struct stat info {};
     // Any entry counts, even a dangling link: TableCreate could not make the file either.
-    exists = ::lstat(detail::tablePath(name).c_str(), &info) == 0 ? 1 : 0;
+    exists = ::lstat(TableFileName(name).c_str(), &info) == 0 ? 1 : 0;
     return status::Ok;
 }
 
@@ -157,7 +158,7 @@ EngineStatus TableEngine::TableOpenBegin(const std::string& name, TableOpening& 
         return s;
     if (m_state->tables.full())
         return status::NoMoreTableHandles;
-    const std::string path = detail::tablePath(name);
+    const std::string path = TableFileName(name);
     opening.m_image = openImage(*m_state, path);
     if (opening.m_image)
         return status::Ok;

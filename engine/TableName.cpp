@@ -1,7 +1,6 @@
 #include "TableName.h"
 
 #include "EngineDiagnostics.h"
-#include "TableFileName.h"
 
 #include <array>
 #include <cerrno>
@@ -53,10 +52,6 @@ bool readFully(int descriptor, unsigned char* buffer, std::size_t size) {
 }
 
 } // namespace
-
-std::string tablePath(const std::string& name) {
-    return TableFileName(name);
-}
 
 EngineStatus checkTableName(const std::string& name) {
     if (name.empty() || name.find('\0') != std::string::npos || name.back() == '/')

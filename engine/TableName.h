@@ -7,9 +7,6 @@
 
 namespace engine::detail {
 
-// "PICK6", "PICK6.db" and "dir/PICK6.DB" style names: the extension is added when absent.
-std::string tablePath(const std::string& name);
-
 // The identity of a file on disk, so that handles opened by different spellings share one
 // image.
 struct FileIdentity {
