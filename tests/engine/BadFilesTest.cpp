@@ -7,9 +7,9 @@
 
 using namespace engine;
 using enginetest::EngineTest;
-using enginetest::readBytes;
 using enginetest::TempFolder;
-using enginetest::writeBytes;
+using testsupport::FileText;
+using testsupport::WriteFile;
 
 namespace {
 
@@ -53,11 +53,11 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
          status::InvalidFileName},
         {"a pipe, which must not block", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); },
          status::InvalidFileName},
-        {"a text file", [](const std::string& p) { writeBytes(p, "Drawdate,N1\n1/5/93,7\n"); },
+        {"a text file", [](const std::string& p) { WriteFile(p, "Drawdate,N1\n1/5/93,7\n"); },
          status::TableCorrupted},
-        {"an empty file", [](const std::string& p) { writeBytes(p, ""); }, status::TableCorrupted},
+        {"an empty file", [](const std::string& p) { WriteFile(p, ""); }, status::TableCorrupted},
         {"a bare header",
-         [](const std::string& p) { writeBytes(p, std::string("SQLite format 3\0", 16)); },
+         [](const std::string& p) { WriteFile(p, std::string("SQLite format 3\0", 16)); },
          status::TableCorrupted},
         {"another program's database",
          [](const std::string& p) { runSql(p, "CREATE TABLE t(x); INSERT INTO t VALUES(1);"); },
@@ -76,9 +76,9 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
         {"one of ours, a page overwritten",
          [](const std::string& p) {
              makeLottery(p, 3000);
-             std::string bytes = readBytes(p);
+             std::string bytes = FileText(p);
              std::fill(bytes.end() - 4096, bytes.end(), '\x5A');
-             writeBytes(p, bytes);
+             WriteFile(p, bytes);
          },
          status::TableCorrupted},
         {"one of ours from a newer version",
@@ -127,7 +127,7 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
         c.make(path);
         const std::vector<std::string> entries = place.entries();
         const bool regular = std::filesystem::is_regular_file(path);
-        const std::string before = regular ? readBytes(path) : std::string();
+        const std::string before = regular ? FileText(path) : std::string();
 
         TableHandle table = 0;
         EXPECT_EQ(engine.TableOpen(place / "BAD", table, 0, 0), c.expected);
@@ -136,7 +136,7 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
 
         EXPECT_EQ(place.entries(), entries);
         if (regular) {
-            EXPECT_TRUE(readBytes(path) == before);
+            EXPECT_TRUE(FileText(path) == before);
         }
     }
     TableHandle table = 0;
@@ -146,7 +146,7 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
 TEST_F(EngineTest, FileLockedByAnotherConnectionIsRefusedUntouched) {
     const std::string path = folder / "LOCKED.db";
     makeLottery(path, 10);
-    const std::string before = readBytes(path);
+    const std::string before = FileText(path);
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -156,7 +156,7 @@ TEST_F(EngineTest, FileLockedByAnotherConnectionIsRefusedUntouched) {
 
     ASSERT_EQ(sqlite3_exec(holder, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(holder);
-    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_TRUE(FileText(path) == before);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOCKED.db"});
     EXPECT_EQ(engine.TableOpen(path, table, 0, 0), status::Ok);
 }
@@ -167,7 +167,7 @@ TEST_F(EngineTest, ReadOnlyFileOpensForReadingAndRefusesEveryWrite) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    const std::string before = readBytes(path);
+    const std::string before = FileText(path);
 
     TableHandle table = 0;
     RecordHandle record = 0;
@@ -187,7 +187,7 @@ TEST_F(EngineTest, ReadOnlyFileOpensForReadingAndRefusesEveryWrite) {
     EXPECT_EQ(engine.KeyAdd(path, 1, {1}, 0), status::TableIsOpen);
     ASSERT_EQ(engine.TableClose(table), status::Ok);
 
-    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_TRUE(FileText(path) == before);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"READONLY.db"});
 }
 

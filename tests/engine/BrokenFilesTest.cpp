@@ -9,9 +9,9 @@
 #include <sqlite3.h>
 
 using namespace engine;
-using enginetest::readBytes;
 using enginetest::TempFolder;
-using enginetest::writeBytes;
+using testsupport::FileText;
+using testsupport::WriteFile;
 
 namespace {
 
@@ -232,14 +232,14 @@ enum class Access { Writable, ReadOnly };
 EngineStatus openWalkAndClose(TableEngine& engine, const TempFolder& place, const std::string& name,
                               const std::string& bytes, Access access = Access::Writable) {
     const std::string path = place / (name + ".db");
-    writeBytes(path, bytes);
+    WriteFile(path, bytes);
     if (access == Access::ReadOnly)
         std::filesystem::permissions(path, std::filesystem::perms::owner_read);
     TableHandle table = 0;
     const EngineStatus opened = engine.TableOpen(path, table, 0, 0);
     if (opened == status::Ok)
         walkAndClose(engine, table);
-    EXPECT_TRUE(readBytes(path) == bytes);
+    EXPECT_TRUE(FileText(path) == bytes);
     EXPECT_EQ(place.entries(), std::vector<std::string>{name + ".db"});
     std::filesystem::remove(path);
     return opened;
@@ -263,7 +263,7 @@ TEST(BrokenFiles, DamagedCopiesOfSoundTablesGiveAStatusAndStayAsTheyWere) {
         original.make(engine, sound);
         if (::testing::Test::HasFatalFailure())
             return;
-        const std::string good = readBytes(sound);
+        const std::string good = FileText(sound);
         std::filesystem::remove(sound);
         ASSERT_EQ(good.size() % original.pageSize, 0u);
         ASSERT_EQ(openWalkAndClose(engine, place, "SOUND", good), status::Ok);
@@ -301,9 +301,9 @@ TEST(BrokenFiles, ReadOnlyFileMarkedWriteAheadWithoutLogOpensWithoutSideFiles) {
     TableEngine engine;
     ASSERT_EQ(engine.EngineInit("DKP", 2), status::Ok);
     makeLottery(engine, path);
-    std::string bytes = readBytes(path);
+    std::string bytes = FileText(path);
     bytes.replace(18, 2, "\x02\x02");
-    writeBytes(path, bytes);
+    WriteFile(path, bytes);
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
 
     TableHandle table = 0;
@@ -312,7 +312,7 @@ TEST(BrokenFiles, ReadOnlyFileMarkedWriteAheadWithoutLogOpensWithoutSideFiles) {
     EXPECT_EQ(engine.RecordCount(table, count), status::Ok);
     EXPECT_EQ(count, 48);
     walkAndClose(engine, table);
-    EXPECT_TRUE(readBytes(path) == bytes);
+    EXPECT_TRUE(FileText(path) == bytes);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
                             std::filesystem::directory_iterator()),
               1);
@@ -470,7 +470,7 @@ TEST(BrokenFiles, OurFilesWithDescriptionsOrRecordsThatDisagreeGiveAStatus) {
         TempFolder place;
         const std::string path = place / "ODD.db";
         makeInconsistent(path, c);
-        EXPECT_EQ(openWalkAndClose(engine, place, "ODD", readBytes(path)), c.expected);
+        EXPECT_EQ(openWalkAndClose(engine, place, "ODD", FileText(path)), c.expected);
     }
 }
 
@@ -503,8 +503,7 @@ TEST(BrokenFiles, ValuesOfAnotherTypePlantedPastStrictAreCorrupted) {
         runSql(path, std::string("PRAGMA writable_schema=ON; UPDATE sqlite_schema SET sql = "
                                  "'CREATE TABLE records") +
                          columns + " STRICT, WITHOUT ROWID' WHERE name = 'records';");
-        EXPECT_EQ(openWalkAndClose(engine, place, "TYPED", readBytes(path)),
-                  status::TableCorrupted);
+        EXPECT_EQ(openWalkAndClose(engine, place, "TYPED", FileText(path)), status::TableCorrupted);
     }
 }
 
@@ -563,7 +562,7 @@ TEST(BrokenFiles, FirstLayoutRecordsThatDisagreeWithTheirFieldsGiveAStatus) {
         TempFolder place;
         const std::string path = place / "OLD.db";
         makeInconsistent(path, c, 1);
-        const std::string bytes = readBytes(path);
+        const std::string bytes = FileText(path);
         EXPECT_EQ(openWalkAndClose(engine, place, "OLD", bytes, Access::ReadOnly), c.expected);
         // A sound file would be converted, which the walk's checks do not allow for.
         if (c.expected != status::Ok) {
@@ -583,7 +582,7 @@ TEST(BrokenFiles, OurFileWithTooManyFieldsIsCorrupted) {
     const std::string path = place / "WIDE.db";
     makeInconsistent(path,
                      {"256 fields", fields.c_str(), "(0)", nameTable, "", status::TableCorrupted});
-    EXPECT_EQ(openWalkAndClose(engine, place, "WIDE", readBytes(path)), status::TableCorrupted);
+    EXPECT_EQ(openWalkAndClose(engine, place, "WIDE", FileText(path)), status::TableCorrupted);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 
 using namespace engine;
 using enginetest::EngineTest;
-using enginetest::readBytes;
 using enginetest::sqlRows;
+using testsupport::FileText;
 
 namespace {
 
@@ -144,25 +144,25 @@ TEST_F(Conversion, UnkeyedTableKeepsItsOrderAndRowIds) {
 TEST_F(Conversion, FileThatCannotBeWrittenIsReadAsItStands) {
     const std::string path = copyOf("LOTTO1.db");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-    const std::string before = readBytes(path);
+    const std::string before = FileText(path);
     TableHandle table = 0;
     RecordHandle record = 0;
     open(path, table, record);
     EXPECT_EQ(lotteryRows(table, record), lotto1Rows(true));
     EXPECT_EQ(appendDrawing(table, record, date(1, 6, 93), 9), status::TableWriteProtected);
     ASSERT_EQ(engine.TableClose(table), status::Ok);
-    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_TRUE(FileText(path) == before);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO1.db"});
 }
 
 TEST_F(Conversion, FailedConversionLeavesTheOriginalAndGivesItsStatus) {
     const std::string path = copyOf("LOTTO1.db");
-    const std::string before = readBytes(path);
+    const std::string before = FileText(path);
     // The copy kept during the conversion cannot be made.
     std::filesystem::create_directory(path + ".bak");
     TableHandle table = 0;
     EXPECT_EQ(engine.TableOpen(path, table, 0, 0), status::InvalidFileName);
-    EXPECT_TRUE(readBytes(path) == before);
+    EXPECT_TRUE(FileText(path) == before);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"LOTTO1.db", "LOTTO1.db.bak"}));
 
     std::filesystem::remove(path + ".bak");

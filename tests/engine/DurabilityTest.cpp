@@ -44,7 +44,7 @@ TEST_F(EngineTest, WritesGoThroughAWriteAheadLogAndCloseToOneFile) {
     ASSERT_EQ(engine.TableClose(table), status::Ok);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO.db"});
     // The file-type rule reads the id big-endian at offset 68; 18 and 19 say rollback mode.
-    const std::string bytes = enginetest::readBytes(name + ".db");
+    const std::string bytes = testsupport::FileText(name + ".db");
     ASSERT_GE(bytes.size(), 100u);
     EXPECT_EQ(bytes.substr(68, 4), "DKP3");
     EXPECT_EQ(bytes[18], 1);

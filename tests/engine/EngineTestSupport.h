@@ -1,13 +1,12 @@
 #pragma once
 
 #include "TableEngine.h"
+#include "tests/support/FileText.h"
 
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -46,16 +45,6 @@ public:
 private:
     std::filesystem::path m_path;
 };
-
-inline std::string readBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 // A table file the tests keep in tests/engine/data.
 inline std::string dataFile(const std::string& name) {

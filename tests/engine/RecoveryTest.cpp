@@ -10,8 +10,8 @@
 
 using namespace engine;
 using enginetest::EngineTest;
-using enginetest::readBytes;
 using enginetest::TempFolder;
+using testsupport::FileText;
 
 namespace {
 
@@ -149,7 +149,7 @@ protected:
                 return;
             const std::vector<std::string> entries = place.entries();
             const bool regular = std::filesystem::is_regular_file(path);
-            const std::string before = regular ? readBytes(path) : std::string();
+            const std::string before = regular ? FileText(path) : std::string();
 
             TableEngine fresh;
             ASSERT_EQ(fresh.EngineInit("DKP", 2), status::Ok);
@@ -157,7 +157,7 @@ protected:
             EXPECT_EQ(fresh.TableOpen(path, table, 0, 0), c.expected);
             EXPECT_EQ(place.entries(), entries);
             if (regular) {
-                EXPECT_TRUE(readBytes(path) == before);
+                EXPECT_TRUE(FileText(path) == before);
             }
         }
     }
@@ -181,14 +181,14 @@ TEST_F(Recovery, JournalIsRolledBackInAFileKilledWhileItGrew) {
                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                        "2000) INSERT INTO records SELECT 800000 + i, 1, 2, 3, 4, 5, 6, 7 FROM n");
     // The header as the commit writes it first, counting every page; then the file cut back.
-    std::string bytes = readBytes(folder / "CRASHED.db");
+    std::string bytes = FileText(folder / "CRASHED.db");
     const std::size_t pageSize = std::size_t{static_cast<unsigned char>(bytes[16])} << 8 |
                                  static_cast<unsigned char>(bytes[17]);
     const auto pages = static_cast<std::uint32_t>(bytes.size() / pageSize);
     ASSERT_GT(bytes.size(), size);
     for (int i = 0; i < 4; ++i)
         bytes[static_cast<std::size_t>(28 + i)] = static_cast<char>(pages >> (24 - 8 * i));
-    enginetest::writeBytes(folder / "CRASHED.db", bytes.substr(0, size));
+    testsupport::WriteFile(folder / "CRASHED.db", bytes.substr(0, size));
     EXPECT_EQ(firstNumbersOf(folder / "CRASHED"), drawn);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"CRASHED.db", "LOTTO.db"}));
 }
@@ -201,7 +201,7 @@ TEST_F(Recovery, LogOfAKilledProcessIsFoldedIn) {
     EXPECT_EQ(firstNumbersOf(folder / "CRASHED"), changed);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"CRASHED.db", "LOTTO.db"}));
     // Closed in rollback-journal mode, one plain file again.
-    const std::string bytes = readBytes(folder / "CRASHED.db");
+    const std::string bytes = FileText(folder / "CRASHED.db");
     EXPECT_EQ(bytes[18], 1);
     EXPECT_EQ(bytes[19], 1);
 }
@@ -210,12 +210,12 @@ TEST_F(Recovery, LogOfAKilledProcessIsFoldedIn) {
 TEST_F(Recovery, LogWithAValueThatDoesNotFitIsRefusedAndLeftAsItWas) {
     makeLottery(folder / "LOTTO");
     copyWithLog(folder / "LOTTO.db", folder / "CRASHED.db", 70000);
-    const std::string file = readBytes(folder / "CRASHED.db");
-    const std::string log = readBytes(folder / "CRASHED.db-wal");
+    const std::string file = FileText(folder / "CRASHED.db");
+    const std::string log = FileText(folder / "CRASHED.db-wal");
     TableHandle table = 0;
     EXPECT_EQ(engine.TableOpen(folder / "CRASHED", table, 0, 0), status::TableCorrupted);
-    EXPECT_TRUE(readBytes(folder / "CRASHED.db") == file);
-    EXPECT_TRUE(readBytes(folder / "CRASHED.db-wal") == log);
+    EXPECT_TRUE(FileText(folder / "CRASHED.db") == file);
+    EXPECT_TRUE(FileText(folder / "CRASHED.db-wal") == log);
     EXPECT_EQ(folder.entries(),
               (std::vector<std::string>{"CRASHED.db", "CRASHED.db-wal", "LOTTO.db"}));
 }

@@ -8,7 +8,6 @@
 
 using namespace engine;
 using enginetest::EngineTest;
-using enginetest::readBytes;
 using enginetest::sqlRows;
 
 namespace {

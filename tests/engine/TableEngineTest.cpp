@@ -418,7 +418,7 @@ TEST_F(EngineTest, TransactionsStandOrFallTogether) {
 TEST_F(EngineTest, CreateAndKeyRefuseWhatTheyMustNotTouch) {
     const std::string name = folder / "LOTTO";
     createLottery(name);
-    const std::string before = enginetest::readBytes(name + ".db");
+    const std::string before = testsupport::FileText(name + ".db");
     EXPECT_EQ(engine.TableCreate(name, 8, enginetest::lotteryNames, enginetest::lotteryTypes),
               status::InvalidFileName);
     EXPECT_EQ(engine.TableCreate(folder / "NOWHERE/X", 8, enginetest::lotteryNames,
@@ -437,7 +437,7 @@ TEST_F(EngineTest, CreateAndKeyRefuseWhatTheyMustNotTouch) {
     EXPECT_EQ(engine.KeyAdd(name, 1, {1}, 0), status::TableIsOpen);
     ASSERT_EQ(engine.TableClose(table), status::Ok);
     EXPECT_EQ(engine.KeyAdd(name, 1, {2}, 0), status::InvalidArgument);
-    EXPECT_EQ(enginetest::readBytes(name + ".db"), before);
+    EXPECT_EQ(testsupport::FileText(name + ".db"), before);
 
     // A key over records that repeat it is refused and the table stays unkeyed.
     const std::string pool = folder / "POOL";
@@ -447,9 +447,9 @@ TEST_F(EngineTest, CreateAndKeyRefuseWhatTheyMustNotTouch) {
     ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
     ASSERT_EQ(engine.RecAppend(table, record), status::Ok);
     ASSERT_EQ(engine.TableClose(table), status::Ok);
-    const std::string unkeyed = enginetest::readBytes(pool + ".db");
+    const std::string unkeyed = testsupport::FileText(pool + ".db");
     EXPECT_EQ(engine.KeyAdd(pool, 1, {1}, 0), status::KeyViolation);
-    EXPECT_EQ(enginetest::readBytes(pool + ".db"), unkeyed);
+    EXPECT_EQ(testsupport::FileText(pool + ".db"), unkeyed);
     open(pool, table, record);
     EXPECT_EQ(engine.SearchKey(table, record, 1, 0), status::TableNotIndexed);
 }
@@ -507,7 +507,7 @@ TEST_F(EngineTest, AnOpenInStepsReadsWhatTableOpenReads) {
         ASSERT_EQ(engine.TableClose(table), status::Ok);
     }
     const std::string file = name + ".db";
-    const std::string bytes = enginetest::readBytes(file);
+    const std::string bytes = testsupport::FileText(file);
 
     TableOpening opening;
     ASSERT_EQ(engine.TableOpenBegin(name, opening), status::Ok);
@@ -542,14 +542,14 @@ TEST_F(EngineTest, AnOpenInStepsReadsWhatTableOpenReads) {
         ASSERT_EQ(engine.TableOpenContinue(dropped, 3, table), status::Ok);
         EXPECT_TRUE(dropped.pending());
     }
-    EXPECT_EQ(enginetest::readBytes(file), bytes);
+    EXPECT_EQ(testsupport::FileText(file), bytes);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO.db"});
     open(name, table, record);
     EXPECT_EQ(firstNumbers(table, record), expected);
 }
 
 TEST_F(EngineTest, AnOpenInStepsRefusesWhatTableOpenRefuses) {
-    enginetest::writeBytes(folder / "TEXT.db", "not a table");
+    testsupport::WriteFile(folder / "TEXT.db", "not a table");
     for (const std::string name : {"MISSING", "TEXT"}) {
         TableOpening opening;
         TableHandle table = 0;
