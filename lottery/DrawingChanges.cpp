@@ -35,6 +35,13 @@ std::int32_t DrawingPosition(engine::TableEngine& engine, const OpenLottery& ope
 
 } // namespace
 
+bool DateOnFile(engine::TableEngine& engine, const OpenLottery& openLottery,
+                engine::EngineDate date) {
+    EngineCheck(engine.PutDate(openLottery.recordHandle, dateField, date));
+    return engine.SearchKey(openLottery.tableHandle, openLottery.recordHandle, 1, 0) ==
+           engine::status::Ok;
+}
+
 bool FindDrawing(engine::TableEngine& engine, const OpenLottery& openLottery,
                  engine::EngineDate date, DrawRecord& drawing) {
     if (!MakeCurrent(engine, openLottery, date))

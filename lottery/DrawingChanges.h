@@ -18,6 +18,10 @@ namespace lottery {
 // the notice of what it did, for Recompute, with the drawing's place in date order; none when
 // the table refused the change, which then changed nothing.
 
+// Whether a drawing of `date` is on file, looked up through the shared record buffer.
+bool DateOnFile(engine::TableEngine& engine, const OpenLottery& openLottery,
+                engine::EngineDate date);
+
 // Makes the drawing of `date` current and reads it; false when no drawing has that date.
 bool FindDrawing(engine::TableEngine& engine, const OpenLottery& openLottery,
                  engine::EngineDate date, DrawRecord& drawing);

@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/DrawingChanges.h"
 #include "lottery/DrawingChecks.h"
 #include "lottery/ReadDrawings.h"
 
@@ -126,13 +127,6 @@ std::string OneLine(std::string text) {
 void Refusal(LineReading& reading, std::string reason) {
     reading.kind = LineReading::Kind::Refused;
     reading.reason = std::move(reason);
-}
-
-bool DateOnFile(engine::TableEngine& engine, const OpenLottery& openLottery,
-                engine::EngineDate date) {
-    EngineCheck(engine.PutDate(openLottery.recordHandle, dateField, date));
-    return engine.SearchKey(openLottery.tableHandle, openLottery.recordHandle, 1, 0) ==
-           engine::status::Ok;
 }
 
 std::string DrawingText(const DrawRecord& drawing, const LotteryParams& params) {

@@ -1,7 +1,7 @@
 #include "upkeep/CAddDrawingDlg.h"
 
-#include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/DrawingChanges.h"
 #include "lottery/DrawingChecks.h"
 #include "lottery/DrawingDate.h"
 #include "lottery/OpenLottery.h"
@@ -66,9 +66,7 @@ void CAddDrawingDlg::onOK() {
     }
     // An edit may keep its own date; only a new drawing must not meet one on file.
     if (m_mode == DrawingEntry::Mode::Add) {
-        engine::EngineCheck(m_engine.PutDate(m_openLottery.recordHandle, dateField, date));
-        if (m_engine.SearchKey(m_openLottery.tableHandle, m_openLottery.recordHandle, 1, 0) ==
-            engine::status::Ok) {
+        if (lottery::DateOnFile(m_engine, m_openLottery, date)) {
             InputError("A drawing for this date is\nalready on file in this lottery...");
             return;
         }

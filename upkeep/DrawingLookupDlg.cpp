@@ -1,7 +1,7 @@
 #include "upkeep/DrawingLookupDlg.h"
 
-#include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/DrawingChanges.h"
 #include "lottery/DrawingDate.h"
 #include "lottery/OpenLottery.h"
 #include "platform/controls/DataExchange.h"
@@ -36,9 +36,7 @@ void DrawingLookupDlg::onOK() {
         refuse(badDateMessage);
         return;
     }
-    engine::EngineCheck(m_engine.PutDate(m_openLottery.recordHandle, dateField, date));
-    if (m_engine.SearchKey(m_openLottery.tableHandle, m_openLottery.recordHandle, 1, 0) !=
-        engine::status::Ok) {
+    if (!lottery::DateOnFile(m_engine, m_openLottery, date)) {
         refuse("A drawing for this date is\nnot on file in this lottery...");
         return;
     }
