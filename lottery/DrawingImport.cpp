@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/DrawingBatch.h"
 #include "lottery/DrawingChanges.h"
 #include "lottery/DrawingChecks.h"
 #include "lottery/ReadDrawings.h"
@@ -144,51 +145,6 @@ std::string DrawingText(const DrawRecord& drawing, const LotteryParams& params) 
 
 std::string CountOf(std::int64_t count, const std::string& one, const std::string& many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
-// Where an import started from, and whether its transaction is open.
-struct ImportStart {
-    std::int32_t drawingCount = 0;
-    int lastDrawing = 0;
-    bool inTransaction = false;
-};
-
-// drawingCount and lastDrawing as the table has them after the transaction ended; true when
-// none of the import's drawings is on file.
-bool CountFromTable(engine::TableEngine& engine, OpenLottery& openLottery, const ImportStart& start,
-                    std::int32_t stored) {
-    std::int32_t records = 0;
-    std::int32_t onFile = 0;
-    if (EngineCheck(engine.RecordCount(openLottery.tableHandle, records)) == engine::status::Ok)
-        onFile = std::clamp(records - 1 - start.drawingCount, 0, stored);
-    openLottery.drawingCount = start.drawingCount + onFile;
-    openLottery.lastDrawing = start.lastDrawing + onFile;
-    return onFile == 0;
-}
-
-void StoreNothing(engine::TableEngine& engine, OpenLottery& openLottery, const ImportStart& start,
-                  ImportReport& report) {
-    // Some failures make SQLite roll back by itself, which leaves no transaction to roll back.
-    const engine::EngineStatus rolledBack = engine.TransactionRollback(openLottery.tableHandle);
-    if (rolledBack != engine::status::InvalidArgument)
-        EngineCheck(rolledBack);
-    CountFromTable(engine, openLottery, start, report.imported);
-    report.imported = 0;
-    report.onFile = 0;
-}
-
-void Commit(engine::TableEngine& engine, OpenLottery& openLottery, const ImportStart& start,
-            ImportReport& report) {
-    const engine::EngineStatus committed = engine.TransactionCommit(openLottery.tableHandle);
-    if (committed == engine::status::Ok)
-        return;
-    // A commit may fail after the file took it: read back before saying nothing was stored.
-    if (CountFromTable(engine, openLottery, start, report.imported)) {
-        EngineCheck(committed);
-        report.status = ImportStatus::StoreFailed;
-        report.imported = 0;
-        report.onFile = 0;
-    }
 }
 
 // A drawing stored by this import, for a later line of the same date.
@@ -377,7 +333,7 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
                             const ImportProgress& progress) {
     ImportReport report;
     const LotteryParams params = openLottery.params();
-    ImportStart start{openLottery.drawingCount, openLottery.lastDrawing};
+    DrawingBatch batch(engine, openLottery);
     std::unordered_map<engine::EngineDate, StoredLine> storedDates;
     const std::size_t total = text.lines.size();
     const auto refuse = [&](std::size_t index, std::string reason) {
@@ -402,51 +358,32 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
                                   " has another drawing for this date");
             continue;
         }
-        if (openLottery.drawingCount >= maxDrawings) {
-            if (DateOnFile(engine, openLottery, drawing.date))
-                ++report.onFile;
-            else
-                refuse(index, "The lottery holds " + std::to_string(maxDrawings) +
-                                  " drawings, the most Drawkeep can keep in one file");
-            continue;
-        }
-        if (!start.inTransaction) {
-            if (EngineCheck(engine.TransactionBegin(openLottery.tableHandle)) !=
-                engine::status::Ok) {
-                report.status = ImportStatus::StoreFailed;
-                break;
-            }
-            start.inTransaction = true;
-        }
         PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
-        const engine::EngineStatus stored =
-            engine.RecAppend(openLottery.tableHandle, openLottery.recordHandle);
-        if (stored == engine::status::Ok) {
-            openLottery.countStoredDrawing();
-            ++report.imported;
-            storedDates.emplace(drawing.date, StoredLine{index + 1, drawing.numbers});
-        } else if (stored == engine::status::KeyViolation) {
-            ++report.onFile;
-        } else {
-            // A read-only or full disk fails every drawing alike: say so once and stop.
-            EngineCheck(stored);
+        const DrawingBatch::Outcome outcome = batch.store();
+        if (outcome == DrawingBatch::Outcome::Failed) {
             report.status = ImportStatus::StoreFailed;
             break;
         }
+        if (outcome == DrawingBatch::Outcome::Stored)
+            storedDates.emplace(drawing.date, StoredLine{index + 1, drawing.numbers});
+        else if (outcome == DrawingBatch::Outcome::OnFile)
+            ++report.onFile;
+        else
+            refuse(index, "The lottery holds " + std::to_string(maxDrawings) +
+                              " drawings, the most Drawkeep can keep in one file");
     }
     if (report.status == ImportStatus::Imported && progress)
         progress(total, total);
-    if (!start.inTransaction) {
-        if (report.status != ImportStatus::Imported) {
-            report.imported = 0;
-            report.onFile = 0;
-        }
-        return report;
+    if (report.status != ImportStatus::Imported)
+        batch.rollBack();
+    else if (!batch.commit())
+        report.status = ImportStatus::StoreFailed;
+    report.imported = batch.stored();
+    // Cancelled or failed, the import stored nothing.
+    if (report.status != ImportStatus::Imported) {
+        report.imported = 0;
+        report.onFile = 0;
     }
-    if (report.status == ImportStatus::Imported)
-        Commit(engine, openLottery, start, report);
-    else
-        StoreNothing(engine, openLottery, start, report);
     return report;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/DrawingBatch.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/ReadDrawings.h"
 
@@ -32,91 +33,6 @@ bool HasLotteryLayout(engine::TableEngine& engine, engine::RecordHandle source) 
             return false;
     }
     return true;
-}
-
-// Whether the drawing in the open lottery's buffer has a date on file. Moves the current
-// record, which nothing in a merge relies on.
-bool DateOnFile(engine::TableEngine& engine, const OpenLottery& openLottery) {
-    return engine.SearchKey(openLottery.tableHandle, openLottery.recordHandle, 1, 0) ==
-           engine::status::Ok;
-}
-
-// Where a merge started from, and whether its transaction is open.
-struct MergeStart {
-    std::int32_t drawingCount = 0;
-    int lastDrawing = 0;
-    bool inTransaction = false;
-};
-
-// Stores the drawing in the open lottery's buffer unless its date is on file; false when the
-// merge must stop (the lottery is full, or the engine refused the drawing for another reason
-// than its date, which is shown once). The transaction begins with the first drawing tried,
-// so a merge that never writes needs no write access, as before.
-bool StoreDrawing(engine::TableEngine& engine, OpenLottery& openLottery, MergeStart& start,
-                  MergeReport& report) {
-    if (openLottery.drawingCount >= maxDrawings) {
-        if (DateOnFile(engine, openLottery))
-            return true;
-        report.status = MergeStatus::LotteryFull;
-        return false;
-    }
-    if (!start.inTransaction) {
-        if (EngineCheck(engine.TransactionBegin(openLottery.tableHandle)) != engine::status::Ok) {
-            report.status = MergeStatus::StoreFailed;
-            return false;
-        }
-        start.inTransaction = true;
-    }
-    const engine::EngineStatus stored =
-        engine.RecAppend(openLottery.tableHandle, openLottery.recordHandle);
-    if (stored == engine::status::Ok) {
-        openLottery.countStoredDrawing();
-        ++report.stored;
-    } else if (stored != engine::status::KeyViolation) {
-        // A read-only or full disk fails every drawing alike: say so once and stop, rather
-        // than skip them all in silence.
-        EngineCheck(stored);
-        report.status = MergeStatus::StoreFailed;
-        return false;
-    }
-    return true;
-}
-
-// After the transaction failed, the table says how it stands: with all the drawings of the
-// merge or with none. drawingCount, lastDrawing and the report follow it; true when none.
-bool CountFromTable(engine::TableEngine& engine, OpenLottery& openLottery, const MergeStart& start,
-                    MergeReport& report) {
-    std::int32_t records = 0;
-    std::int32_t onFile = 0;
-    // A failed transaction is rolled back whole: unless the table says otherwise, none.
-    if (EngineCheck(engine.RecordCount(openLottery.tableHandle, records)) == engine::status::Ok)
-        onFile = std::clamp(records - 1 - start.drawingCount, 0, report.stored);
-    openLottery.drawingCount = start.drawingCount + onFile;
-    openLottery.lastDrawing = start.lastDrawing + onFile;
-    report.stored = onFile;
-    return onFile == 0;
-}
-
-// Commits the merge's drawings, or rolls them all back after a drawing the engine refused.
-void EndTransaction(engine::TableEngine& engine, OpenLottery& openLottery, const MergeStart& start,
-                    MergeReport& report) {
-    if (report.status == MergeStatus::StoreFailed) {
-        // The refusal was shown. Some failures make SQLite roll back by itself, which leaves
-        // no transaction to roll back: nothing more to say then.
-        const engine::EngineStatus rolledBack = engine.TransactionRollback(openLottery.tableHandle);
-        if (rolledBack != engine::status::InvalidArgument)
-            EngineCheck(rolledBack);
-        CountFromTable(engine, openLottery, start, report);
-        return;
-    }
-    const engine::EngineStatus committed = engine.TransactionCommit(openLottery.tableHandle);
-    if (committed == engine::status::Ok)
-        return;
-    // A commit may fail after the file took it: read back before saying nothing was stored.
-    if (CountFromTable(engine, openLottery, start, report)) {
-        EngineCheck(committed);
-        report.status = MergeStatus::StoreFailed;
-    }
 }
 
 } // namespace
@@ -151,17 +67,26 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
     if (progress)
         progress(0, report.sourceDrawings);
 
-    MergeStart start{openLottery.drawingCount, openLottery.lastDrawing};
+    DrawingBatch batch(engine, openLottery);
     ReadDrawings(engine, source, sourceRecord, 1, report.sourceDrawings,
                  [&](std::int32_t i, const DrawRecord& drawing) {
                      PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
                      if (progress)
                          progress(i, report.sourceDrawings);
-                     return StoreDrawing(engine, openLottery, start, report);
+                     const DrawingBatch::Outcome outcome = batch.store();
+                     if (outcome == DrawingBatch::Outcome::Full)
+                         report.status = MergeStatus::LotteryFull;
+                     else if (outcome == DrawingBatch::Outcome::Failed)
+                         report.status = MergeStatus::StoreFailed;
+                     return report.status == MergeStatus::Merged;
                  });
     closeSource();
-    if (start.inTransaction)
-        EndTransaction(engine, openLottery, start, report);
+    // The drawings before a full lottery stay; a refused drawing takes the others with it.
+    if (report.status == MergeStatus::StoreFailed)
+        batch.rollBack();
+    else if (!batch.commit())
+        report.status = MergeStatus::StoreFailed;
+    report.stored = batch.stored();
     return report;
 }
 
