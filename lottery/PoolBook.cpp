@@ -41,13 +41,17 @@ bool InOneTransaction(engine::TableEngine& engine, PoolState& state,
 enum class AccountFound { Changed, Missing, Failed };
 
 // Finds the first account called name and changes its balance with change.
+// How a transaction changes a balance: ApplyTransaction or ReverseTransaction.
+using BalanceChange = Balance (*)(double balance, BalanceEffect effect, double amount);
+
 AccountFound ChangeBalance(engine::TableEngine& engine, PoolState& state, const std::string& name,
-                           const std::function<Balance(double)>& change, bool& floored) {
+                           BalanceChange change, BalanceEffect effect, double amount,
+                           bool& floored) {
     AccountFound found = AccountFound::Missing;
     const bool scanned = ScanPool(engine, state, [&](const PoolRecord& record) {
         if (!record.isAccount() || record.accountName != name)
             return ScanStep::Next;
-        const Balance balance = change(record.amount);
+        const Balance balance = change(record.amount, effect, amount);
         floored = balance.floored;
         found =
             EngineCheck(engine.PutDouble(state.poolRecord, poolAmountField, balance.amount)) ==
@@ -58,6 +62,11 @@ AccountFound ChangeBalance(engine::TableEngine& engine, PoolState& state, const 
         return ScanStep::Stop;
     });
     return scanned ? found : AccountFound::Failed;
+}
+
+// The type of the mirror a transaction naming toFrom gets; none when it names no other party.
+const TransactionType* MirrorFor(const TransactionType& type, const std::string& toFrom) {
+    return NamesOtherParty(toFrom) ? FindTransactionType(type.mirror) : nullptr;
 }
 
 Balance Floored(double amount) {
@@ -142,8 +151,7 @@ TransactionReport AddTransaction(engine::TableEngine& engine, PoolState& state,
     const TransactionType* type = FindTransactionType(transaction.type);
     if (!type || !state.isOpen())
         return report;
-    const bool mirrored = NamesOtherParty(transaction.toFrom);
-    const TransactionType* mirror = mirrored ? FindTransactionType(type->mirror) : nullptr;
+    const TransactionType* mirror = MirrorFor(*type, transaction.toFrom);
     report.stored = InOneTransaction(engine, state, [&] {
         PoolRecord record;
         record.accountName = transaction.account;
@@ -161,18 +169,14 @@ TransactionReport AddTransaction(engine::TableEngine& engine, PoolState& state,
             if (AppendPoolRecord(engine, state, record) != status::Ok)
                 return false;
         }
-        const auto apply = [&](BalanceEffect effect) {
-            return [effect, &transaction](double balance) {
-                return ApplyTransaction(balance, effect, transaction.amount);
-            };
-        };
-        if (ChangeBalance(engine, state, transaction.account, apply(type->effect),
-                          report.ownFloored) == AccountFound::Failed)
+        if (ChangeBalance(engine, state, transaction.account, ApplyTransaction, type->effect,
+                          transaction.amount, report.ownFloored) == AccountFound::Failed)
             return false;
         if (!mirror)
             return true;
-        const AccountFound other = ChangeBalance(engine, state, transaction.toFrom,
-                                                 apply(mirror->effect), report.otherFloored);
+        const AccountFound other =
+            ChangeBalance(engine, state, transaction.toFrom, ApplyTransaction, mirror->effect,
+                          transaction.amount, report.otherFloored);
         report.otherMissing = other == AccountFound::Missing;
         return other != AccountFound::Failed;
     });
@@ -206,21 +210,15 @@ TransactionReport DeleteTransaction(engine::TableEngine& engine, PoolState& stat
         const TransactionType* type = FindTransactionType(chosen.activity);
         if (!type)
             return true;
-        const auto reverse = [&](BalanceEffect effect) {
-            return [effect, &chosen](double balance) {
-                return ReverseTransaction(balance, effect, chosen.amount);
-            };
-        };
-        if (ChangeBalance(engine, state, account, reverse(type->effect), report.ownFloored) ==
-            AccountFound::Failed)
+        if (ChangeBalance(engine, state, account, ReverseTransaction, type->effect, chosen.amount,
+                          report.ownFloored) == AccountFound::Failed)
             return false;
         // Only a party that got a mirror had its balance changed when the transaction was added.
-        const TransactionType* mirror =
-            NamesOtherParty(chosen.detail) ? FindTransactionType(type->mirror) : nullptr;
+        const TransactionType* mirror = MirrorFor(*type, chosen.detail);
         if (!mirror)
             return true;
-        return ChangeBalance(engine, state, chosen.detail, reverse(mirror->effect),
-                             report.otherFloored) != AccountFound::Failed;
+        return ChangeBalance(engine, state, chosen.detail, ReverseTransaction, mirror->effect,
+                             chosen.amount, report.otherFloored) != AccountFound::Failed;
     });
     if (!report.stored)
         report = {};
