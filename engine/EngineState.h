@@ -18,8 +18,6 @@ namespace engine::detail {
 // change goes to the file first and reaches the image only when the file took it.
 struct TableImage {
     FileIdentity identity;
-    TableDescription description;
-    RecordLayout layout;
     RecordStore records;
     std::unique_ptr<TableFile> file;
     // The records as they were when the open transaction began, put back if it falls.

@@ -29,7 +29,7 @@ Field lookUp(detail::EngineState& state, RecordHandle record, int field, FieldTy
         result.status = status::InvalidRecordHandle;
         return result;
     }
-    const detail::RecordLayout& layout = slot->image->layout;
+    const detail::RecordLayout& layout = slot->image->file->layout();
     if (field < 1 || static_cast<std::size_t>(field) > layout.fieldCount()) {
         result.status = status::InvalidFieldHandle;
         return result;

@@ -96,11 +96,10 @@ EngineStatus TableEngine::KeyAdd(const std::string& name, int fieldCount,
     if (!probe.writable)
         return status::TableWriteProtected;
     std::unique_ptr<detail::TableFile> file;
-    detail::TableDescription description;
     detail::RecordStore records;
-    if (const EngineStatus s = detail::TableFile::open(path, probe, file, description, records);
-        s != status::Ok)
+    if (const EngineStatus s = detail::TableFile::open(path, probe, file, records); s != status::Ok)
         return s;
+    const detail::TableDescription& description = file->description();
     if (fieldCount > static_cast<int>(description.fields.size()))
         return status::InvalidFieldHandle;
     if (description.keyFieldCount == fieldCount)
@@ -108,7 +107,7 @@ EngineStatus TableEngine::KeyAdd(const std::string& name, int fieldCount,
     if (description.keyFieldCount != 0)
         return status::TableIndexed;
     // Checked on the image, so a key repeated refuses the key before anything is written.
-    if (!detail::sortByKey(records, detail::RecordLayout(description), fieldCount))
+    if (!detail::sortByKey(records, file->layout(), fieldCount))
         return status::KeyViolation;
     return file->addKey(fieldCount);
 }
@@ -185,9 +184,7 @@ EngineStatus TableEngine::TableOpenContinue(TableOpening& opening, std::int32_t 
             result = detail::TableFile::finishOpen(file, image->file);
         if (result == status::Ok) {
             image->identity = file.probe.identity;
-            image->description = file.description;
             image->records = std::move(file.records);
-            image->layout = detail::RecordLayout(image->description);
             opening.m_image = std::move(image);
         }
     }
@@ -226,8 +223,8 @@ EngineStatus TableEngine::RecBufOpen(TableHandle table, RecordHandle& record) {
     if (m_state->records.full())
         return status::NoMoreRecordHandles;
     TableImage* image = slot->image.get();
-    record = m_state->records.add(
-        RecordSlot{table, image, std::vector<unsigned char>(image->layout.recordSize(), 0)});
+    record = m_state->records.add(RecordSlot{
+        table, image, std::vector<unsigned char>(image->file->layout().recordSize(), 0)});
     return status::Ok;
 }
 

@@ -39,9 +39,10 @@ EngineStatus connectFor(const std::string& path, const FileProbe& probe, sqlite3
 
 } // namespace
 
-TableFile::TableFile(sqlite3* connection, bool readOnly, TableDescription description)
+TableFile::TableFile(sqlite3* connection, bool readOnly, TableDescription description,
+                     RecordLayout layout)
     : m_connection(connection), m_readOnly(readOnly), m_description(std::move(description)),
-      m_layout(m_description) {}
+      m_layout(std::move(layout)) {}
 
 TableFile::~TableFile() {
     finalizeWrites();
@@ -105,18 +106,15 @@ OpeningFile::~OpeningFile() {
 }
 
 EngineStatus TableFile::open(const std::string& path, const FileProbe& probe,
-                             std::unique_ptr<TableFile>& file, TableDescription& description,
-                             RecordStore& records) {
+                             std::unique_ptr<TableFile>& file, RecordStore& records) {
     std::unique_ptr<OpeningFile> opening;
     EngineStatus result = startOpen(path, probe, opening);
     for (bool finished = false; result == status::Ok && !finished;)
         result = readSome(*opening, SIZE_MAX, finished);
     if (result == status::Ok)
         result = finishOpen(*opening, file);
-    if (result == status::Ok) {
-        description = opening->description;
+    if (result == status::Ok)
         records = std::move(opening->records);
-    }
     return result;
 }
 
@@ -128,12 +126,13 @@ EngineStatus TableFile::startOpen(const std::string& path, const FileProbe& prob
     // The first read rolls back a journal a killed process left, or reads its log in.
     if (result == status::Ok)
         result = verifyFile(started.connection, started.version, started.description);
+    if (result == status::Ok)
+        started.layout = RecordLayout(started.description);
     // Rollback-journal transactions (a new key, a conversion) sync fully; the log is switched
     // to NORMAL. Set once the checks have passed: SQLite reads the schema for it.
     if (result == status::Ok && probe.writable)
         result = execute(started.connection, "PRAGMA synchronous=FULL");
     if (result == status::Ok && started.version != firstLayout) {
-        started.layout = RecordLayout(started.description);
         // The pages the check read are still cached: the count costs little, and lets the
         // reading say how far it is.
         Statement count(started.connection, "SELECT count(*) FROM records");
@@ -152,7 +151,6 @@ EngineStatus TableFile::startOpen(const std::string& path, const FileProbe& prob
 
 EngineStatus TableFile::readSome(OpeningFile& opening, std::size_t most, bool& finished) {
     if (opening.version == firstLayout) {
-        opening.layout = RecordLayout(opening.description);
         finished = true;
         return loadFirstLayout(opening.connection, opening.description, opening.layout,
                                opening.records);
@@ -190,7 +188,7 @@ EngineStatus TableFile::finishOpen(OpeningFile& opening, std::unique_ptr<TableFi
     sqlite3_db_release_memory(opening.connection);
     file.reset(new TableFile(std::exchange(opening.connection, nullptr),
                              readOnly || (opening.version == firstLayout && !convertible),
-                             opening.description));
+                             std::move(opening.description), std::move(opening.layout)));
     return status::Ok;
 }
 

@@ -53,8 +53,7 @@ public:
     // roll back; a file of the first layout is then converted, or read as it stands when it
     // cannot be written.
     static EngineStatus open(const std::string& path, const FileProbe& probe,
-                             std::unique_ptr<TableFile>& file, TableDescription& description,
-                             RecordStore& records);
+                             std::unique_ptr<TableFile>& file, RecordStore& records);
 
     // The same open in steps: the checks, then the records a part at a time (`finished` after
     // the last), then the rest, which makes the TableFile. A failed step leaves the file as
@@ -64,6 +63,8 @@ public:
     static EngineStatus readSome(OpeningFile& opening, std::size_t most, bool& finished);
     static EngineStatus finishOpen(OpeningFile& opening, std::unique_ptr<TableFile>& file);
 
+    const TableDescription& description() const { return m_description; }
+    const RecordLayout& layout() const { return m_layout; }
     bool readOnly() const { return m_readOnly; }
     // False after SQLite rolled an open transaction back on its own (disk full, I/O error).
     bool inTransaction() const;
@@ -86,7 +87,8 @@ public:
     EngineStatus querySettings(StorageSettings& settings);
 
 private:
-    TableFile(sqlite3* connection, bool readOnly, TableDescription description);
+    TableFile(sqlite3* connection, bool readOnly, TableDescription description,
+              RecordLayout layout);
     EngineStatus prepareWrites();
     EngineStatus ensureWriteAhead();
     void finalizeWrites();

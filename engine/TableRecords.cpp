@@ -40,7 +40,7 @@ std::size_t lowerBound(const TableImage& image, const unsigned char* key, int ke
     std::size_t high = image.records.size();
     while (low < high) {
         const std::size_t middle = low + (high - low) / 2;
-        if (image.layout.compareKeys(image.records.at(middle), key, keyFields) < 0)
+        if (image.file->layout().compareKeys(image.records.at(middle), key, keyFields) < 0)
             low = middle + 1;
         else
             high = middle;
@@ -50,7 +50,7 @@ std::size_t lowerBound(const TableImage& image, const unsigned char* key, int ke
 
 bool keyAt(const TableImage& image, std::size_t index, const unsigned char* key, int keyFields) {
     return index < image.records.size() &&
-           image.layout.compareKeys(image.records.at(index), key, keyFields) == 0;
+           image.file->layout().compareKeys(image.records.at(index), key, keyFields) == 0;
 }
 
 template <typename Adjust>
@@ -104,9 +104,9 @@ EngineStatus TableEngine::SearchKey(TableHandle table, RecordHandle record, int 
     if (pair.status != status::Ok)
         return pair.status;
     const TableImage& image = *pair.table->image;
-    if (image.description.keyFieldCount == 0)
+    if (image.file->description().keyFieldCount == 0)
         return status::TableNotIndexed;
-    if (mode != 0 || fieldCount < 1 || fieldCount > image.description.keyFieldCount)
+    if (mode != 0 || fieldCount < 1 || fieldCount > image.file->description().keyFieldCount)
         return status::ArgumentOutOfRange;
     const unsigned char* key = pair.record->values.data();
     const std::size_t index = lowerBound(image, key, fieldCount);
@@ -123,7 +123,7 @@ EngineStatus TableEngine::RecAppend(TableHandle table, RecordHandle record) {
     TableImage& image = *pair.table->image;
     if (image.file->readOnly())
         return status::TableWriteProtected;
-    const int keyFields = image.description.keyFieldCount;
+    const int keyFields = image.file->description().keyFieldCount;
     const unsigned char* values = pair.record->values.data();
     const std::size_t index =
         keyFields > 0 ? lowerBound(image, values, keyFields) : image.records.size();
@@ -153,11 +153,11 @@ EngineStatus TableEngine::RecUpdate(TableHandle table, RecordHandle record) {
         return status::EmptyTable;
     if (image.file->readOnly())
         return status::TableWriteProtected;
-    const int keyFields = image.description.keyFieldCount;
+    const int keyFields = image.file->description().keyFieldCount;
     const std::size_t from = pair.table->position;
     const unsigned char* values = pair.record->values.data();
-    const bool keyChanged =
-        keyFields > 0 && image.layout.compareKeys(image.records.at(from), values, keyFields) != 0;
+    const bool keyChanged = keyFields > 0 && image.file->layout().compareKeys(
+                                                 image.records.at(from), values, keyFields) != 0;
     // Where the changed key belongs, counted as if the record had left its place already.
     std::size_t to = from;
     if (keyChanged) {
