@@ -7,19 +7,12 @@
 
 using namespace engine;
 using enginetest::EngineTest;
+using enginetest::runSql;
 using enginetest::TempFolder;
 using testsupport::FileText;
 using testsupport::WriteFile;
 
 namespace {
-
-void runSql(const std::string& path, const char* sql) {
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(connection);
-    sqlite3_close(connection);
-}
 
 // A closed lottery of ours with some drawings, made through the engine.
 void makeLottery(const std::string& path, int drawings) {

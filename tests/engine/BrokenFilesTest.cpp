@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 using namespace engine;
+using enginetest::runSql;
 using enginetest::TempFolder;
 using testsupport::FileText;
 using testsupport::WriteFile;
@@ -31,14 +32,6 @@ public:
 private:
     std::uint64_t m_state;
 };
-
-void runSql(const std::string& path, const std::string& sql) {
-    sqlite3* connection = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(connection);
-    sqlite3_close(connection);
-}
 
 // Small pages spread a few dozen records over several leaf pages under an interior page, so
 // that damage to one page leaves others whole.

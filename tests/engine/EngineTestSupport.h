@@ -98,6 +98,18 @@ inline std::vector<std::string> sqlRows(const std::string& path, const std::stri
     return rows;
 }
 
+inline void runSql(sqlite3* connection, const std::string& sql) {
+    ASSERT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
+}
+
+inline void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+    runSql(connection, sql);
+    sqlite3_close(connection);
+}
+
 // The lottery layout: a date key and seven numbers.
 inline const std::vector<std::string> lotteryNames = {"Drawdate", "N1", "N2", "N3",
                                                       "N4",       "N5", "N6", "N7"};

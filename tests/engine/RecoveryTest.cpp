@@ -10,15 +10,11 @@
 
 using namespace engine;
 using enginetest::EngineTest;
+using enginetest::runSql;
 using enginetest::TempFolder;
 using testsupport::FileText;
 
 namespace {
-
-void runSql(sqlite3* connection, const char* sql) {
-    ASSERT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(connection);
-}
 
 // Copies `source` as a process killed in the middle of a transaction leaves it: the changed
 // pages already in the file, the journal holding what they were.
@@ -41,9 +37,8 @@ void copyWithLog(const std::string& source, const std::string& target, int first
     sqlite3* connection = nullptr;
     ASSERT_EQ(sqlite3_open(source.c_str(), &connection), SQLITE_OK);
     runSql(connection, "PRAGMA journal_mode=WAL");
-    runSql(connection, ("UPDATE records SET N1 = " + std::to_string(firstNumber) +
-                        " WHERE Drawdate = (SELECT max(Drawdate) FROM records)")
-                           .c_str());
+    runSql(connection, "UPDATE records SET N1 = " + std::to_string(firstNumber) +
+                           " WHERE Drawdate = (SELECT max(Drawdate) FROM records)");
     std::filesystem::copy_file(source, target);
     std::filesystem::copy_file(source + "-wal", target + "-wal");
     sqlite3_close(connection);
