@@ -62,7 +62,7 @@ TEST_F(EngineTest, WritesGoThroughAWriteAheadLogAndCloseToOneFile) {
         child.RecBufOpen(table, record) != status::Ok)
         ::_exit(2);
     for (int number = first;; ++number) {
-        child.PutDate(record, 1, 700000 + number);
+        child.PutDate(record, 1, enginetest::reportDateBase + number);
         child.PutShort(record, 2, static_cast<std::int16_t>(number % 30000));
         if (child.RecAppend(table, record) != status::Ok)
             ::_exit(3);
@@ -98,10 +98,7 @@ TEST_F(EngineTest, EveryReportedAppendSurvivesAKilledProcess) {
         // Let the child run into the middle of a further append before the kill.
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(random));
         ::kill(child, SIGKILL);
-        while (::read(pipeEnds[0], &number, sizeof number) == static_cast<ssize_t>(sizeof number)) {
-            reported.insert(number);
-            next = number + 1;
-        }
+        enginetest::collectReports(pipeEnds[0], reported, next);
         ::close(pipeEnds[0]);
         int childStatus = 0;
         ASSERT_EQ(::waitpid(child, &childStatus, 0), child);
@@ -127,16 +124,8 @@ TEST_F(EngineTest, EveryReportedAppendSurvivesAKilledProcess) {
     TableHandle table = 0;
     RecordHandle record = 0;
     open(name, table, record);
-    std::set<int> onFile;
     ASSERT_EQ(engine.RecFirst(table), status::Ok);
-    do {
-        EngineDate stored = 0;
-        ASSERT_EQ(engine.RecGet(table, record), status::Ok);
-        ASSERT_EQ(engine.GetDate(record, 1, stored), status::Ok);
-        onFile.insert(stored - 700000);
-    } while (engine.RecNext(table) == status::Ok);
-    for (const int number : reported)
-        ASSERT_TRUE(onFile.contains(number)) << "reported append " << number << " was lost";
+    ASSERT_NO_FATAL_FAILURE(enginetest::checkReportedOnFile(engine, table, record, reported));
     // The recovered log is folded back in on close.
     ASSERT_EQ(engine.TableClose(table), status::Ok);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"KILLED.db"});

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace enginetest {
@@ -118,6 +120,34 @@ inline const std::vector<std::string> lotteryTypes = {"D", "S", "S", "S", "S", "
 inline const std::vector<std::string> poolNames = {"Name", "Amount", "Count",
                                                    "Kind", "Date",   "Note"};
 inline const std::vector<std::string> poolTypes = {"A19", "S", "N", "A9", "D", "A19"};
+
+// A child that appends until it is killed dates drawing number n reportDateBase + n and
+// writes n on a pipe once its append returned success.
+inline constexpr engine::EngineDate reportDateBase = 700000;
+
+// Reads the pipe to its end; `next` is the number after the last one reported.
+inline void collectReports(int pipe, std::set<int>& reported, int& next) {
+    int number = 0;
+    while (::read(pipe, &number, sizeof number) == static_cast<ssize_t>(sizeof number)) {
+        reported.insert(number);
+        next = number + 1;
+    }
+}
+
+// Checks that every append reported is on file, whatever else is.
+inline void checkReportedOnFile(engine::TableEngine& engine, engine::TableHandle table,
+                                engine::RecordHandle record, const std::set<int>& reported) {
+    std::set<int> onFile;
+    for (engine::EngineStatus s = engine.RecFirst(table); s == engine::status::Ok;
+         s = engine.RecNext(table)) {
+        engine::EngineDate stored = 0;
+        ASSERT_EQ(engine.RecGet(table, record), engine::status::Ok);
+        ASSERT_EQ(engine.GetDate(record, 1, stored), engine::status::Ok);
+        onFile.insert(stored - reportDateBase);
+    }
+    for (const int number : reported)
+        ASSERT_TRUE(onFile.contains(number)) << "reported append " << number << " was lost";
+}
 
 class EngineTest : public ::testing::Test {
 protected:

@@ -27,7 +27,7 @@ namespace {
         if (child.TableOpen(name, table, 0, 0) != status::Ok ||
             child.RecBufOpen(table, record) != status::Ok)
             ::_exit(3);
-        child.PutDate(record, 1, 700000 + number);
+        child.PutDate(record, 1, enginetest::reportDateBase + number);
         child.PutShort(record, 2, static_cast<std::int16_t>(number % 30000));
         if (child.RecAppend(table, record) != status::Ok)
             ::_exit(4);
@@ -35,15 +35,6 @@ namespace {
             ::_exit(5);
         if (child.TableClose(table) != status::Ok)
             ::_exit(6);
-    }
-}
-
-// Reads the pipe to its end.
-void collectReports(int pipe, std::set<int>& reported, int& next) {
-    int number = 0;
-    while (::read(pipe, &number, sizeof number) == static_cast<ssize_t>(sizeof number)) {
-        reported.insert(number);
-        next = number + 1;
     }
 }
 
@@ -78,7 +69,7 @@ TEST_F(EngineTest, ALotteryOpensAfterAKillAtAnyMoment) {
         next = first + 1;
         ::usleep(delayUs(random));
         ::kill(child, SIGKILL);
-        collectReports(pipeEnds[0], reported, next);
+        enginetest::collectReports(pipeEnds[0], reported, next);
         ::close(pipeEnds[0]);
         int childStatus = 0;
         ASSERT_EQ(::waitpid(child, &childStatus, 0), child);
@@ -94,15 +85,7 @@ TEST_F(EngineTest, ALotteryOpensAfterAKillAtAnyMoment) {
         RecordHandle record = 0;
         ASSERT_EQ(parent.TableOpen(name, table, 0, 0), status::Ok);
         ASSERT_EQ(parent.RecBufOpen(table, record), status::Ok);
-        std::set<int> onFile;
-        for (EngineStatus s = parent.RecFirst(table); s == status::Ok; s = parent.RecNext(table)) {
-            EngineDate stored = 0;
-            ASSERT_EQ(parent.RecGet(table, record), status::Ok);
-            ASSERT_EQ(parent.GetDate(record, 1, stored), status::Ok);
-            onFile.insert(stored - 700000);
-        }
-        for (const int number : reported)
-            ASSERT_TRUE(onFile.contains(number)) << "reported append " << number << " was lost";
+        ASSERT_NO_FATAL_FAILURE(enginetest::checkReportedOnFile(parent, table, record, reported));
     }
     // The kills must have caught the child between its switches, or they tested little.
     EXPECT_GT(killedBeside, rounds / 10);
@@ -111,7 +94,7 @@ TEST_F(EngineTest, ALotteryOpensAfterAKillAtAnyMoment) {
     TableHandle table = 0;
     RecordHandle record = 0;
     open(name, table, record);
-    ASSERT_EQ(appendDrawing(table, record, 700000 + next, 1), status::Ok);
+    ASSERT_EQ(appendDrawing(table, record, enginetest::reportDateBase + next, 1), status::Ok);
     ASSERT_EQ(engine.TableClose(table), status::Ok);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"KILLED.db"});
 }
