@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 namespace engine {
 
@@ -36,16 +37,11 @@ Pair lookUp(detail::EngineState& state, TableHandle table, RecordHandle record) 
 
 // The first record whose key is not below that of `key`.
 std::size_t lowerBound(const TableImage& image, const unsigned char* key, int keyFields) {
-    std::size_t low = 0;
-    std::size_t high = image.records.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        if (image.file->layout().compareKeys(image.records.at(middle), key, keyFields) < 0)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low;
+    const auto below = [&](std::size_t index) {
+        return image.file->layout().compareKeys(image.records.at(index), key, keyFields) < 0;
+    };
+    return *std::ranges::partition_point(std::views::iota(std::size_t{0}, image.records.size()),
+                                         below);
 }
 
 bool keyAt(const TableImage& image, std::size_t index, const unsigned char* key, int keyFields) {
