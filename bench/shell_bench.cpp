@@ -1,7 +1,7 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "bench/ProgramRun.h"
-#include "bench/ScriptedSeams.h"
+#include "bench/StartedProgram.h"
 #include "bench/TempFolder.h"
 #include "listings/CDraws.h"
 #include "listings/DrawingLine.h"
@@ -13,12 +13,10 @@
 #include "shell/CMainFrame.h"
 
 #include <QCoreApplication>
-#include <QWidget>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,56 +27,9 @@ using dkp::bench::FirstOfJanuary;
 using dkp::bench::PrivateHome;
 using dkp::bench::ProcessEventsUntil;
 using dkp::bench::SecondsSince;
+using dkp::bench::StartedProgram;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
-
-// The program started as main() starts it, with its main window shown (offscreen), and a
-// person at the dialogs whom the benchmark scripts.
-class StartedProgram {
-public:
-    StartedProgram() {
-        PrivateHome();
-        m_application = std::make_unique<shell::CDKPApp>(m_argc, m_argv);
-        m_started = m_application->initInstance() && m_application->mainFrame() &&
-                    m_application->mainFrame()->isVisible();
-    }
-    ~StartedProgram() {
-        if (m_application && m_application->mainFrame())
-            m_application->mainFrame()->close();
-        m_application.reset();
-    }
-    StartedProgram(const StartedProgram&) = delete;
-    StartedProgram& operator=(const StartedProgram&) = delete;
-
-    bool started() const { return m_started && !PrivateHome().path().empty(); }
-    shell::CDKPApp& app() { return *m_application; }
-    dkp::bench::ScriptedDialogs& dialogs() { return m_dialogs; }
-    const dkp::bench::QuietMessageBoxes& messages() const { return m_messages; }
-
-    // Opens the file as File Open does; the view it opens, once it is shown and lists all
-    // `drawings`, or null.
-    listings::CDraws* open(const std::string& path, int drawings) {
-        if (!m_application->openDocumentFile(path))
-            return nullptr;
-        listings::CDraws* view = nullptr;
-        const bool shown = ProcessEventsUntil([&] {
-            view = dynamic_cast<listings::CDraws*>(m_application->mainFrame()->activeView());
-            return view && view->widget()->isVisible() && view->listBox().count() == drawings;
-        });
-        return shown ? view : nullptr;
-    }
-    void closeLottery() { m_application->sendCommand(ids::FileClose); }
-
-private:
-    // Installed before the application object, which then keeps them.
-    dkp::bench::QuietMessageBoxes m_messages;
-    dkp::bench::ScriptedDialogs m_dialogs;
-    int m_argc = 1;
-    char m_name[9] = "drawkeep";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<shell::CDKPApp> m_application;
-    bool m_started = false;
-};
 
 // From nothing to the main window shown: the application object with its Qt application, the
 // settings, the engine, the templates, the main frame with toolbar, combo boxes and status bar.
@@ -125,17 +76,9 @@ void AddOneDrawingUntilShown(benchmark::State& state) {
     const int before = list.count();
     const std::array<std::int16_t, lottery::numbersPerRecord> numbers{3, 4, 5, 6, 7, 8, 0};
     const std::string newLine = listings::FormatDrawingLine(2100, 1, 1, numbers, 6, 49);
-    const auto fillDialog = [&numbers](platform::Dialog& dialog) {
-        dialog.controls().setText(ids::DrawingDate, "01/01/2100");
-        for (int i = 0; i < 6; ++i)
-            dialog.controls().setText(ids::DrawingNumber1 + i,
-                                      std::to_string(numbers[static_cast<std::size_t>(i)]));
-        dialog.press(platform::Dialog::Ok);
-    };
-    const auto pickDrawing = [](platform::Dialog& dialog) {
-        dialog.controls().setText(ids::LookupDate, "01/01/2100");
-        dialog.press(platform::Dialog::Ok);
-    };
+    const auto fillDialog =
+        dkp::bench::AddDrawingScript("01/01/2100", {numbers.begin(), numbers.begin() + 6});
+    const auto pickDrawing = dkp::bench::PickDrawingScript("01/01/2100");
     for (auto _ : state) {
         program.dialogs().queue(fillDialog);
         const Clock::time_point start = Clock::now();

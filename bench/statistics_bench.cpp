@@ -1,7 +1,7 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "bench/ProgramRun.h"
-#include "bench/ScriptedSeams.h"
+#include "bench/StartedProgram.h"
 #include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
 #include "listings/CDraws.h"
@@ -23,9 +23,6 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,9 +30,9 @@ namespace {
 
 using dkp::bench::Clock;
 using dkp::bench::FirstOfJanuary;
-using dkp::bench::PrivateHome;
 using dkp::bench::ProcessEventsUntil;
 using dkp::bench::SecondsSince;
+using dkp::bench::StartedProgram;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
 using lottery::NumberScores;
@@ -171,57 +168,40 @@ std::array<std::int32_t, 2 * lottery::numberRows> PlainFigures(const PlainDrawin
 // the new line and the Statistics view the new figures. The drawing is deleted again, untimed.
 // Against it, counting the figures over a plain array of the numbers of the file.
 void AddWithTheStatisticsViewShown(benchmark::State& state) {
-    PrivateHome();
-    dkp::bench::QuietMessageBoxes messages;
-    dkp::bench::ScriptedDialogs dialogs;
-    int argc = 1;
-    char name[] = "drawkeep";
-    char* argv[] = {name, nullptr};
-    auto application = std::make_unique<shell::CDKPApp>(argc, argv);
     TempFolder folder;
-    if (PrivateHome().path().empty() || !application->initInstance() || !application->mainFrame()) {
+    StartedProgram program;
+    if (!program.started()) {
         state.SkipWithError("the program did not start");
         return;
     }
-    const std::string path = WriteLottery(application->tableEngine(), folder.file("ADD"),
+    shell::CDKPApp& application = program.app();
+    const std::string path = WriteLottery(application.tableEngine(), folder.file("ADD"),
                                           lottery::maxDrawings - 1, FirstOfJanuary(1900));
-    listings::CDraws* drawings = nullptr;
+    listings::CDraws* drawings = program.open(path, lottery::maxDrawings - 1);
     statistics::CStats* statistics = nullptr;
     const bool opened =
-        application->openDocumentFile(path) && ProcessEventsUntil([&] {
-            drawings = dynamic_cast<listings::CDraws*>(application->mainFrame()->activeView());
-            return drawings && drawings->listBox().count() == lottery::maxDrawings - 1;
-        }) &&
-        application->sendCommand(ids::ViewStatistics) && ProcessEventsUntil([&] {
-            statistics = dynamic_cast<statistics::CStats*>(application->mainFrame()->activeView());
+        drawings && application.sendCommand(ids::ViewStatistics) && ProcessEventsUntil([&] {
+            statistics = dynamic_cast<statistics::CStats*>(application.mainFrame()->activeView());
             return statistics && statistics->widget()->isVisible();
         });
-    if (!opened || !drawings || !statistics) {
+    if (!opened || !statistics) {
         state.SkipWithError("the Drawings and Statistics views are not shown");
         return;
     }
-    application->sendCommand(ids::WindowTileHorz);
-    const PlainDrawings plain = ReadPlain(application->tableEngine(), application->openLottery());
+    application.sendCommand(ids::WindowTileHorz);
+    const PlainDrawings plain = ReadPlain(application.tableEngine(), application.openLottery());
     const platform::ListBox& list = drawings->listBox();
     const platform::ListBox& figures = statistics->listBox();
     const int before = list.count();
-    const std::int32_t timesBefore = application->openLottery().timesDrawn(3);
+    const std::int32_t timesBefore = application.openLottery().timesDrawn(3);
     const std::string newFigures =
         lottery::StatisticsLine(lottery::LineUse::Screen, 3, timesBefore + 1, 0, 49);
-    const auto fillDialog = [](platform::Dialog& dialog) {
-        dialog.controls().setText(ids::DrawingDate, "01/01/2100");
-        for (int i = 0; i < drawn; ++i)
-            dialog.controls().setText(ids::DrawingNumber1 + i, std::to_string(3 + i));
-        dialog.press(platform::Dialog::Ok);
-    };
-    const auto pickDrawing = [](platform::Dialog& dialog) {
-        dialog.controls().setText(ids::LookupDate, "01/01/2100");
-        dialog.press(platform::Dialog::Ok);
-    };
+    const auto fillDialog = dkp::bench::AddDrawingScript("01/01/2100", {3, 4, 5, 6, 7, 8});
+    const auto pickDrawing = dkp::bench::PickDrawingScript("01/01/2100");
     for (auto _ : state) {
-        dialogs.queue(fillDialog);
+        program.dialogs().queue(fillDialog);
         const Clock::time_point start = Clock::now();
-        const bool shown = application->sendCommand(ids::AddDrawing) && ProcessEventsUntil([&] {
+        const bool shown = application.sendCommand(ids::AddDrawing) && ProcessEventsUntil([&] {
                                return list.count() == before + 1 && figures.text(2) == newFigures;
                            });
         const double seconds = SecondsSince(start);
@@ -229,21 +209,19 @@ void AddWithTheStatisticsViewShown(benchmark::State& state) {
         const auto counted = PlainFigures(plain);
         const double referenceSeconds = SecondsSince(referenceStart);
         benchmark::DoNotOptimize(counted);
-        if (!shown || !messages.lastText().empty()) {
+        if (!shown || !program.messages().lastText().empty()) {
             state.SkipWithError("the views did not show the new drawing");
             break;
         }
         dkp::bench::RecordTimes(state, seconds, referenceSeconds);
 
-        dialogs.queue(pickDrawing);
-        if (!application->sendCommand(ids::DeleteDrawing) ||
+        program.dialogs().queue(pickDrawing);
+        if (!application.sendCommand(ids::DeleteDrawing) ||
             !ProcessEventsUntil([&] { return list.count() == before; })) {
             state.SkipWithError("the new drawing could not be deleted again");
             break;
         }
     }
-    application->mainFrame()->close();
-    application.reset();
 }
 
 const dkp::bench::Ratio plainArray{"the same counting over a plain array", 0, "ms", 10.0};
