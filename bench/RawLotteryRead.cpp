@@ -11,7 +11,8 @@ namespace dkp::bench {
 
 namespace {
 
-constexpr int fieldCount = 8; // the date, then N1 to N7
+constexpr int columnLayout = 2; // the user_version of a file of one column per field
+constexpr int fieldCount = 8;   // the date, then N1 to N7
 constexpr int lowField = 1;
 constexpr int highField = 2;
 constexpr int numbersDrawnField = 3;
@@ -45,45 +46,6 @@ std::optional<int> UserVersion(sqlite3* connection) {
     if (!version || sqlite3_step(version.get()) != SQLITE_ROW)
         return std::nullopt;
     return sqlite3_column_int(version.get(), 0);
-}
-
-// A blob of tagged fields: 0 blank; 1 a 32-bit integer, little-endian; 2 an 8-byte double;
-// 3 a length byte and text. A lottery's fields are all integers or blank.
-bool DecodeBlob(const unsigned char* bytes, std::size_t size, Row& row) {
-    std::size_t at = 0;
-    for (std::int32_t& field : row) {
-        if (at >= size)
-            return false;
-        const unsigned char tag = bytes[at++];
-        if (tag == 0) {
-            field = 0;
-            continue;
-        }
-        if (tag != 1 || size - at < 4)
-            return false;
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i)
-            value |= std::uint32_t{bytes[at + static_cast<std::size_t>(i)]} << (8 * i);
-        field = static_cast<std::int32_t>(value);
-        at += 4;
-    }
-    return at == size;
-}
-
-bool ReadBlobRows(sqlite3* connection, std::vector<Row>& rows) {
-    const Statement select = Prepare(connection, "SELECT record FROM dkp_records");
-    if (!select)
-        return false;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(select.get(), 0));
-        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0));
-        Row row{};
-        if (!bytes || !DecodeBlob(bytes, size, row))
-            return false;
-        rows.push_back(row);
-    }
-    return step == SQLITE_DONE;
 }
 
 bool ReadColumnRows(sqlite3* connection, std::vector<Row>& rows) {
@@ -141,18 +103,10 @@ std::optional<RawFigures> ReadRawFigures(const std::string& path) {
     const Connection connection(opened);
     if (rc != SQLITE_OK || !QuickCheckPasses(connection.get()))
         return std::nullopt;
-    const std::optional<int> version = UserVersion(connection.get());
     std::vector<Row> rows;
     rows.reserve(32768);
-    if (version == 1) {
-        if (!ReadBlobRows(connection.get(), rows))
-            return std::nullopt;
-    } else if (version == 2) {
-        if (!ReadColumnRows(connection.get(), rows))
-            return std::nullopt;
-    } else {
+    if (UserVersion(connection.get()) != columnLayout || !ReadColumnRows(connection.get(), rows))
         return std::nullopt;
-    }
     return Count(rows);
 }
 

@@ -18,9 +18,8 @@ struct RawFigures {
     std::array<std::int32_t, rawNumberRows> drawingsSince{};
 };
 
-// Reads the file in whichever layout it has: user_version 1 keeps each record as one blob in
-// dkp_records (packed as engine/RecordCodec.h describes), user_version 2 as the columns of
-// records(Drawdate, N1..N7). Empty when the file does not read or its layout is neither.
+// Reads a file of the layout the engine writes (user_version 2): the columns of
+// records(Drawdate, N1..N7). Empty when the file does not read or has another layout.
 std::optional<RawFigures> ReadRawFigures(const std::string& path);
 
 } // namespace dkp::bench
