@@ -3,6 +3,8 @@
 #include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
 #include "lottery/LotteryFile.h"
+#include "lottery/LotteryLoad.h"
+#include "lottery/OpenLottery.h"
 
 #include <cstdint>
 #include <string>
@@ -39,5 +41,35 @@ inline std::string WriteLottery(engine::TableEngine& engine, const std::string& 
     engine.TableClose(table);
     return name + ".db";
 }
+
+// An engine with a lottery of `drawings` drawings from 1 January 1900 on, written into a folder
+// of its own and opened as the program opens it; closed, and the folder gone, at the end.
+class BenchLottery {
+public:
+    explicit BenchLottery(int drawings) {
+        m_engine.EngineInit("DKP", 2);
+        m_opened = lottery::OpenLotteryFile(m_engine, m_openLottery,
+                                            WriteLottery(m_engine, m_folder.file("BENCH"), drawings,
+                                                         FirstOfJanuary(1900)))
+                       .opened();
+    }
+    ~BenchLottery() {
+        lottery::CloseLottery(m_engine, m_openLottery);
+        m_engine.EngineExit();
+    }
+    BenchLottery(const BenchLottery&) = delete;
+    BenchLottery& operator=(const BenchLottery&) = delete;
+
+    // False when the lottery did not open: a benchmark on it would measure nothing.
+    bool opened() const { return m_opened; }
+    engine::TableEngine& engine() { return m_engine; }
+    lottery::OpenLottery& openLottery() { return m_openLottery; }
+
+private:
+    TempFolder m_folder;
+    engine::TableEngine m_engine;
+    lottery::OpenLottery m_openLottery;
+    bool m_opened = false;
+};
 
 } // namespace dkp::bench

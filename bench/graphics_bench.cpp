@@ -1,9 +1,7 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
-#include "engine/TableEngine.h"
 #include "graphics/CGraphvw.h"
 #include "lottery/ChartSeries.h"
-#include "lottery/LotteryLoad.h"
 #include "platform/printing/OffscreenApplication.h"
 #include "platform/printing/PainterDrawingContext.h"
 
@@ -14,46 +12,32 @@
 
 namespace {
 
-using dkp::bench::FirstOfJanuary;
-using dkp::bench::TempFolder;
-using dkp::bench::WriteLottery;
-
 // The largest lottery, open, with a Graphics view of a common window size; made per run rather
 // than static, so that it is gone before the program's exit handlers run.
 class ChartFixture {
 public:
-    ChartFixture() {
-        m_engine.EngineInit("DKP", 2);
-        lottery::OpenLotteryFile(m_engine, m_openLottery,
-                                 WriteLottery(m_engine, m_folder.file("BENCH"),
-                                              lottery::maxDrawings, FirstOfJanuary(1900)))
-            .opened();
-        m_view =
-            std::make_unique<graphics::CGraphvw>(m_engine, m_openLottery, [] { return nullptr; });
+    ChartFixture()
+        : m_view(std::make_unique<graphics::CGraphvw>(m_lottery.engine(), m_lottery.openLottery(),
+                                                      [] { return nullptr; })) {
         m_view->widget()->resize(1024, 700);
     }
-    ~ChartFixture() {
-        m_view.reset();
-        lottery::CloseLottery(m_engine, m_openLottery);
-        m_engine.EngineExit();
-    }
-    ChartFixture(const ChartFixture&) = delete;
-    ChartFixture& operator=(const ChartFixture&) = delete;
 
-    engine::TableEngine& engine() { return m_engine; }
-    lottery::OpenLottery& openLottery() { return m_openLottery; }
+    dkp::bench::BenchLottery& lottery() { return m_lottery; }
     graphics::CGraphvw& view() { return *m_view; }
 
 private:
+    // In this order, so that the view goes before the lottery and the application last.
     platform::OffscreenApplication m_application{"graphics_bench"};
-    TempFolder m_folder;
-    engine::TableEngine m_engine;
-    lottery::OpenLottery m_openLottery;
+    dkp::bench::BenchLottery m_lottery{lottery::maxDrawings};
     std::unique_ptr<graphics::CGraphvw> m_view;
 };
 
 void PaintChart(benchmark::State& state) {
     ChartFixture fixture;
+    if (!fixture.lottery().opened()) {
+        state.SkipWithError("the lottery did not open");
+        return;
+    }
     QImage image(1024, 700, QImage::Format_RGB32);
     // The chart with the most bars: the frequency counts and the average row behind them.
     for (auto _ : state) {
@@ -67,10 +51,14 @@ void PaintChart(benchmark::State& state) {
 
 void ComputeSeries(benchmark::State& state) {
     ChartFixture fixture;
+    if (!fixture.lottery().opened()) {
+        state.SkipWithError("the lottery did not open");
+        return;
+    }
     std::int32_t largest = 0;
     for (auto _ : state) {
         const lottery::ChartSeries series = lottery::ComputeChartSeries(
-            fixture.engine(), fixture.openLottery(), lottery::ChartFrequency);
+            fixture.lottery().engine(), fixture.lottery().openLottery(), lottery::ChartFrequency);
         largest = series.largest();
         benchmark::DoNotOptimize(largest);
     }

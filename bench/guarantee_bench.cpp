@@ -1,9 +1,7 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
-#include "engine/TableEngine.h"
 #include "lottery/CoveringDesign.h"
 #include "lottery/LotteryFile.h"
-#include "lottery/LotteryLoad.h"
 #include "lottery/TicketCheck.h"
 #include "lottery/WheelGuarantee.h"
 
@@ -15,9 +13,6 @@
 
 namespace {
 
-using dkp::bench::FirstOfJanuary;
-using dkp::bench::TempFolder;
-using dkp::bench::WriteLottery;
 using lottery::TicketNumbers;
 
 // Every ticket of `size` of the system numbers in lexicographic order, as the full method
@@ -103,28 +98,22 @@ void BuildTheTwelveNumberThreeIfThreeWheel(benchmark::State& state) {
 }
 
 void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state) {
-    TempFolder folder;
-    engine::TableEngine engine;
-    engine.EngineInit("DKP", 2);
-    lottery::OpenLottery openLottery;
-    const bool opened =
-        lottery::OpenLotteryFile(
-            engine, openLottery,
-            WriteLottery(engine, folder.file("CHECK"), lottery::maxDrawings, FirstOfJanuary(1900)))
-            .opened();
+    dkp::bench::BenchLottery largest(lottery::maxDrawings);
+    if (!largest.opened()) {
+        state.SkipWithError("the lottery did not open");
+        return;
+    }
     const std::vector<TicketNumbers> tickets = SeededTickets(1000, 6, 49);
     for (auto _ : state) {
-        const lottery::TicketCheckReport report =
-            lottery::CheckTickets(engine, openLottery, tickets, 1, lottery::maxDrawings);
+        const lottery::TicketCheckReport report = lottery::CheckTickets(
+            largest.engine(), largest.openLottery(), tickets, 1, lottery::maxDrawings);
         const std::int64_t counted =
             std::accumulate(report.total.begin(), report.total.end(), std::int64_t{0});
-        if (!opened || counted != std::int64_t{1000} * lottery::maxDrawings) {
+        if (counted != std::int64_t{1000} * lottery::maxDrawings) {
             state.SkipWithError("not every ticket was counted against every drawing");
             break;
         }
     }
-    lottery::CloseLottery(engine, openLottery);
-    engine.EngineExit();
 }
 
 [[maybe_unused]] const auto fullWheelRegistration = dkp::bench::Budget(

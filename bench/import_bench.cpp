@@ -69,24 +69,23 @@ void ImportHistory(benchmark::State& state) {
 }
 
 void ExportLargest(benchmark::State& state) {
+    dkp::bench::BenchLottery largest(lottery::maxDrawings);
+    if (!largest.opened()) {
+        state.SkipWithError("the lottery did not open");
+        return;
+    }
     TempFolder folder;
-    engine::TableEngine engine;
-    engine.EngineInit("DKP", 2);
-    const std::string path = dkp::bench::WriteLottery(
-        engine, folder.file("LARGEST"), lottery::maxDrawings, dkp::bench::FirstOfJanuary(1900));
-    lottery::OpenLottery open;
-    lottery::OpenLotteryFile(engine, open, path);
     const std::string csv = folder.file("largest.csv");
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const lottery::ExportReport report = lottery::ExportDrawings(engine, open, csv);
+        const lottery::ExportReport report =
+            lottery::ExportDrawings(largest.engine(), largest.openLottery(), csv);
         state.SetIterationTime(SecondsSince(start));
         if (report.exported != lottery::maxDrawings) {
             state.SkipWithError("the export is not whole");
             break;
         }
     }
-    lottery::CloseLottery(engine, open);
 }
 
 [[maybe_unused]] const auto importRegistration =

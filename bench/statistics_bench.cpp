@@ -6,7 +6,6 @@
 #include "engine/TableEngine.h"
 #include "listings/CDraws.h"
 #include "lottery/HotColdScores.h"
-#include "lottery/LotteryLoad.h"
 #include "lottery/NumberScores.h"
 #include "lottery/OpenLottery.h"
 #include "lottery/ReadDrawings.h"
@@ -106,17 +105,13 @@ std::vector<int> PlainSelection(const PlainDrawings& plain, const lottery::OpenL
 // dialog's OK computes them, against the same counting over a plain array of the numbers in
 // the same iteration, the two taking turns at going first.
 void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
-    TempFolder folder;
-    engine::TableEngine engine;
-    engine.EngineInit("DKP", 2);
-    lottery::OpenLottery open;
-    if (!lottery::OpenLotteryFile(engine, open,
-                                  WriteLottery(engine, folder.file("LARGEST"), lottery::maxDrawings,
-                                               FirstOfJanuary(1900)))
-             .opened()) {
+    dkp::bench::BenchLottery largest(lottery::maxDrawings);
+    if (!largest.opened()) {
         state.SkipWithError("the lottery did not open");
         return;
     }
+    engine::TableEngine& engine = largest.engine();
+    const lottery::OpenLottery& open = largest.openLottery();
     const PlainDrawings plain = ReadPlain(engine, open);
     bool programFirst = true;
     for (auto _ : state) {
@@ -141,8 +136,6 @@ void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
         }
         dkp::bench::RecordTimes(state, programSeconds, referenceSeconds);
     }
-    lottery::CloseLottery(engine, open);
-    engine.EngineExit();
 }
 
 // timesDrawn and drawingsSince of every number over the plain array: what the Statistics view
