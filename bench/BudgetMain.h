@@ -24,6 +24,34 @@ inline double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The wall-clock seconds of a subject and its reference in one iteration.
+struct TurnSeconds {
+    double subject = 0;
+    double reference = 0;
+};
+
+// Runs the subject and the reference one after the other, the subject first when
+// `subjectFirst`, which it flips for the next iteration, so that neither always runs in what
+// the other left behind (caches, the disk, the X server).
+inline TurnSeconds TakeTurns(bool& subjectFirst, const std::function<void()>& subject,
+                             const std::function<void()>& reference) {
+    const auto timed = [](const std::function<void()>& run) {
+        const Clock::time_point start = Clock::now();
+        run();
+        return SecondsSince(start);
+    };
+    TurnSeconds seconds;
+    if (subjectFirst) {
+        seconds.subject = timed(subject);
+        seconds.reference = timed(reference);
+    } else {
+        seconds.reference = timed(reference);
+        seconds.subject = timed(subject);
+    }
+    subjectFirst = !subjectFirst;
+    return seconds;
+}
+
 // Registers a benchmark that must stay within budgetMs per iteration.
 benchmark::internal::Benchmark* Budget(const std::string& name, double budgetMs, Body body);
 

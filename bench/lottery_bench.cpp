@@ -5,7 +5,6 @@
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +14,6 @@ namespace {
 using dkp::bench::FirstOfJanuary;
 using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
-using dkp::bench::Clock;
-using dkp::bench::SecondsSince;
 
 bool SameFigures(const lottery::OpenLottery& open, const dkp::bench::RawFigures& raw) {
     if (open.drawingCount != raw.drawings)
@@ -48,21 +45,12 @@ void OpenLargestLottery(benchmark::State& state) {
         auto engine = std::make_unique<engine::TableEngine>();
         engine->EngineInit("DKP", 2);
         lottery::OpenLottery openLottery;
-        double programSeconds = 0;
-        double rawSeconds = 0;
         std::optional<dkp::bench::RawFigures> raw;
         bool opened = false;
-        for (int turn = 0; turn < 2; ++turn) {
-            const Clock::time_point start = Clock::now();
-            if ((turn == 0) == programFirst) {
-                opened = lottery::OpenLotteryFile(*engine, openLottery, path).opened();
-                programSeconds = SecondsSince(start);
-            } else {
-                raw = dkp::bench::ReadRawFigures(path);
-                rawSeconds = SecondsSince(start);
-            }
-        }
-        programFirst = !programFirst;
+        const dkp::bench::TurnSeconds seconds = dkp::bench::TakeTurns(
+            programFirst,
+            [&] { opened = lottery::OpenLotteryFile(*engine, openLottery, path).opened(); },
+            [&] { raw = dkp::bench::ReadRawFigures(path); });
         const bool agree = opened && raw && SameFigures(openLottery, *raw) &&
                            raw->drawings == lottery::maxDrawings;
         lottery::CloseLottery(*engine, openLottery);
@@ -71,7 +59,7 @@ void OpenLargestLottery(benchmark::State& state) {
             state.SkipWithError("the program's figures and the raw read's differ");
             break;
         }
-        dkp::bench::RecordTimes(state, programSeconds, rawSeconds);
+        dkp::bench::RecordTimes(state, seconds.subject, seconds.reference);
     }
 }
 

@@ -49,18 +49,17 @@ struct Starts {
 const std::vector<std::string> withoutText;
 const std::vector<std::string> withText{"--with-text"};
 
-// One start of each, read `settle` after it answered and the program was visited; false (and
-// the benchmark skipped) when either did not answer or the visit failed.
+// One start of each, taking turns at going first (TakeTurns), read `settle` after it answered
+// and the program was visited; false (and the benchmark skipped) when either did not answer or
+// the visit failed.
 bool StartBoth(benchmark::State& state, const std::vector<std::string>& arguments,
                const std::string& title, const std::vector<std::string>& bareArguments,
-               bool programFirst, Starts& starts, std::chrono::milliseconds settle = {},
+               bool& programFirst, Starts& starts, std::chrono::milliseconds settle = {},
                const Visit& visit = {}) {
-    for (int turn = 0; turn < 2; ++turn) {
-        if ((turn == 0) == programFirst)
-            starts.program = Starter().start(program, arguments, title, settle, visit);
-        else
-            starts.bare = Starter().start(bareWindow, bareArguments, {}, settle);
-    }
+    dkp::bench::TakeTurns(
+        programFirst,
+        [&] { starts.program = Starter().start(program, arguments, title, settle, visit); },
+        [&] { starts.bare = Starter().start(bareWindow, bareArguments, {}, settle); });
     for (const auto& [who, start] :
          {std::pair{"the program", &starts.program}, std::pair{"the bare window", &starts.bare}}) {
         if (!start->answered) {
@@ -99,7 +98,6 @@ void StartUntil(benchmark::State& state, bool withFile, Until until,
         if (!StartBoth(state, arguments, withFile ? fullFileName : "", bareArguments, programFirst,
                        starts))
             break;
-        programFirst = !programFirst;
         dkp::bench::RecordTimes(
             state, until == Until::Shown ? starts.program.shownSeconds : starts.program.seconds,
             starts.bare.seconds);
@@ -183,7 +181,6 @@ void MemoryWithFullFile(benchmark::State& state,
         if (!StartBoth(state, {FullFile()}, fullFileName, bareArguments, programFirst, starts,
                        settleForMemory, OpenAllViews))
             break;
-        programFirst = !programFirst;
         dkp::bench::RecordValues(state, starts.program.peakResidentMiB,
                                  starts.bare.peakResidentMiB);
     }

@@ -117,24 +117,17 @@ void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
     for (auto _ : state) {
         std::vector<int> program;
         std::vector<int> reference;
-        double programSeconds = 0;
-        double referenceSeconds = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const Clock::time_point start = Clock::now();
-            if ((turn == 0) == programFirst) {
+        const dkp::bench::TurnSeconds seconds = dkp::bench::TakeTurns(
+            programFirst,
+            [&] {
                 program = lottery::StatisticsSelection(engine, open, mode, 1, open.drawingCount);
-                programSeconds = SecondsSince(start);
-            } else {
-                reference = PlainSelection(plain, open, mode, 1, plain.count());
-                referenceSeconds = SecondsSince(start);
-            }
-        }
-        programFirst = !programFirst;
+            },
+            [&] { reference = PlainSelection(plain, open, mode, 1, plain.count()); });
         if (program != reference || program.size() < drawn) {
             state.SkipWithError("the program's selection and the plain array's differ");
             break;
         }
-        dkp::bench::RecordTimes(state, programSeconds, referenceSeconds);
+        dkp::bench::RecordTimes(state, seconds.subject, seconds.reference);
     }
 }
 
