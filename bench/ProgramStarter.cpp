@@ -206,6 +206,13 @@ struct ProgramStarter::Connection {
         return lastToken;
     }
 
+    // Whether `message` is the window's answer to the ping that carried `token`.
+    bool answersPing(const xcb_client_message_event_t& message, std::uint32_t token,
+                     xcb_window_t window) const {
+        return message.type == protocols && message.data.data32[0] == ping &&
+               message.data.data32[1] == token && message.data.data32[2] == window;
+    }
+
     void readKeyboard() {
         const xcb_setup_t* setup = xcb_get_setup(x);
         const auto count = static_cast<std::uint8_t>(setup->max_keycode - setup->min_keycode + 1);
@@ -351,9 +358,8 @@ private:
         return waitFor([this, token](const xcb_generic_event_t& event) {
             if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE)
                 return false;
-            const auto& answer = reinterpret_cast<const xcb_client_message_event_t&>(event);
-            return answer.type == m_c.protocols && answer.data.data32[0] == m_c.ping &&
-                   answer.data.data32[1] == token && answer.data.data32[2] == m_window;
+            return m_c.answersPing(reinterpret_cast<const xcb_client_message_event_t&>(event),
+                                   token, m_window);
         });
     }
 
@@ -465,8 +471,7 @@ StartResult ProgramStarter::start(const std::string& program,
         }
         case XCB_CLIENT_MESSAGE: {
             const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
-            if (token == 0 || answer->type != c.protocols || answer->data.data32[0] != c.ping ||
-                answer->data.data32[1] != token || answer->data.data32[2] != window)
+            if (token == 0 || !c.answersPing(*answer, token, window))
                 break;
             const Clock::time_point now = Clock::now();
             token = 0;
