@@ -2,7 +2,6 @@
 #include "TableEngine.h"
 #include "TempFolder.h"
 
-#include <chrono>
 #include <string>
 
 using engine::RecordHandle;
@@ -64,7 +63,7 @@ void AppendOneByOne(benchmark::State& state) {
             state.SkipWithError("cannot make the table");
             return;
         }
-        const auto start = std::chrono::steady_clock::now();
+        const dkp::bench::Clock::time_point start = dkp::bench::Clock::now();
         for (int number = 1; number <= 10000; ++number) {
             if (!AppendDrawing(engine, table, record, number)) {
                 state.SkipWithError("append failed");
@@ -75,8 +74,7 @@ void AppendOneByOne(benchmark::State& state) {
             state.SkipWithError("the close failed");
             return;
         }
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(dkp::bench::SecondsSince(start));
         engine.EngineExit();
     }
 }
