@@ -29,10 +29,6 @@ bool LotterySession::open(const std::string& path, std::ostream& err) {
     return result.opened();
 }
 
-bool LotterySession::isLotteryFile(const std::string& path) const {
-    return m_open.isOpen() && SameFile(path, lottery::LotteryFileName(m_open.lotteryPath));
-}
-
 std::string OneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     return text;

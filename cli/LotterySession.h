@@ -19,9 +19,6 @@ public:
     // False, with the reason on `err`, when the lottery does not open.
     bool open(const std::string& path, std::ostream& err);
 
-    // True when path names the open lottery's own file, which an output must never overwrite.
-    bool isLotteryFile(const std::string& path) const;
-
     engine::TableEngine& engine() { return m_engine; }
     lottery::OpenLottery& lottery() { return m_open; }
 

@@ -59,7 +59,7 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
         return nothingDone;
     }
     const std::filesystem::path poolFolder = platform::UserDataFolder(resources::ProgramFolder);
-    const bool lotteryFile = session.isLotteryFile(pdf);
+    const bool lotteryFile = lottery::IsOpenLotteryFile(session.lottery(), pdf);
     if (lotteryFile || SameFile(pdf, lottery::PoolTablePath(poolFolder).string())) {
         err << "drawkeep: " << pdf << (lotteryFile ? " is the lottery" : " is the pool")
             << " itself: it is not written over.\n";

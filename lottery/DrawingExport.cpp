@@ -51,8 +51,7 @@ ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& open
     ExportReport report;
     // A CSV renamed over the open table would leave the program writing to a file that is gone
     // and the drawings lost with it.
-    std::error_code error;
-    if (std::filesystem::equivalent(path, LotteryFileName(openLottery.lotteryPath), error)) {
+    if (IsOpenLotteryFile(openLottery, path)) {
         report.status = ExportStatus::IsTheLottery;
         return report;
     }
@@ -68,6 +67,7 @@ ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& open
         written = file && file.write(csv.data(), static_cast<std::streamsize>(csv.size())) &&
                   file.flush();
     }
+    std::error_code error;
     if (written) {
         std::filesystem::rename(part, path, error);
         written = !error;

@@ -1,6 +1,8 @@
 #include "lottery/OpenLottery.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace lottery {
 
@@ -43,6 +45,12 @@ std::int32_t OpenLottery::timesDrawn(int number) const {
 
 std::int32_t OpenLottery::drawingsSince(int number) const {
     return figure(numberStats, number, drawingsSinceColumn);
+}
+
+bool IsOpenLotteryFile(const OpenLottery& openLottery, const std::string& path) {
+    std::error_code error;
+    return openLottery.isOpen() &&
+           std::filesystem::equivalent(path, openLottery.lotteryPath, error);
 }
 
 OpenLottery& TheOpenLottery() {

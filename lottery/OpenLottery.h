@@ -57,6 +57,10 @@ struct OpenLottery {
     std::int32_t drawingsSince(int number) const;
 };
 
+// True when path names the open lottery's own file, which an output must never overwrite;
+// false for a closed lottery and for a path that names no file.
+bool IsOpenLotteryFile(const OpenLottery& openLottery, const std::string& path);
+
 // The program-wide instance. Functions take an OpenLottery& so tests use their own.
 OpenLottery& TheOpenLottery();
 
