@@ -56,6 +56,18 @@ const std::vector<Command>& Commands() {
     return commands;
 }
 
+const Command* FindCommand(const std::string& name) {
+    const auto& commands = Commands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const Command& c) { return c.name == name; });
+    return command == commands.end() ? nullptr : &*command;
+}
+
+std::string UsageText(const Command& command) {
+    return "Usage: drawkeep " + command.name +
+           (command.arguments.empty() ? "" : " " + command.arguments) + "\nSee drawkeep --help.\n";
+}
+
 std::vector<std::string> Arguments(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
@@ -67,18 +79,13 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& arguments, std
                                   std::ostream& err) {
     if (arguments.empty())
         return std::nullopt;
-    const auto& commands = Commands();
-    const auto command = std::find_if(commands.begin(), commands.end(), [&](const Command& c) {
-        return c.name == arguments.front();
-    });
-    if (command == commands.end())
+    const Command* command = FindCommand(arguments.front());
+    if (!command)
         return std::nullopt;
     const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
     if (rest.size() > command->argumentCount ||
         rest.size() + command->optionalArguments < command->argumentCount) {
-        err << "Usage: drawkeep " << command->name
-            << (command->arguments.empty() ? "" : " " + command->arguments)
-            << "\nSee drawkeep --help.\n";
+        err << UsageText(*command);
         return nothingDone;
     }
     StreamMessages messages(err);

@@ -27,6 +27,11 @@ struct Command {
 };
 
 const std::vector<Command>& Commands();
+// The entry of the command table named `name`; none when it names no command of ours.
+const Command* FindCommand(const std::string& name);
+
+// The usage lines shown when a command's arguments do not fit it.
+std::string UsageText(const Command& command);
 
 // The arguments after the program's name.
 std::vector<std::string> Arguments(int argc, char** argv);

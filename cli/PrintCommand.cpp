@@ -18,15 +18,15 @@ namespace cli {
 namespace {
 
 std::string Usage() {
-    return "Usage: drawkeep --print VIEW [K [T M]] LOTTERY.db --pdf OUT.pdf\n"
-           "See drawkeep --help.\n";
+    return UsageText(*FindCommand("--print"));
 }
 
 } // namespace
 
 int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const std::size_t count = arguments.size();
-    if (count < 4 || arguments[count - 2] != "--pdf") {
+    // The command table has seen to it that there are 4 to 7 arguments.
+    if (arguments[count - 2] != "--pdf") {
         err << Usage();
         return nothingDone;
     }
