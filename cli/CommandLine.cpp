@@ -3,6 +3,7 @@
 #include "cli/DrawingFileCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/PrintableViews.h"
+#include "lottery/DrawingChecks.h"
 #include "platform/seams/MessageBox.h"
 
 #include <algorithm>
@@ -28,9 +29,7 @@ public:
 
     platform::MessageAnswer show(const std::string& text, platform::MessageIcon,
                                  platform::MessageButtons) override {
-        std::string line = text;
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        m_err << "drawkeep: " << line << '\n';
+        m_err << "drawkeep: " << lottery::OneLine(text) << '\n';
         return platform::MessageAnswer::Ok;
     }
 

@@ -1,10 +1,10 @@
 #include "cli/LotterySession.h"
 
 #include "engine/EngineErrors.h"
+#include "lottery/DrawingChecks.h"
 #include "lottery/LotteryFile.h"
 #include "lottery/LotteryLoad.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -25,13 +25,9 @@ bool LotterySession::open(const std::string& path, std::ostream& err) {
         return false;
     const lottery::LotteryOpenResult result = lottery::OpenLotteryFile(m_engine, m_open, path);
     if (!result.opened())
-        err << "drawkeep: " << path << ": " << OneLine(lottery::RefusalText(result)) << '\n';
+        err << "drawkeep: " << path << ": " << lottery::OneLine(lottery::RefusalText(result))
+            << '\n';
     return result.opened();
-}
-
-std::string OneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
 }
 
 bool SameFile(const std::string& path, const std::string& other) {

@@ -28,9 +28,6 @@ private:
     bool m_started;
 };
 
-// A message of several lines as one line of the error output.
-std::string OneLine(std::string text);
-
 // True when both paths name one existing file.
 bool SameFile(const std::string& path, const std::string& other);
 

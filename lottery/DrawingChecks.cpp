@@ -31,6 +31,11 @@ std::string NumbersCheckMessage(NumbersCheck check, const LotteryParams& params)
     return {};
 }
 
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
 DrawingNumbers StoredOrder(const LotteryParams& params, DrawingNumbers numbers) {
     if (params.duplicatesAllowed == noRepeats)
         std::sort(numbers.begin(), numbers.begin() + CountedNumbers(params.numbersDrawn));

@@ -23,6 +23,9 @@ NumbersCheck CheckNumbers(const LotteryParams& params, const DrawingNumbers& num
 // The message of a failed check, as the Add dialog shows it; empty for Passed.
 std::string NumbersCheckMessage(NumbersCheck check, const LotteryParams& params);
 
+// A dialog's message of several lines as one line, for the import's report and the error output.
+std::string OneLine(std::string text);
+
 // The numbers in the order they are stored: ascending in a lottery without repeats, as drawn
 // otherwise.
 DrawingNumbers StoredOrder(const LotteryParams& params, DrawingNumbers numbers);

@@ -120,11 +120,6 @@ void FindNumberColumns(const std::vector<std::vector<std::string>>& sample,
     }
 }
 
-std::string OneLine(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
 void Refusal(LineReading& reading, std::string reason) {
     reading.kind = LineReading::Kind::Refused;
     reading.reason = std::move(reason);
