@@ -66,6 +66,19 @@ std::string DateText(int month, int day, int year) {
     return text;
 }
 
+std::string StoredDateText(engine::EngineDate date) {
+    int month = 0;
+    int day = 0;
+    int year = 0;
+    engine::TableEngine::DateDecode(date, month, day, year);
+    char text[24];
+    if (year < 100)
+        std::snprintf(text, sizeof text, "%02d/%02d/%02d", month, day, year);
+    else
+        std::snprintf(text, sizeof text, "%02d/%02d/%04d", month, day, year);
+    return text;
+}
+
 std::string TodayDateText() {
     const platform::CalendarDate today = platform::Today();
     return DateText(today.month, today.day, today.year);

@@ -14,6 +14,8 @@ bool ParseDrawingDate(const std::string& text, engine::EngineDate& date);
 
 // "MM/DD/YY", two digits each: the default text of the drawing dialogs.
 std::string DateText(int month, int day, int year);
+// A stored date with its year as kept: "MM/DD/YY" for a two-digit year, "MM/DD/YYYY" else.
+std::string StoredDateText(engine::EngineDate date);
 // Today from the installed clock as DateText.
 std::string TodayDateText();
 

@@ -2,7 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
-#include "lottery/ImportDates.h"
+#include "lottery/DrawingDate.h"
 #include "lottery/ReadDrawings.h"
 
 #include <algorithm>
@@ -30,11 +30,7 @@ std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLott
     drawings =
         ReadDrawings(engine, openLottery.tableHandle, record, 1, openLottery.drawingCount,
                      [&](std::int32_t, const DrawRecord& drawing) {
-                         int month = 0;
-                         int day = 0;
-                         int year = 0;
-                         engine::TableEngine::DateDecode(drawing.date, month, day, year);
-                         csv += StoredDateText(month, day, year);
+                         csv += StoredDateText(drawing.date);
                          for (int i = 0; i < counted; ++i) {
                              csv += ',';
                              csv += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);

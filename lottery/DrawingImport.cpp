@@ -5,6 +5,7 @@
 #include "lottery/DrawingBatch.h"
 #include "lottery/DrawingChanges.h"
 #include "lottery/DrawingChecks.h"
+#include "lottery/DrawingDate.h"
 #include "lottery/ReadDrawings.h"
 
 #include <algorithm>
@@ -126,11 +127,7 @@ void Refusal(LineReading& reading, std::string reason) {
 }
 
 std::string DrawingText(const DrawRecord& drawing, const LotteryParams& params) {
-    int month = 0;
-    int day = 0;
-    int year = 0;
-    engine::TableEngine::DateDecode(drawing.date, month, day, year);
-    std::string text = StoredDateText(month, day, year) + ":";
+    std::string text = StoredDateText(drawing.date) + ":";
     for (int i = 0; i < CountedNumbers(params.numbersDrawn); ++i) {
         text += ' ';
         text += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);

@@ -3,7 +3,6 @@
 #include "engine/TableEngine.h"
 
 #include <array>
-#include <cstdio>
 
 namespace lottery {
 
@@ -125,15 +124,6 @@ int StoredYear(const WrittenDate& date, YearForm lotteryYears) {
     if (lotteryYears == YearForm::TwoDigits)
         return date.year % 100;
     return date.year + (date.year >= 69 ? 1900 : 2000);
-}
-
-std::string StoredDateText(int month, int day, int year) {
-    char text[24];
-    if (year < 100)
-        std::snprintf(text, sizeof text, "%02d/%02d/%02d", month, day, year);
-    else
-        std::snprintf(text, sizeof text, "%02d/%02d/%04d", month, day, year);
-    return text;
 }
 
 } // namespace lottery

@@ -52,7 +52,4 @@ std::string DateFormName(DateForm form, YearForm years);
 // 2068.
 int StoredYear(const WrittenDate& date, YearForm lotteryYears);
 
-// A date as it is stored, year as kept: "MM/DD/YY" for a two-digit year, "MM/DD/YYYY" else.
-std::string StoredDateText(int month, int day, int year);
-
 } // namespace lottery
