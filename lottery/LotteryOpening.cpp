@@ -23,7 +23,8 @@ constexpr std::int32_t drawingsPerStep = 4096;
 
 LotteryOpening::LotteryOpening(engine::TableEngine& engine, OpenLottery& openLottery,
                                std::string path)
-    : m_engine(engine), m_openLottery(openLottery), m_path(std::move(path)) {
+    : m_engine(engine), m_openLottery(openLottery), m_path(std::move(path)),
+      m_file(LotteryFileName(m_path)) {
     CloseLottery(m_engine, m_openLottery);
 }
 
@@ -69,14 +70,13 @@ int LotteryOpening::percentDone() const {
 
 void LotteryOpening::checks() {
     m_phase = Phase::Finished;
-    const std::string file = LotteryFileName(m_path);
     // A name without the extension that is some other file as it stands (notes.txt) means that
     // file, not a lottery beside it.
     std::error_code error;
-    if (file != m_path && std::filesystem::is_regular_file(m_path, error) &&
-        !LotteryTableExists(m_engine, file))
+    if (m_file != m_path && std::filesystem::is_regular_file(m_path, error) &&
+        !LotteryTableExists(m_engine, m_file))
         return;
-    m_result.openStatus = m_engine.TableOpenBegin(file, m_table);
+    m_result.openStatus = m_engine.TableOpenBegin(m_file, m_table);
     if (m_result.openStatus == engine::status::Ok)
         m_phase = Phase::Drawings;
 }
@@ -110,7 +110,7 @@ void LotteryOpening::figures() {
         return;
     }
 
-    m_openLottery.lotteryPath = LotteryFileName(m_path);
+    m_openLottery.lotteryPath = m_file;
     m_openLottery.tableHandle = table;
     m_openLottery.recordHandle = record;
     m_openLottery.drawingCount = std::max(records - 1, 0);

@@ -40,6 +40,7 @@ private:
     engine::TableEngine& m_engine;
     OpenLottery& m_openLottery;
     std::string m_path;
+    std::string m_file; // the file m_path stands for, with the extension
     Phase m_phase = Phase::Checks;
     engine::TableOpening m_table;
     engine::TableHandle m_tableHandle = 0;
