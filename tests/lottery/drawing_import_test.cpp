@@ -416,8 +416,7 @@ TEST_F(DrawingImportTest, CancelStoresNothing) {
     open(LotteryBuilder(m_engine, m_dir.file("PICK6")).params(1, 49, 6));
     std::string csv;
     for (const TestDrawing& drawing : testsupport::ConsecutiveDrawings(200))
-        csv += std::to_string(drawing.month) + "/" + std::to_string(drawing.day) + "/" +
-               std::to_string(drawing.year) + ",1,2,3,4,5,6\n";
+        csv += testsupport::CsvLine(drawing) + "\n";
     const ImportReport report =
         import(csv, [](std::size_t done, std::size_t) { return done < 150; });
     EXPECT_EQ(report.status, ImportStatus::Cancelled);
@@ -433,13 +432,8 @@ TEST_F(DrawingImportTest, AHistoryOf32000LinesImports) {
     open(LotteryBuilder(m_engine, m_dir.file("PICK6")).params(1, 49, 6));
     const auto history = testsupport::ConsecutiveDrawings(32000);
     std::string csv = "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus\n";
-    for (const TestDrawing& drawing : history) {
-        csv += std::to_string(drawing.month) + "/" + std::to_string(drawing.day) + "/" +
-               std::to_string(drawing.year);
-        for (std::int16_t number : drawing.numbers)
-            csv += "," + std::to_string(number);
-        csv += ",7\n";
-    }
+    for (const TestDrawing& drawing : history)
+        csv += testsupport::CsvLine(drawing) + ",7\n";
     const ImportReport report = import(csv);
     EXPECT_EQ(report.imported, 32000);
     EXPECT_TRUE(report.refused.empty());

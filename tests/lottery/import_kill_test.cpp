@@ -47,11 +47,7 @@ TEST_F(ImportKillTest, AKilledImportStoresAllItsGoodLinesOrNone) {
     std::string csv = "Draw Date,N1,N2,N3,N4,N5,N6\n";
     std::vector<TestDrawing> good = testsupport::ConsecutiveDrawings(5000);
     for (const TestDrawing& drawing : good) {
-        csv += std::to_string(drawing.month) + "/" + std::to_string(drawing.day) + "/" +
-               std::to_string(drawing.year);
-        for (std::int16_t number : drawing.numbers)
-            csv += "," + std::to_string(number);
-        csv += "\n";
+        csv += testsupport::CsvLine(drawing) + "\n";
         if (drawing.day == 15)
             csv += "13/45/2000,1,2,3,4,5,6\n"; // refused, among the good ones
     }

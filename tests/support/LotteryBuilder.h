@@ -135,6 +135,15 @@ inline std::ostream& operator<<(std::ostream& out, const TestDrawing& drawing) {
     return out;
 }
 
+// The drawing as a line of a CSV file, "month/day/year,n1,...", without the line break.
+inline std::string CsvLine(const TestDrawing& drawing) {
+    std::string line = std::to_string(drawing.month) + "/" + std::to_string(drawing.day) + "/" +
+                       std::to_string(drawing.year);
+    for (std::int16_t number : drawing.numbers)
+        line += "," + std::to_string(number);
+    return line;
+}
+
 // n drawings on consecutive days from 1/1/2000 on, each drawing the numbers first..first+5
 // shifted by its index, so that no two share a date and every date is valid.
 inline std::vector<TestDrawing> ConsecutiveDrawings(int count, int high = 49) {

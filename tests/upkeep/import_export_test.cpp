@@ -176,8 +176,7 @@ TEST_F(ImportExportTest, TheDialogAsksForAColumnOfItsOwnForEveryNumber) {
 TEST_F(ImportExportTest, CancelDuringTheImportStoresNothing) {
     std::string csv;
     for (const TestDrawing& drawing : testsupport::ConsecutiveDrawings(300))
-        csv += std::to_string(drawing.month) + "/" + std::to_string(drawing.day) + "/" +
-               std::to_string(drawing.year) + ",1,2,3,4,5,6\n";
+        csv += testsupport::CsvLine(drawing) + "\n";
     WriteFile(m_dir.file("long.csv"), csv);
     m_chooser.setAnswer(m_dir.file("long.csv"));
     m_dialogs.queue([](DialogDriver& dialog) { dialog.press(ids::Ok); });
