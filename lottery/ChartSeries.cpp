@@ -1,6 +1,6 @@
 #include "lottery/ChartSeries.h"
 
-#include "lottery/ReadDrawings.h"
+#include "lottery/DrawnNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -26,23 +26,15 @@ struct RangeWalk {
 RangeWalk WalkRange(engine::TableEngine& engine, const OpenLottery& openLottery, std::int32_t first,
                     std::int32_t last) {
     RangeWalk walk;
-    const int drawn = CountedNumbers(openLottery.numbersDrawn);
     const std::int32_t windowStart = last - (forecastWindow - 1);
-    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
-                 [&](std::int32_t drawing, const DrawRecord& record) {
-                     ++walk.drawingsRead;
-                     for (int k = 0; k < drawn; ++k) {
-                         const int number = record.numbers[static_cast<std::size_t>(k)];
-                         if (number < 0 || number >= numberRows)
-                             continue;
-                         const auto row = static_cast<std::size_t>(number);
-                         ++walk.appearances[row];
-                         walk.latest[row] = walk.drawingsRead;
-                         if (drawing >= windowStart)
-                             ++walk.windowHits[row];
-                     }
-                     return true;
-                 });
+    walk.drawingsRead =
+        VisitDrawnNumbers(engine, openLottery, first, last,
+                          [&](std::size_t row, std::int32_t drawing, std::int32_t read) {
+                              ++walk.appearances[row];
+                              walk.latest[row] = read;
+                              if (drawing >= windowStart)
+                                  ++walk.windowHits[row];
+                          });
     return walk;
 }
 

@@ -1,6 +1,6 @@
 #include "lottery/HighLowCounts.h"
 
-#include "lottery/ReadDrawings.h"
+#include "lottery/DrawnNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -11,15 +11,8 @@ HighLowCounts CountHighLow(engine::TableEngine& engine, const OpenLottery& openL
                            std::int32_t first, std::int32_t last) {
     const int drawn = CountedNumbers(openLottery.numbersDrawn);
     std::array<std::int32_t, numberRows> counts{};
-    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
-                 [&](std::int32_t, const DrawRecord& record) {
-                     for (int k = 0; k < drawn; ++k) {
-                         const int number = record.numbers[static_cast<std::size_t>(k)];
-                         if (number >= 0 && number < numberRows)
-                             ++counts[static_cast<std::size_t>(number)];
-                     }
-                     return true;
-                 });
+    VisitDrawnNumbers(engine, openLottery, first, last,
+                      [&](std::size_t number, std::int32_t, std::int32_t) { ++counts[number]; });
 
     HighLowCounts result;
     result.drawings = last - first + 1;

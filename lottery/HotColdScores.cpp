@@ -1,6 +1,6 @@
 #include "lottery/HotColdScores.h"
 
-#include "lottery/ReadDrawings.h"
+#include "lottery/DrawnNumbers.h"
 
 #include <algorithm>
 
@@ -14,34 +14,14 @@ std::size_t ScoredRows(const OpenLottery& openLottery) {
     return static_cast<std::size_t>(std::clamp<int>(openLottery.highNumber, 0, numberRows - 1)) + 1;
 }
 
-// Visits the first numbersDrawn numbers of each drawing of the range that lie on the table,
-// with the count of drawings read so far, this one included.
-template <typename Visit>
-std::int32_t VisitNumbers(engine::TableEngine& engine, const OpenLottery& openLottery,
-                          std::int32_t first, std::int32_t last, Visit visit) {
-    const int drawn = CountedNumbers(openLottery.numbersDrawn);
-    std::int32_t read = 0;
-    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
-                 [&](std::int32_t, const DrawRecord& record) {
-                     ++read;
-                     for (int k = 0; k < drawn; ++k) {
-                         const int number = record.numbers[static_cast<std::size_t>(k)];
-                         if (number >= 0 && number < numberRows)
-                             visit(static_cast<std::size_t>(number), read);
-                     }
-                     return true;
-                 });
-    return read;
-}
-
 } // namespace
 
 NumberScores HotScores(engine::TableEngine& engine, const OpenLottery& openLottery,
                        std::int32_t first, std::int32_t last) {
     NumberScores appearances{};
-    const std::int32_t read =
-        VisitNumbers(engine, openLottery, first, last,
-                     [&](std::size_t number, std::int32_t) { ++appearances[number]; });
+    const std::int32_t read = VisitDrawnNumbers(
+        engine, openLottery, first, last,
+        [&](std::size_t number, std::int32_t, std::int32_t) { ++appearances[number]; });
     const std::int32_t bonus = std::max<std::int32_t>(openLottery.highNumber, 0) /
                                    CountedNumbers(openLottery.numbersDrawn) +
                                1;
@@ -56,9 +36,9 @@ NumberScores ColdScores(engine::TableEngine& engine, const OpenLottery& openLott
                         std::int32_t first, std::int32_t last) {
     // The count of drawings read up to the latest one holding the number; 0 for none.
     NumberScores latest{};
-    const std::int32_t read =
-        VisitNumbers(engine, openLottery, first, last,
-                     [&](std::size_t number, std::int32_t drawing) { latest[number] = drawing; });
+    const std::int32_t read = VisitDrawnNumbers(
+        engine, openLottery, first, last,
+        [&](std::size_t number, std::int32_t, std::int32_t ordinal) { latest[number] = ordinal; });
     NumberScores scores{};
     for (std::size_t n = 0; n < ScoredRows(openLottery); ++n)
         scores[n] = read - latest[n];

@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "lottery/DrawnNumbers.h"
 #include "lottery/LotteryOpening.h"
 #include "lottery/NumberFigures.h"
 #include "lottery/ReadDrawings.h"

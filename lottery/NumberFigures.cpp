@@ -1,7 +1,7 @@
 #include "lottery/NumberFigures.h"
 
+#include "lottery/DrawnNumbers.h"
 #include "lottery/LotteryLoad.h"
-#include "lottery/ReadDrawings.h"
 
 #include <algorithm>
 #include <array>
@@ -73,19 +73,14 @@ PerNumber LatestAppearances(engine::TableEngine& engine, const OpenLottery& open
                             NumberSet wanted, std::int32_t last) {
     PerNumber latest{};
     auto missing = std::count(wanted.begin(), wanted.end(), true);
-    const int counted = CountedNumbers(openLottery.numbersDrawn);
     for (std::int32_t window = firstWindow; missing > 0 && last >= 1; window *= 2) {
         const std::int32_t first = std::max(last - window + 1, 1);
         PerNumber seen{};
-        ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
-                     [&](std::int32_t drawing, const DrawRecord& read) {
-                         for (int k = 0; k < counted; ++k) {
-                             const int number = read.numbers[static_cast<std::size_t>(k)];
-                             if (OnTheTable(number) && wanted[Row(number)])
-                                 seen[Row(number)] = drawing;
-                         }
-                         return true;
-                     });
+        VisitDrawnNumbers(engine, openLottery, first, last,
+                          [&](std::size_t row, std::int32_t drawing, std::int32_t) {
+                              if (wanted[row])
+                                  seen[row] = drawing;
+                          });
         for (int number = 0; number < numberRows; ++number) {
             if (wanted[Row(number)] && seen[Row(number)] > 0) {
                 latest[Row(number)] = seen[Row(number)];
@@ -133,10 +128,6 @@ void Remove(engine::TableEngine& engine, OpenLottery& openLottery, const DrawRec
 }
 
 } // namespace
-
-bool OnTheTable(int number) {
-    return number >= 0 && number < numberRows;
-}
 
 SinceRows DrawingsSinceRows(const OpenLottery& openLottery) {
     // A damaged parameter record must not send a loop outside the table.

@@ -12,9 +12,8 @@ class TableEngine;
 namespace lottery {
 
 // What the per-number figures count: timesDrawn for each of a drawing's first numbersDrawn
-// numbers that lies on the table (0 to 98), as often as it is drawn; drawingsSince only for
+// numbers that lies on the table (OnTheTable), as often as it is drawn; drawingsSince only for
 // the rows low to high, kept on the table whatever the parameter record says.
-bool OnTheTable(int number);
 struct SinceRows {
     int low;
     int high;

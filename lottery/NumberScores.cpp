@@ -1,6 +1,6 @@
 #include "lottery/NumberScores.h"
 
-#include "lottery/ReadDrawings.h"
+#include "lottery/DrawnNumbers.h"
 
 #include <algorithm>
 #include <limits>
@@ -39,16 +39,8 @@ std::vector<int> SelectByLevels(const NumberScores& scores, int low, int high, s
 NumberScores ForecastWindowHits(engine::TableEngine& engine, const OpenLottery& openLottery,
                                 std::int32_t first, std::int32_t last) {
     NumberScores hits{};
-    const int drawn = CountedNumbers(openLottery.numbersDrawn);
-    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle,
-                 std::max(first, last - 10), last, [&](std::int32_t, const DrawRecord& record) {
-                     for (int k = 0; k < drawn; ++k) {
-                         const int number = record.numbers[static_cast<std::size_t>(k)];
-                         if (number >= 0 && number < numberRows)
-                             ++hits[static_cast<std::size_t>(number)];
-                     }
-                     return true;
-                 });
+    VisitDrawnNumbers(engine, openLottery, std::max(first, last - 10), last,
+                      [&](std::size_t number, std::int32_t, std::int32_t) { ++hits[number]; });
     return hits;
 }
 
