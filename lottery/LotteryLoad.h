@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lottery/ChangeNotice.h"
+#include "lottery/NumberFigures.h"
 #include "lottery/OpenLottery.h"
 
 #include <functional>
@@ -21,10 +22,6 @@ namespace lottery {
 // (EngineCheck).
 LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
                                   const std::string& path);
-
-// Rebuilds timesDrawn and drawingsSince from every drawing on file, clearing all six columns
-// first. Numbers outside 0 to 98 on file are left out of the figures.
-void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery);
 
 // The lottery side of the document's Recompute: brings the per-number figures up to date with
 // what `notice` says changed (by the numbers of the one drawing added, edited or deleted; by a

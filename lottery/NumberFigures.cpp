@@ -1,10 +1,10 @@
 #include "lottery/NumberFigures.h"
 
 #include "lottery/DrawnNumbers.h"
-#include "lottery/LotteryLoad.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace lottery {
 
@@ -47,6 +47,18 @@ void ClearWorkingColumns(NumberStats& stats) {
         row[timesDrawnColumn] = timesDrawn;
         row[drawingsSinceColumn] = drawingsSince;
     }
+}
+
+// drawingsSince is kept for these rows only.
+struct SinceRows {
+    int low;
+    int high;
+};
+
+SinceRows DrawingsSinceRows(const OpenLottery& openLottery) {
+    // A damaged parameter record must not send a loop outside the table.
+    return {std::max<int>(openLottery.lowNumber, 0),
+            std::min<int>(openLottery.highNumber, numberRows - 1)};
 }
 
 // `drawing` is drawing `position` of `count`.
@@ -127,25 +139,25 @@ void Remove(engine::TableEngine& engine, OpenLottery& openLottery, const DrawRec
     }
 }
 
-} // namespace
-
-SinceRows DrawingsSinceRows(const OpenLottery& openLottery) {
-    // A damaged parameter record must not send a loop outside the table.
-    return {std::max<int>(openLottery.lowNumber, 0),
-            std::min<int>(openLottery.highNumber, numberRows - 1)};
-}
-
+// The figures brought up to date by the numbers of the one drawing that changed; positions are
+// 1-based, in date order. `drawing` is on file as drawing `position` of drawingCount: one pass
+// over the numbers.
 void FiguresAfterAdd(OpenLottery& openLottery, const DrawRecord& drawing, std::int32_t position) {
     ClearWorkingColumns(openLottery.numberStats);
     Add(openLottery, drawing, position, openLottery.drawingCount);
 }
 
+// `drawing`, which was drawing `position`, is gone and drawingCount no longer counts it. Where
+// it held the latest appearance of a number, the drawings before it are read back, newest
+// first and only as far as that appearance's predecessor (the current record and the buffer
+// move).
 void FiguresAfterDelete(engine::TableEngine& engine, OpenLottery& openLottery,
                         const DrawRecord& drawing, std::int32_t position) {
     ClearWorkingColumns(openLottery.numberStats);
     Remove(engine, openLottery, drawing, position, openLottery.drawingCount);
 }
 
+// `previous`, which was drawing `previousPosition`, is now `drawing`, drawing `position`.
 void FiguresAfterEdit(engine::TableEngine& engine, OpenLottery& openLottery,
                       const DrawRecord& previous, std::int32_t previousPosition,
                       const DrawRecord& drawing, std::int32_t position) {
@@ -157,6 +169,25 @@ void FiguresAfterEdit(engine::TableEngine& engine, OpenLottery& openLottery,
     Add(openLottery, drawing, position + (follows ? 1 : 0), openLottery.drawingCount + 1);
     Remove(engine, openLottery, previous, previousPosition + (follows ? 0 : 1),
            openLottery.drawingCount);
+}
+
+} // namespace
+
+void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
+    NumberStats& stats = openLottery.numberStats;
+    for (auto& row : stats)
+        row.fill(0);
+    // The count of drawings read up to each number's latest appearance; 0 for none.
+    PerNumber latest{};
+    const std::int32_t read =
+        VisitDrawnNumbers(engine, openLottery, 1, openLottery.drawingCount,
+                          [&](std::size_t row, std::int32_t, std::int32_t ordinal) {
+                              ++stats[row][timesDrawnColumn];
+                              latest[row] = ordinal;
+                          });
+    const SinceRows rows = DrawingsSinceRows(openLottery);
+    for (int number = rows.low; number <= rows.high; ++number)
+        Figure(stats, number, drawingsSinceColumn) = read - latest[Row(number)];
 }
 
 void UpdateNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery,

@@ -1,5 +1,6 @@
 #include "lottery/DrawingChanges.h"
 #include "lottery/LotteryLoad.h"
+#include "lottery/NumberFigures.h"
 #include "tests/lottery/EngineFixture.h"
 #include "tests/support/LotteryBuilder.h"
 
