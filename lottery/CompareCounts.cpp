@@ -5,22 +5,26 @@
 
 namespace lottery {
 
-CompareCheck CheckCompareInput(const OpenLottery& openLottery, std::int32_t first,
-                               std::int32_t last, const TypedNumbers& typed) {
+TypedNumbersCheck CheckTypedNumbers(const OpenLottery& openLottery, const TypedNumbers& typed,
+                                    bool repeatsRefused) {
     const auto counted = static_cast<std::size_t>(CountedNumbers(openLottery.numbersDrawn));
-    CompareCheck check = CompareCheck::Ok;
     for (std::size_t k = 0; k < counted; ++k)
         if (typed[k] < openLottery.lowNumber || typed[k] > openLottery.highNumber)
-            check = CompareCheck::OutOfRange;
-    if (check == CompareCheck::Ok && openLottery.duplicatesAllowed == noRepeats) {
-        for (std::size_t i = 0; i < counted; ++i)
-            for (std::size_t j = i + 1; j < counted; ++j)
-                if (typed[i] == typed[j])
-                    check = CompareCheck::Repeats;
+            return {CompareCheck::OutOfRange, k};
+    if (repeatsRefused) {
+        for (std::size_t k = 1; k < counted; ++k)
+            for (std::size_t before = 0; before < k; ++before)
+                if (typed[before] == typed[k])
+                    return {CompareCheck::Repeats, k};
     }
+    return {};
+}
+
+CompareCheck CheckCompareInput(const OpenLottery& openLottery, std::int32_t first,
+                               std::int32_t last, const TypedNumbers& typed) {
     if (!RangeOnFile(openLottery.drawingCount, first, last))
-        check = CompareCheck::RangeNotOnFile;
-    return check;
+        return CompareCheck::RangeNotOnFile;
+    return CheckTypedNumbers(openLottery, typed, openLottery.duplicatesAllowed == noRepeats).check;
 }
 
 int CountMatches(const TypedNumbers& typed, const TypedNumbers& drawn, int numbersDrawn,

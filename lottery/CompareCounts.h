@@ -4,6 +4,7 @@
 #include "lottery/OpenLottery.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -21,6 +22,17 @@ using TypedNumbers = std::array<std::int16_t, numbersPerRecord>;
 // typed twice, then a range of drawings not on file. So a bad range wins over bad numbers, and
 // numbers out of range win over repeats.
 enum class CompareCheck { Ok, Repeats, OutOfRange, RangeNotOnFile };
+
+// The numbers' part of that check, also the ticket check's: OutOfRange, else (where
+// repeatsRefused) Repeats, else Ok. `at` is the first number outside the range, or the first
+// that repeats one before it, for the dialog to put the cursor there.
+struct TypedNumbersCheck {
+    CompareCheck check = CompareCheck::Ok;
+    std::size_t at = 0;
+};
+TypedNumbersCheck CheckTypedNumbers(const OpenLottery& openLottery, const TypedNumbers& typed,
+                                    bool repeatsRefused);
+
 CompareCheck CheckCompareInput(const OpenLottery& openLottery, std::int32_t first,
                                std::int32_t last, const TypedNumbers& typed);
 

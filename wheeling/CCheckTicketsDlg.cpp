@@ -1,6 +1,7 @@
 #include "wheeling/CCheckTicketsDlg.h"
 
 #include "lottery/OpenLottery.h"
+#include "lottery/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
 #include "platform/printing/Printing.h"
@@ -10,7 +11,6 @@
 #include "wheeling/TicketCheckLines.h"
 #include "wheeling/TicketCheckPrintout.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace wheeling {
@@ -77,8 +77,7 @@ void CCheckTicketsDlg::onCommand(int id) {
 
 bool CCheckTicketsDlg::inputAccepted() {
     if (!m_typedNumbers) {
-        if (m_firstDrawing < 1 || m_firstDrawing > m_lastDrawing ||
-            m_lastDrawing > m_openLottery.drawingCount) {
+        if (!RangeOnFile(m_openLottery.drawingCount, m_firstDrawing, m_lastDrawing)) {
             platform::MessageBox("Can't compare to non\nexisting drawings...",
                                  platform::MessageIcon::Stop);
             controls().focus(ids::CheckFirstDrawing);
@@ -86,29 +85,17 @@ bool CCheckTicketsDlg::inputAccepted() {
         }
         return true;
     }
-    const auto drawn = static_cast<std::size_t>(CountedNumbers(m_openLottery.numbersDrawn));
-    const auto typed = m_numbers.begin();
-    const auto end = typed + static_cast<std::ptrdiff_t>(drawn);
-    const auto outside = std::find_if(typed, end, [this](std::int16_t number) {
-        return number < m_openLottery.lowNumber || number > m_openLottery.highNumber;
-    });
-    if (outside != end) {
-        InputError("All numbers must be between " + std::to_string(m_openLottery.lowNumber) +
-                   " and " + std::to_string(m_openLottery.highNumber));
-        controls().focus(ids::CheckNumber1 + static_cast<int>(outside - typed));
-        return false;
-    }
-    if (m_openLottery.duplicatesAllowed != repeatsAllowed) {
-        for (std::size_t k = 1; k < drawn; ++k) {
-            if (std::find(typed, typed + static_cast<std::ptrdiff_t>(k), m_numbers[k]) !=
-                typed + static_cast<std::ptrdiff_t>(k)) {
-                InputError("No duplicate numbers are allowed for\nthis lottery...");
-                controls().focus(ids::CheckNumber1 + static_cast<int>(k));
-                return false;
-            }
-        }
-    }
-    return true;
+    // Only a lottery with repeats allowed has tickets that take a number twice.
+    const TypedNumbersCheck typed = CheckTypedNumbers(
+        m_openLottery, m_numbers, m_openLottery.duplicatesAllowed != repeatsAllowed);
+    if (typed.check == CompareCheck::Ok)
+        return true;
+    InputError(typed.check == CompareCheck::OutOfRange
+                   ? "All numbers must be between " + std::to_string(m_openLottery.lowNumber) +
+                         " and " + std::to_string(m_openLottery.highNumber)
+                   : "No duplicate numbers are allowed for\nthis lottery...");
+    controls().focus(ids::CheckNumber1 + static_cast<int>(typed.at));
+    return false;
 }
 
 void CCheckTicketsDlg::onOK() {

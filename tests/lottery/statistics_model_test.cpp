@@ -106,6 +106,29 @@ TEST(CompareInputTest, ABadRangeBeatsBadNumbersAndNumbersOutOfRangeBeatRepeats) 
         EXPECT_EQ(CheckCompareInput(c.lottery, c.first, c.last, c.typed), c.expected) << c.what;
 }
 
+TEST(CompareInputTest, TypedNumbersPointAtTheFirstOutOfRangeOrTheFirstRepeat) {
+    OpenLottery open;
+    open.setParams({1, 49, 6, noRepeats});
+    struct Case {
+        const char* what;
+        TypedNumbers typed;
+        bool repeatsRefused;
+        CompareCheck expected;
+        std::size_t at;
+    };
+    const std::vector<Case> cases{
+        {"the first of two out of range", {1, 2, 3, 4, 50, 0}, true, CompareCheck::OutOfRange, 4},
+        {"the second of the first pair", {3, 1, 3, 1, 5, 6}, true, CompareCheck::Repeats, 2},
+        {"repeats taken", {3, 1, 3, 1, 5, 6}, false, CompareCheck::Ok, 0},
+        {"the seventh number takes no part", {1, 2, 3, 4, 5, 6, 1}, true, CompareCheck::Ok, 0},
+    };
+    for (const Case& c : cases) {
+        const TypedNumbersCheck check = CheckTypedNumbers(open, c.typed, c.repeatsRefused);
+        EXPECT_EQ(check.check, c.expected) << c.what;
+        EXPECT_EQ(check.at, c.at) << c.what;
+    }
+}
+
 TEST(CountMatchesTest, InAnyOrderEveryEqualPairCountsByPositionOnlyTheSamePlace) {
     struct Case {
         const char* what;
