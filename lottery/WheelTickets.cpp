@@ -75,27 +75,31 @@ Ticket TicketAt(const std::vector<int>& positions, const std::vector<int>& chose
 
 } // namespace
 
+std::int64_t Choose(int n, int k) {
+    if (n < 0 || k < 0 || k > n)
+        return 0;
+    std::int64_t count = 1;
+    // C(n, i + 1) = C(n, i) * (n - i) / (i + 1) is exact at every step.
+    for (int i = 0; i < k; ++i) {
+        if (count > countLimit / (n - i))
+            return countLimit;
+        count = count * (n - i) / (i + 1);
+    }
+    return count;
+}
+
 std::int64_t FullTicketCount(const LotteryParams& params, int systemCount) {
     const int drawn = CountedNumbers(params.numbersDrawn);
     if (systemCount < 0)
         return 0;
+    if (!RepeatsAllowed(params))
+        return Choose(systemCount, drawn);
     const std::int64_t k = systemCount;
     std::int64_t count = 1;
-    if (RepeatsAllowed(params)) {
-        for (int i = 0; i < drawn; ++i) {
-            if (k != 0 && count > countLimit / k)
-                return countLimit;
-            count *= k;
-        }
-        return count;
-    }
-    if (k < drawn)
-        return 0;
-    // C(k, i + 1) = C(k, i) * (k - i) / (i + 1) is exact at every step.
     for (int i = 0; i < drawn; ++i) {
-        if (count > countLimit / (k - i))
+        if (k != 0 && count > countLimit / k)
             return countLimit;
-        count = count * (k - i) / (i + 1);
+        count *= k;
     }
     return count;
 }

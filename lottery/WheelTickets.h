@@ -28,6 +28,10 @@ inline constexpr std::int64_t maxFullTickets = 950;
 inline constexpr std::int64_t maxShortTickets = 1000;
 inline constexpr int maxSystemCount = 20;
 
+// n choose k, 0 where k is not 0 to n. Exact; a count past the 64-bit range gives the largest
+// 64-bit value.
+std::int64_t Choose(int n, int k);
+
 // Tickets of the full method over systemCount numbers: combinations of numbersDrawn of them,
 // or with repeats allowed every ordered tuple. Exact; a count past the 64-bit range gives the
 // largest 64-bit value.

@@ -1,11 +1,12 @@
 #include "wheeling/CGuaranteedWheelDlg.h"
 
+#include "lottery/WheelRequest.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"
 #include "resources/WheelingDialogs.h"
 #include "wheeling/CWheelSystemDlg.h"
-#include "wheeling/WheelRequest.h"
+#include "wheeling/WheelingMessages.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ namespace wheeling {
 
 CGuaranteedWheelDlg::CGuaranteedWheelDlg(const lottery::LotteryParams& params)
     : platform::Dialog(resources::GuaranteedWheelDialogTemplate()), m_params(params) {
-    const lottery::GuaranteedWheelRequest offered = DefaultWheelRequest(params);
+    const lottery::GuaranteedWheelRequest offered = lottery::DefaultWheelRequest(params);
     m_systemCount = static_cast<std::int16_t>(offered.systemCount);
     m_guaranteed = static_cast<std::int16_t>(offered.guaranteed);
     m_drawnAmong = static_cast<std::int16_t>(offered.drawnAmong);
@@ -29,7 +30,7 @@ void CGuaranteedWheelDlg::onInitDialog() {
     controls().setText(
         ids::WheelRequestNote,
         "1 <= t <= m <= " + std::to_string(lottery::CountedNumbers(m_params.numbersDrawn)) +
-            "; no guarantee that needs more than " + std::to_string(maxGuaranteedTickets) +
+            "; no guarantee that needs more than " + std::to_string(lottery::maxGuaranteedTickets) +
             " tickets. The search takes up to a few seconds.");
 }
 
@@ -39,22 +40,23 @@ void CGuaranteedWheelDlg::doDataExchange(platform::DataExchange& exchange) {
     exchange.integer(ids::WheelDrawnAmong, m_drawnAmong);
 }
 
-std::string CGuaranteedWheelDlg::refusalText(WheelRequestRefusal refusal) const {
+std::string CGuaranteedWheelDlg::refusalText(lottery::WheelRequestRefusal refusal) const {
     switch (refusal) {
-    case WheelRequestRefusal::None:
+    case lottery::WheelRequestRefusal::None:
         break;
-    case WheelRequestRefusal::NotDefined:
+    case lottery::WheelRequestRefusal::NotDefined:
         return guaranteeNotDefined;
-    case WheelRequestRefusal::SystemCountOutOfLimits:
+    case lottery::WheelRequestRefusal::SystemCountOutOfLimits:
         return SystemCountRefusalText(lottery::SystemCountRefusal::OutOfLimits, m_params);
-    case WheelRequestRefusal::MoreThanTheLotteryHas:
+    case lottery::WheelRequestRefusal::MoreThanTheLotteryHas:
         return SystemCountRefusalText(lottery::SystemCountRefusal::MoreThanTheLotteryHas, m_params);
-    case WheelRequestRefusal::GuaranteeOutOfRange:
+    case lottery::WheelRequestRefusal::GuaranteeOutOfRange:
         return "Enter a guarantee \"t if m\" with\n1 <= t <= m <= " +
                std::to_string(lottery::CountedNumbers(m_params.numbersDrawn)) + ".";
-    case WheelRequestRefusal::TooManyTickets:
-        return "This wheel needs at least " + std::to_string(LeastTickets(request())) +
-               " tickets:\nask for one of at most " + std::to_string(maxGuaranteedTickets) + ".";
+    case lottery::WheelRequestRefusal::TooManyTickets:
+        return "This wheel needs at least " + std::to_string(lottery::LeastTickets(request())) +
+               " tickets:\nask for one of at most " +
+               std::to_string(lottery::maxGuaranteedTickets) + ".";
     }
     return {};
 }
@@ -62,15 +64,15 @@ std::string CGuaranteedWheelDlg::refusalText(WheelRequestRefusal refusal) const 
 void CGuaranteedWheelDlg::onOK() {
     if (!updateData(true))
         return;
-    const WheelRequestRefusal refusal = CheckWheelRequest(m_params, request());
-    if (refusal == WheelRequestRefusal::None) {
+    const lottery::WheelRequestRefusal refusal = lottery::CheckWheelRequest(m_params, request());
+    if (refusal == lottery::WheelRequestRefusal::None) {
         endDialog(Ok);
         return;
     }
     // Either answer goes back to the dialog, with what was typed.
     platform::MessageBox(refusalText(refusal), platform::MessageIcon::None,
                          platform::MessageButtons::OkCancel);
-    if (refusal != WheelRequestRefusal::GuaranteeOutOfRange)
+    if (refusal != lottery::WheelRequestRefusal::GuaranteeOutOfRange)
         controls().focus(ids::WheelSystemCount);
     else if (m_guaranteed < 1 || m_guaranteed > m_drawnAmong)
         controls().focus(ids::WheelGuaranteed);

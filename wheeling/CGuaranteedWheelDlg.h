@@ -2,8 +2,8 @@
 
 #include "lottery/CoveringDesign.h"
 #include "lottery/LotteryFile.h"
+#include "lottery/WheelRequest.h"
 #include "platform/controls/Dialog.h"
-#include "wheeling/WheelRequest.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +30,7 @@ protected:
     void doDataExchange(platform::DataExchange& exchange) override;
 
 private:
-    std::string refusalText(WheelRequestRefusal refusal) const;
+    std::string refusalText(lottery::WheelRequestRefusal refusal) const;
 
     lottery::LotteryParams m_params;
 };

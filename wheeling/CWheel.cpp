@@ -3,6 +3,7 @@
 #include "lottery/ChangeNotice.h"
 #include "lottery/OpenLottery.h"
 #include "lottery/WheelGuarantee.h"
+#include "lottery/WheelRequest.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
@@ -17,7 +18,7 @@
 #include "wheeling/GuaranteeLines.h"
 #include "wheeling/WheelListing.h"
 #include "wheeling/WheelMethods.h"
-#include "wheeling/WheelRequest.h"
+#include "wheeling/WheelingMessages.h"
 
 namespace wheeling {
 
@@ -116,7 +117,8 @@ void CWheel::runMethod(const WheelMethod& method) {
 }
 
 bool CWheel::buildGuaranteedWheel(const lottery::GuaranteedWheelRequest& request) {
-    if (CheckWheelRequest(m_openLottery.params(), request) != WheelRequestRefusal::None)
+    if (lottery::CheckWheelRequest(m_openLottery.params(), request) !=
+        lottery::WheelRequestRefusal::None)
         return false;
     const lottery::SystemNumbers numbers =
         lottery::RankSystemNumbers(m_engine, m_openLottery, request.systemCount);

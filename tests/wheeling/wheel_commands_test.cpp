@@ -10,7 +10,7 @@
 #include "tests/wheeling/WheelViewFixture.h"
 #include "wheeling/CWheel.h"
 #include "wheeling/WheelMethods.h"
-#include "wheeling/WheelRequest.h"
+#include "wheeling/WheelingMessages.h"
 
 #include <gtest/gtest.h>
 #include <string>

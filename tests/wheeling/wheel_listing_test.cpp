@@ -1,3 +1,6 @@
+#include "engine/TableEngine.h"
+#include "wheeling/GuaranteeLines.h"
+#include "wheeling/TicketCheckLines.h"
 #include "wheeling/WheelListing.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +80,31 @@ TEST(WheelListingTest, PagesFollowTheTickets) {
             << c.tickets << " tickets at " << c.linesPerPage;
         EXPECT_GE(c.pages * std::max(c.linesPerPage, 1), wheeling::WheelPrintLines(c.tickets));
     }
+}
+
+TEST(WheelListingTest, HeadingsSayTheGuarantee) {
+    EXPECT_EQ(wheeling::HeadingWithGuarantee(" * Guaranteed Wheeling * ", "3 if 4"),
+              " * Guaranteed Wheeling, 3 if 4 * ");
+    EXPECT_EQ(wheeling::HeadingWithGuarantee("Wheeling/Guaranteed Wheel", "3 if 4"),
+              "Wheeling/Guaranteed Wheel, 3 if 4");
+    EXPECT_EQ(wheeling::GuaranteeLineText({5, 5, 792, 0}), "5 if 5\t792\t-");
+    EXPECT_EQ(wheeling::GuaranteeLineText({6, 2, 924, 1}), "2 if 6\t924\t1 (0.1%)");
+}
+
+// Columns widen with the largest total; with repeats every equal pair counts, up to seven.
+TEST(WheelListingTest, CheckLinesWidenForLargeTotalsAndRepeats) {
+    engine::EngineDate date = 0;
+    ASSERT_EQ(engine::TableEngine::DateEncode(3, 14, 2026, date), engine::status::Ok);
+    lottery::TicketCheckReport report;
+    report.drawings.push_back({32767, date, {1000000, 2, 0, 0, 0, 0, 0, 0}});
+    report.total = report.drawings[0].tickets;
+    EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::repeatsAllowed}), 8);
+    EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::noRepeats}), 4);
+    EXPECT_EQ(
+        wheeling::TicketCheckLines(report, 4),
+        (std::vector<std::string>{" Drawing  Date                  0        1        2        3",
+                                  "   32767  2026/03/14      1000000        2        0        0",
+                                  " Total of 1 drawing       1000000        2        0        0"}));
 }
 
 } // namespace

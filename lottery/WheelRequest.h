@@ -5,22 +5,18 @@
 
 #include <cstdint>
 
-namespace wheeling {
+namespace lottery {
 
 // The most tickets a guaranteed wheel may need by the counting bound (LeastTickets): a wheel
 // past it would be long to play, and no other method lists more. The search may still find
 // more tickets than that for a request within it; they are listed as found.
 inline constexpr std::int64_t maxGuaranteedTickets = 1000;
 
-// Where a drawing may repeat a number, "m of the drawn numbers" names no set of numbers, so no
-// wheel there guarantees anything.
-inline constexpr const char* guaranteeNotDefined =
-    "A guarantee is not defined for a lottery\nwhose drawings may repeat a number.";
-
 // Why dialog 152 refuses a request, in the order it checks them.
 enum class WheelRequestRefusal {
     None,
-    // A lottery whose drawings may repeat a number (guaranteeNotDefined).
+    // A lottery whose drawings may repeat a number: "m of the drawn numbers" names no set of
+    // numbers there, so no wheel guarantees anything.
     NotDefined,
     // The system count outside what dialog 113 allows any method (the full method's ticket
     // limit aside).
@@ -34,13 +30,13 @@ enum class WheelRequestRefusal {
 
 // What dialog 152 offers first: twice the numbers drawn (as far as the lottery and the wheels
 // go), "3 if 3" or, for three numbers drawn, "2 if 2": wheels of a handful of tickets.
-lottery::GuaranteedWheelRequest DefaultWheelRequest(const lottery::LotteryParams& params);
+GuaranteedWheelRequest DefaultWheelRequest(const LotteryParams& params);
 
-WheelRequestRefusal CheckWheelRequest(const lottery::LotteryParams& params,
-                                      const lottery::GuaranteedWheelRequest& request);
+WheelRequestRefusal CheckWheelRequest(const LotteryParams& params,
+                                      const GuaranteedWheelRequest& request);
 
 // No wheel of the request has fewer tickets: each ticket covers the same number of m-sets, so
 // all of them need at least their count divided by that. 0 for a request that is not possible.
-std::int64_t LeastTickets(const lottery::GuaranteedWheelRequest& request);
+std::int64_t LeastTickets(const GuaranteedWheelRequest& request);
 
-} // namespace wheeling
+} // namespace lottery

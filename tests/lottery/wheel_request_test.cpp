@@ -1,8 +1,4 @@
-#include "engine/TableEngine.h"
-#include "wheeling/GuaranteeLines.h"
-#include "wheeling/TicketCheckLines.h"
-#include "wheeling/WheelListing.h"
-#include "wheeling/WheelRequest.h"
+#include "lottery/WheelRequest.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -12,7 +8,7 @@ namespace {
 
 using lottery::GuaranteedWheelRequest;
 using lottery::LotteryParams;
-using wheeling::WheelRequestRefusal;
+using lottery::WheelRequestRefusal;
 
 const LotteryParams sixOf49{1, 49, 6, lottery::noRepeats};
 
@@ -49,7 +45,7 @@ TEST(WheelRequestTest, RefusesWhatDialog152MustNotSearchFor) {
          WheelRequestRefusal::TooManyTickets},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(wheeling::CheckWheelRequest(c.params, c.request), c.refusal) << c.what;
+        EXPECT_EQ(lottery::CheckWheelRequest(c.params, c.request), c.refusal) << c.what;
 }
 
 TEST(WheelRequestTest, NoWheelHasFewerTicketsThanTheCountingBound) {
@@ -65,7 +61,7 @@ TEST(WheelRequestTest, NoWheelHasFewerTicketsThanTheCountingBound) {
                                            {{12, 6, 3, 3}, 11},
                                            {{10, 5, 3, 3}, 12},
                                            {{12, 6, 7, 7}, 0}})
-        EXPECT_EQ(wheeling::LeastTickets(c.request), c.least)
+        EXPECT_EQ(lottery::LeastTickets(c.request), c.least)
             << c.request.systemCount << " numbers, " << c.request.guaranteed << " if "
             << c.request.drawnAmong;
 }
@@ -80,37 +76,12 @@ TEST(WheelRequestTest, TheOfferIsAWheelOfAHandfulOfTickets) {
                                            {{1, 8, 3, lottery::noRepeats}, 6, 2},
                                            {{1, 12, 7, lottery::noRepeats}, 12, 3},
                                            {{0, 98, 7, lottery::noRepeats}, 14, 3}}) {
-        const GuaranteedWheelRequest offered = wheeling::DefaultWheelRequest(c.params);
+        const GuaranteedWheelRequest offered = lottery::DefaultWheelRequest(c.params);
         EXPECT_EQ(offered.systemCount, c.systemCount);
         EXPECT_EQ(offered.guaranteed, c.guaranteed);
         EXPECT_EQ(offered.drawnAmong, c.guaranteed);
-        EXPECT_EQ(wheeling::CheckWheelRequest(c.params, offered), WheelRequestRefusal::None);
+        EXPECT_EQ(lottery::CheckWheelRequest(c.params, offered), WheelRequestRefusal::None);
     }
-}
-
-TEST(WheelRequestTest, HeadingsSayTheGuarantee) {
-    EXPECT_EQ(wheeling::HeadingWithGuarantee(" * Guaranteed Wheeling * ", "3 if 4"),
-              " * Guaranteed Wheeling, 3 if 4 * ");
-    EXPECT_EQ(wheeling::HeadingWithGuarantee("Wheeling/Guaranteed Wheel", "3 if 4"),
-              "Wheeling/Guaranteed Wheel, 3 if 4");
-    EXPECT_EQ(wheeling::GuaranteeLineText({5, 5, 792, 0}), "5 if 5\t792\t-");
-    EXPECT_EQ(wheeling::GuaranteeLineText({6, 2, 924, 1}), "2 if 6\t924\t1 (0.1%)");
-}
-
-// Columns widen with the largest total; with repeats every equal pair counts, up to seven.
-TEST(WheelRequestTest, CheckLinesWidenForLargeTotalsAndRepeats) {
-    engine::EngineDate date = 0;
-    ASSERT_EQ(engine::TableEngine::DateEncode(3, 14, 2026, date), engine::status::Ok);
-    lottery::TicketCheckReport report;
-    report.drawings.push_back({32767, date, {1000000, 2, 0, 0, 0, 0, 0, 0}});
-    report.total = report.drawings[0].tickets;
-    EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::repeatsAllowed}), 8);
-    EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::noRepeats}), 4);
-    EXPECT_EQ(
-        wheeling::TicketCheckLines(report, 4),
-        (std::vector<std::string>{" Drawing  Date                  0        1        2        3",
-                                  "   32767  2026/03/14      1000000        2        0        0",
-                                  " Total of 1 drawing       1000000        2        0        0"}));
 }
 
 } // namespace
