@@ -16,6 +16,10 @@ int PageCount(int totalLines, int linesPerPage) {
     return std::max(totalLines, 0) / std::max(linesPerPage, 1) + 1;
 }
 
+int ExactPageCount(int totalLines, int linesPerPage) {
+    return std::max(totalLines - 1, 0) / std::max(linesPerPage, 1) + 1;
+}
+
 void SetPageLines(ListPrintState& state, int page, int base) {
     // 64-bit so a page number far past the end cannot overflow into a valid-looking range.
     const std::int64_t perPage = std::max(state.linesPerPage, 1);

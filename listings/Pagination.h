@@ -20,6 +20,11 @@ int LinesPerPage(int verticalResolution, int dpiY, int lineHeight);
 // fills its last page exactly is followed by a page with the header alone.
 int PageCount(int totalLines, int linesPerPage);
 
+// The pages that just hold the lines, for printouts whose last line ends them: a listing that
+// fills its last page exactly gets no page of the header alone after it; an empty one still
+// prints the header alone.
+int ExactPageCount(int totalLines, int linesPerPage);
+
 // Sets firstLine and endLine for page (from 1). Line indexes run from base (the first number of
 // the statistics view, 0 for the others) to totalLines + base.
 void SetPageLines(ListPrintState& state, int page, int base);

@@ -2,7 +2,6 @@
 
 #include "listings/PageHeader.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace wheeling {
@@ -32,9 +31,7 @@ void TicketCheckPrintout::onBeginPrinting(platform::DrawingContext& context,
     m_state.linesPerPage = listings::LinesPerPage(caps.verticalResolution, caps.pixelsPerInchY,
                                                   context.textMetrics().height);
     m_state.totalLines = static_cast<int>(m_lines.size());
-    // A check that fills its last page exactly gets no page of the header alone after it.
-    const int perPage = std::max(m_state.linesPerPage, 1);
-    info.maxPage = std::max(1, (m_state.totalLines + perPage - 1) / perPage);
+    info.maxPage = listings::ExactPageCount(m_state.totalLines, m_state.linesPerPage);
     info.currentPage = 1;
     listings::SetPageLines(m_state, 1, 0);
 }

@@ -1,5 +1,7 @@
 #include "wheeling/WheelListing.h"
 
+#include "listings/Pagination.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -60,7 +62,7 @@ int WheelPrintLines(int ticketCount) {
 }
 
 int WheelPageCount(int ticketCount, int linesPerPage) {
-    return std::max(ticketCount, 0) / std::max(linesPerPage, 1) + 1;
+    return listings::ExactPageCount(WheelPrintLines(ticketCount), linesPerPage);
 }
 
 } // namespace wheeling

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,6 +137,18 @@ TEST(Pagination, TinyPagesStillPrintOneLinePerPage) {
     EXPECT_EQ(listings::LinesPerPage(100, 300, 50), 1); // less than the margins
     EXPECT_EQ(listings::LinesPerPage(3300, 300, 0), 1); // a font without height
     EXPECT_EQ(listings::PageCount(10, 0), 11);
+}
+
+TEST(Pagination, AnExactPageCountAddsNoPageOfTheHeaderAlone) {
+    struct Case {
+        int totalLines;
+        int linesPerPage;
+        int pages;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, 50, 1}, {50, 50, 1}, {51, 50, 2}, {3, 1, 3}, {10, 0, 10}})
+        EXPECT_EQ(listings::ExactPageCount(c.totalLines, c.linesPerPage), c.pages)
+            << c.totalLines << " lines at " << c.linesPerPage;
 }
 
 TEST(Pagination, StatisticsLinesRunFromTheLowNumber) {
