@@ -56,11 +56,17 @@ ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& open
         report.status = ExportStatus::ReadFailed;
         return report;
     }
+    if (!WriteWholeFile(path, csv))
+        report.status = ExportStatus::CannotWrite;
+    return report;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text) {
     const std::string part = path + ".part";
     bool written = false;
     {
         std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        written = file && file.write(csv.data(), static_cast<std::streamsize>(csv.size())) &&
+        written = file && file.write(text.data(), static_cast<std::streamsize>(text.size())) &&
                   file.flush();
     }
     std::error_code error;
@@ -68,11 +74,9 @@ ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& open
         std::filesystem::rename(part, path, error);
         written = !error;
     }
-    if (!written) {
+    if (!written)
         std::filesystem::remove(part, error);
-        report.status = ExportStatus::CannotWrite;
-    }
-    return report;
+    return written;
 }
 
 std::string ExportMessage(const ExportReport& report, const std::string& path) {

@@ -29,11 +29,14 @@ struct ExportReport {
 std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t& drawings);
 
-// Writes DrawingsCsv to `path` once every drawing was read, through a file beside it that takes its
-// place once complete, so that a failed export never leaves half a file, nor spoils one that was
-// there.
+// Writes DrawingsCsv to `path` once every drawing was read, with WriteWholeFile. The lottery's
+// own file is never written over.
 ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
                             const std::string& path);
+
+// Writes `text` to `path` through a file beside it that takes its place once complete, so that a
+// failed write never leaves half a file, nor spoils one that was there. False when it failed.
+bool WriteWholeFile(const std::string& path, const std::string& text);
 
 // "N drawings exported to NAME." or why the file could not be written.
 std::string ExportMessage(const ExportReport& report, const std::string& path);

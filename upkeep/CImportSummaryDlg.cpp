@@ -1,5 +1,6 @@
 #include "upkeep/CImportSummaryDlg.h"
 
+#include "lottery/DrawingExport.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/ListBox.h"
 #include "platform/seams/MessageBox.h"
@@ -7,14 +8,14 @@
 #include "resources/ImportDialogs.h"
 
 #include <filesystem>
-#include <fstream>
 #include <utility>
 
 namespace upkeep {
 
-CImportSummaryDlg::CImportSummaryDlg(const lottery::ImportReport& report, std::string sourcePath)
+CImportSummaryDlg::CImportSummaryDlg(const lottery::ImportReport& report, std::string sourcePath,
+                                     const lottery::OpenLottery& openLottery)
     : platform::Dialog(resources::ImportSummaryDialogTemplate()), m_report(report),
-      m_sourcePath(std::move(sourcePath)) {}
+      m_sourcePath(std::move(sourcePath)), m_openLottery(openLottery) {}
 
 void CImportSummaryDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
@@ -43,13 +44,14 @@ void CImportSummaryDlg::saveList() {
     const std::optional<std::string> path = platform::ChooseSaveFile(request);
     if (!path)
         return;
-    const std::string text = lottery::RefusedLinesText(m_report);
-    std::ofstream file(*path, std::ios::binary | std::ios::trunc);
-    if (!file || !file.write(text.data(), static_cast<std::streamsize>(text.size())) ||
-        !file.flush())
-        platform::MessageBox("Cannot write " + std::filesystem::path(*path).filename().string() +
-                                 ".",
-                             platform::MessageIcon::Stop);
+    // The same refusals, in the same words, as an export's.
+    lottery::ExportReport saved;
+    if (lottery::IsOpenLotteryFile(m_openLottery, *path))
+        saved.status = lottery::ExportStatus::IsTheLottery;
+    else if (!lottery::WriteWholeFile(*path, lottery::RefusedLinesText(m_report)))
+        saved.status = lottery::ExportStatus::CannotWrite;
+    if (saved.status != lottery::ExportStatus::Exported)
+        platform::MessageBox(lottery::ExportMessage(saved, *path), platform::MessageIcon::Stop);
 }
 
 } // namespace upkeep

@@ -11,7 +11,9 @@ namespace upkeep {
 // with their line numbers, text and reasons, and Save to keep them as a text file.
 class CImportSummaryDlg : public platform::Dialog {
 public:
-    CImportSummaryDlg(const lottery::ImportReport& report, std::string sourcePath);
+    // The refused lines are never saved over the open lottery's file.
+    CImportSummaryDlg(const lottery::ImportReport& report, std::string sourcePath,
+                      const lottery::OpenLottery& openLottery);
 
 protected:
     void onInitDialog() override;
@@ -22,6 +24,7 @@ private:
 
     const lottery::ImportReport& m_report;
     std::string m_sourcePath;
+    const lottery::OpenLottery& m_openLottery;
 };
 
 } // namespace upkeep

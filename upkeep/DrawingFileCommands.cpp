@@ -20,12 +20,13 @@ std::string LotteryFolder(const OpenLottery& openLottery) {
     return std::filesystem::path(openLottery.lotteryPath).parent_path().string();
 }
 
-void ShowSummary(const ImportReport& report, const std::string& path) {
+void ShowSummary(const ImportReport& report, const std::string& path,
+                 const OpenLottery& openLottery) {
     if (report.refused.empty()) {
         platform::MessageBox(ImportSummary(report) + ".");
         return;
     }
-    CImportSummaryDlg summary(report, path);
+    CImportSummaryDlg summary(report, path, openLottery);
     summary.doModal();
 }
 
@@ -61,7 +62,7 @@ void OnImportDrawings(LotteryContext& context) {
         context.recompute(ChangeNotice(Change::DrawingsMerged));
     // A cancel needs no word; a failure to store was shown by the engine's message.
     if (report.status == ImportStatus::Imported)
-        ShowSummary(report, *path);
+        ShowSummary(report, *path, open);
 }
 
 void OnExportDrawings(LotteryContext& context) {

@@ -137,6 +137,25 @@ TEST_F(ImportExportTest, ImportShowsTheFileAsUnderstoodStoresAndListsTheRefusedL
     EXPECT_TRUE(m_messages.shown().empty());
 }
 
+TEST_F(ImportExportTest, TheRefusedLinesAreNeverSavedOverTheLottery) {
+    const std::string csv = m_dir.file("bad.csv");
+    WriteFile(csv, "01/13/26,1,2,3,4,5,5\n");
+    m_chooser.setAnswer(csv);
+    m_dialogs.queue([](DialogDriver& dialog) { dialog.press(ids::Ok); });
+    m_dialogs.queue([&](DialogDriver& dialog) {
+        m_chooser.setAnswer(m_open.lotteryPath);
+        dialog.press(ids::SaveRefusedLines);
+        dialog.press(ids::Ok);
+    });
+    const std::string lotteryBefore = FileText(m_open.lotteryPath);
+    upkeep::OnImportDrawings(m_context);
+
+    EXPECT_EQ(m_messages.texts(),
+              std::vector<std::string>{"PICK6.db is the lottery itself: it is not written over."});
+    EXPECT_EQ(FileText(m_open.lotteryPath), lotteryBefore);
+    EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 26, {1, 2, 3, 4, 5, 6}}}));
+}
+
 TEST_F(ImportExportTest, AnImportThatRefusesNothingEndsWithItsSummary) {
     const std::string csv = m_dir.file("good.txt");
     WriteFile(csv, "01/13/26;1;2;3;4;5;6\r\n01/03/26;1;2;3;4;5;6\r\n");
