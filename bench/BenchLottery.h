@@ -2,9 +2,9 @@
 
 #include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
-#include "lottery/LotteryFile.h"
-#include "lottery/LotteryLoad.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/lottery/LotteryLoad.h"
+#include "model/lottery/OpenLottery.h"
 
 #include <cstdint>
 #include <string>

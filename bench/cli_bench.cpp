@@ -2,7 +2,7 @@
 #include "bench/BudgetMain.h"
 #include "cli/CommandLine.h"
 #include "engine/TableEngine.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/OpenLottery.h"
 
 #include <filesystem>
 #include <sstream>

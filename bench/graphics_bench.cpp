@@ -1,7 +1,7 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "graphics/CGraphvw.h"
-#include "lottery/ChartSeries.h"
+#include "model/charts/ChartSeries.h"
 #include "platform/printing/OffscreenApplication.h"
 #include "platform/printing/PainterDrawingContext.h"
 

@@ -1,9 +1,9 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
-#include "lottery/CoveringDesign.h"
-#include "lottery/LotteryFile.h"
-#include "lottery/TicketCheck.h"
-#include "lottery/WheelGuarantee.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/wheeling/CoveringDesign.h"
+#include "model/wheeling/TicketCheck.h"
+#include "model/wheeling/WheelGuarantee.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "engine/TableEngine.h"
-#include "lottery/DrawingExport.h"
-#include "lottery/DrawingImport.h"
-#include "lottery/LotteryLoad.h"
+#include "model/exchange/DrawingExport.h"
+#include "model/exchange/DrawingImport.h"
+#include "model/lottery/LotteryLoad.h"
 
 #include <filesystem>
 #include <fstream>

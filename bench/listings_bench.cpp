@@ -1,8 +1,8 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "listings/CDraws.h"
-#include "lottery/ChangeNotice.h"
-#include "lottery/LotteryFile.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/LotteryFile.h"
 #include "platform/controls/ListBox.h"
 #include "platform/printing/OffscreenApplication.h"
 

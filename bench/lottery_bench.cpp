@@ -2,8 +2,8 @@
 #include "bench/BudgetMain.h"
 #include "bench/RawLotteryRead.h"
 #include "engine/TableEngine.h"
-#include "lottery/LotteryFile.h"
-#include "lottery/LotteryLoad.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/lottery/LotteryLoad.h"
 
 #include <memory>
 #include <optional>

@@ -1,10 +1,10 @@
 #include "bench/BudgetMain.h"
 #include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
-#include "lottery/ChangeNotice.h"
-#include "lottery/OpenLottery.h"
-#include "lottery/PoolBook.h"
-#include "lottery/PoolTable.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/OpenLottery.h"
+#include "model/pool/PoolBook.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/ListBox.h"
 #include "platform/printing/OffscreenApplication.h"
 #include "pool/CPool.h"
@@ -24,17 +24,17 @@ class PoolViewFixture {
 public:
     PoolViewFixture() {
         m_engine.EngineInit("DKP", 2);
-        lottery::OpenPoolTable(m_engine, m_pool, m_folder.path());
+        poolbooks::OpenPoolTable(m_engine, m_pool, m_folder.path());
         // One engine transaction, or building the pool would take longer than the benchmarks.
         m_engine.TransactionBegin(m_pool.poolTable);
         char name[20];
         for (int i = 0; i < poolRecords - 2; ++i) {
             std::snprintf(name, sizeof name, "Member %05d", i);
-            lottery::CreateAccount(m_engine, m_pool, {name, false, "pool member", 12.5 * i});
+            poolbooks::CreateAccount(m_engine, m_pool, {name, false, "pool member", 12.5 * i});
         }
         m_engine.TransactionCommit(m_pool.poolTable);
-        lottery::CreateAccount(m_engine, m_pool, {"Anna", false, "", 1e6});
-        lottery::CreateAccount(m_engine, m_pool, {"Bert", false, "", 0});
+        poolbooks::CreateAccount(m_engine, m_pool, {"Anna", false, "", 1e6});
+        poolbooks::CreateAccount(m_engine, m_pool, {"Bert", false, "", 0});
         m_view = std::make_unique<pool::CPool>(m_engine, m_pool, m_lottery, m_folder.path());
         m_view->onInitialUpdate();
     }
@@ -46,14 +46,14 @@ public:
     PoolViewFixture& operator=(const PoolViewFixture&) = delete;
 
     engine::TableEngine& engine() { return m_engine; }
-    lottery::PoolState& poolState() { return m_pool; }
+    poolbooks::PoolState& poolState() { return m_pool; }
     pool::CPool& view() { return *m_view; }
 
 private:
     platform::OffscreenApplication m_application{"pool_bench"};
     dkp::bench::TempFolder m_folder;
     engine::TableEngine m_engine;
-    lottery::PoolState m_pool;
+    poolbooks::PoolState m_pool;
     lottery::OpenLottery m_lottery;
     std::unique_ptr<pool::CPool> m_view;
 };
@@ -76,7 +76,7 @@ void AddTransaction(benchmark::State& state) {
     fixture.view().RebuildListing();
     for (auto _ : state) {
         // What OK of Add Transactions does, and the listing of the account after it.
-        const lottery::TransactionReport report = lottery::AddTransaction(
+        const poolbooks::TransactionReport report = poolbooks::AddTransaction(
             fixture.engine(), fixture.poolState(), {"Anna", "Pay To", "Bert", 1.0, 700000});
         fixture.view().RebuildListing();
         if (!report.stored)

@@ -5,7 +5,7 @@
 #include "bench/TempFolder.h"
 #include "listings/CDraws.h"
 #include "listings/DrawingLine.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/OpenLottery.h"
 #include "platform/controls/ListBox.h"
 #include "platform/documents/MainFrame.h"
 #include "resources/Ids.h"

@@ -2,7 +2,7 @@
 #include "bench/BudgetMain.h"
 #include "bench/ProgramStarter.h"
 #include "engine/TableEngine.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/OpenLottery.h"
 
 #include <chrono>
 #include <optional>

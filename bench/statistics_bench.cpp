@@ -5,16 +5,16 @@
 #include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
 #include "listings/CDraws.h"
-#include "lottery/HotColdScores.h"
-#include "lottery/NumberScores.h"
-#include "lottery/OpenLottery.h"
-#include "lottery/ReadDrawings.h"
-#include "lottery/StatisticsLines.h"
+#include "model/lottery/OpenLottery.h"
+#include "model/lottery/ReadDrawings.h"
+#include "model/statistics/HotColdScores.h"
+#include "model/statistics/NumberScores.h"
 #include "platform/controls/ListBox.h"
 #include "platform/documents/MainFrame.h"
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
 #include "statistics/CStats.h"
+#include "statistics/StatisticsLines.h"
 
 #include <QCoreApplication>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "cli/DrawingFileCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/PrintableViews.h"
-#include "lottery/DrawingChecks.h"
+#include "model/lottery/DrawingChecks.h"
 #include "platform/seams/MessageBox.h"
 
 #include <algorithm>

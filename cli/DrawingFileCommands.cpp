@@ -2,9 +2,9 @@
 
 #include "cli/CommandLine.h"
 #include "cli/LotterySession.h"
-#include "lottery/DrawingExport.h"
-#include "lottery/DrawingImport.h"
-#include "lottery/LotteryLoad.h"
+#include "model/exchange/DrawingExport.h"
+#include "model/exchange/DrawingImport.h"
+#include "model/lottery/LotteryLoad.h"
 
 #include <ostream>
 

@@ -1,9 +1,9 @@
 #include "cli/LotterySession.h"
 
 #include "engine/EngineErrors.h"
-#include "lottery/DrawingChecks.h"
-#include "lottery/LotteryFile.h"
-#include "lottery/LotteryLoad.h"
+#include "model/lottery/DrawingChecks.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/lottery/LotteryLoad.h"
 
 #include <filesystem>
 #include <ostream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/TableEngine.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/OpenLottery.h"
 
 #include <iosfwd>
 #include <string>

@@ -3,7 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/LotterySession.h"
 #include "cli/PrintableViews.h"
-#include "lottery/PoolTable.h"
+#include "model/pool/PoolTable.h"
 #include "platform/documents/View.h"
 #include "platform/printing/OffscreenApplication.h"
 #include "platform/printing/Printing.h"
@@ -60,13 +60,13 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const std::filesystem::path poolFolder = platform::UserDataFolder(resources::ProgramFolder);
     const bool lotteryFile = lottery::IsOpenLotteryFile(session.lottery(), pdf);
-    if (lotteryFile || SameFile(pdf, lottery::PoolTablePath(poolFolder).string())) {
+    if (lotteryFile || SameFile(pdf, poolbooks::PoolTablePath(poolFolder).string())) {
         err << "drawkeep: " << pdf << (lotteryFile ? " is the lottery" : " is the pool")
             << " itself: it is not written over.\n";
         return nothingDone;
     }
     const platform::OffscreenApplication application(resources::ProgramFolder);
-    lottery::PoolState pool;
+    poolbooks::PoolState pool;
     ViewSources sources{session.engine(), session.lottery(), pool, poolFolder};
     const std::unique_ptr<platform::View> printable = MakePrintableView(*view, sources, counts);
     if (!printable) {

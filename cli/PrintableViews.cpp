@@ -2,7 +2,7 @@
 
 #include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
-#include "lottery/PoolTable.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/Dialog.h"
 #include "platform/controls/ModalRunner.h"
@@ -148,8 +148,9 @@ std::string PrintableViewsHelp() {
         name.resize(std::max<std::size_t>(name.size() + 2, 24), ' ');
         text += "        " + name + view.summary + "\n";
     }
-    return text + "      K is how many of the best-ranked numbers the wheel plays; in a guaranteed\n"
-                  "      wheel, some ticket holds T of any M of them that are drawn.\n";
+    return text +
+           "      K is how many of the best-ranked numbers the wheel plays; in a guaranteed\n"
+           "      wheel, some ticket holds T of any M of them that are drawn.\n";
 }
 
 std::unique_ptr<platform::View> MakePrintableView(const PrintableView& view, ViewSources& sources,

@@ -12,8 +12,10 @@ class TableEngine;
 }
 namespace lottery {
 struct OpenLottery;
+}
+namespace poolbooks {
 struct PoolState;
-} // namespace lottery
+}
 namespace platform {
 class View;
 }
@@ -46,7 +48,7 @@ std::string PrintableViewsHelp();
 struct ViewSources {
     engine::TableEngine& engine;
     lottery::OpenLottery& openLottery;
-    lottery::PoolState& pool;
+    poolbooks::PoolState& pool;
     std::filesystem::path poolFolder;
 };
 

@@ -1,6 +1,6 @@
 #include "graphics/CDrawRangeDlg.h"
 
-#include "lottery/StatisticsRange.h"
+#include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/GraphicsDialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lottery/ChartSeries.h"
+#include "model/charts/ChartSeries.h"
 #include "platform/documents/ScrollView.h"
 #include "platform/printing/DrawingContext.h"
 

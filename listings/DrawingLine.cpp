@@ -1,6 +1,6 @@
 #include "listings/DrawingLine.h"
 
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EngineTypes.h"
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
 #include "platform/controls/LineSource.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "listings/PageHeader.h"
 
-#include "lottery/DrawingDate.h"
+#include "model/lottery/DrawingDate.h"
 
 #include <vector>
 

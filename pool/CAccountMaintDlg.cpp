@@ -1,7 +1,7 @@
 #include "pool/CAccountMaintDlg.h"
 
-#include "lottery/DrawingDate.h"
-#include "lottery/PoolBook.h"
+#include "model/lottery/DrawingDate.h"
+#include "model/pool/PoolBook.h"
 #include "platform/controls/DataExchange.h"
 #include "pool/PoolMessages.h"
 #include "resources/Ids.h"
@@ -17,7 +17,7 @@ constexpr int longestDate = 10;
 
 } // namespace
 
-CAccountMaintDlg::CAccountMaintDlg(engine::TableEngine& engine, lottery::PoolState& state,
+CAccountMaintDlg::CAccountMaintDlg(engine::TableEngine& engine, poolbooks::PoolState& state,
                                    std::string today)
     : platform::Dialog(resources::AccountMaintenanceDialogTemplate()), m_engine(engine),
       m_state(state), m_today(std::move(today)) {}
@@ -40,7 +40,7 @@ void CAccountMaintDlg::onOK() {
         controls().focus(ids::MaintenanceDate);
         return;
     }
-    if (lottery::DeleteTransactionsUpTo(m_engine, m_state, limit) < 0) {
+    if (poolbooks::DeleteTransactionsUpTo(m_engine, m_state, limit) < 0) {
         ShowInputError(notStoredMessage);
         return;
     }

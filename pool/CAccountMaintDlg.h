@@ -7,7 +7,7 @@
 namespace engine {
 class TableEngine;
 }
-namespace lottery {
+namespace poolbooks {
 struct PoolState;
 }
 
@@ -17,7 +17,7 @@ namespace pool {
 // the date typed; accounts and balances stay. A text that is not a date is refused and stays.
 class CAccountMaintDlg : public platform::Dialog {
 public:
-    CAccountMaintDlg(engine::TableEngine& engine, lottery::PoolState& state, std::string today);
+    CAccountMaintDlg(engine::TableEngine& engine, poolbooks::PoolState& state, std::string today);
 
     std::string m_lastDate;
 
@@ -28,7 +28,7 @@ protected:
 
 private:
     engine::TableEngine& m_engine;
-    lottery::PoolState& m_state;
+    poolbooks::PoolState& m_state;
     std::string m_today;
 };
 

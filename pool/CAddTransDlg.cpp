@@ -1,7 +1,7 @@
 #include "pool/CAddTransDlg.h"
 
-#include "lottery/DrawingDate.h"
-#include "lottery/PoolBook.h"
+#include "model/lottery/DrawingDate.h"
+#include "model/pool/PoolBook.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DataExchange.h"
 #include "pool/PoolMessages.h"
@@ -19,14 +19,14 @@ constexpr std::size_t shortestType = 3;
 
 } // namespace
 
-CAddTransDlg::CAddTransDlg(engine::TableEngine& engine, lottery::PoolState& state,
+CAddTransDlg::CAddTransDlg(engine::TableEngine& engine, poolbooks::PoolState& state,
                            std::string today)
     : platform::Dialog(resources::AddTransactionDialogTemplate()), m_engine(engine), m_state(state),
       m_today(std::move(today)) {}
 
 void CAddTransDlg::onInitDialog() {
     platform::ComboBox& types = *controls().comboBox(ids::TransactionType);
-    for (const lottery::TransactionType& type : lottery::transactionTypes)
+    for (const poolbooks::TransactionType& type : poolbooks::transactionTypes)
         types.addString(std::string(type.name));
     platform::ComboBox& parties = *controls().comboBox(ids::TransactionToFrom);
     for (const char* party : {"Lumbra", "Administration", "User Account", ""})
@@ -42,7 +42,7 @@ void CAddTransDlg::doDataExchange(platform::DataExchange& exchange) {
         controls().setText(ids::PoolAmount, AmountText(m_amount));
     exchange.text(ids::TransactionType, m_activity);
     // The field takes no more than the table holds, so a long name is never cut into another.
-    exchange.text(ids::TransactionToFrom, m_toFrom, lottery::poolNameSize);
+    exchange.text(ids::TransactionToFrom, m_toFrom, poolbooks::poolNameSize);
     exchange.text(ids::TransactionDate, m_date);
 }
 
@@ -83,12 +83,12 @@ void CAddTransDlg::onOK() {
         refuse(lottery::badDateMessage, ids::TransactionDate);
         return;
     }
-    if (m_toFrom.size() > lottery::poolNameSize) {
+    if (m_toFrom.size() > poolbooks::poolNameSize) {
         refuse(textTooWideMessage, ids::TransactionToFrom);
         return;
     }
     m_state.poolDate = date;
-    const lottery::TransactionReport report = lottery::AddTransaction(
+    const poolbooks::TransactionReport report = poolbooks::AddTransaction(
         m_engine, m_state,
         {m_state.currentAccountName, m_activity, m_toFrom, static_cast<double>(m_amount), date});
     if (!report.stored) {

@@ -7,7 +7,7 @@
 namespace engine {
 class TableEngine;
 }
-namespace lottery {
+namespace poolbooks {
 struct PoolState;
 }
 
@@ -20,7 +20,7 @@ namespace pool {
 // typed, on any refusal. m_date is empty after Cancel.
 class CAddTransDlg : public platform::Dialog {
 public:
-    CAddTransDlg(engine::TableEngine& engine, lottery::PoolState& state, std::string today);
+    CAddTransDlg(engine::TableEngine& engine, poolbooks::PoolState& state, std::string today);
 
     float m_amount = 0.0f;
     std::string m_activity = "Pay In";
@@ -39,7 +39,7 @@ private:
     void refuse(const std::string& text, int field);
 
     engine::TableEngine& m_engine;
-    lottery::PoolState& m_state;
+    poolbooks::PoolState& m_state;
     std::string m_today;
     double m_typedAmount = 0.0;
 };

@@ -1,22 +1,22 @@
 #include "pool/CCreateAccountDlg.h"
 
-#include "lottery/CharacterCount.h"
-#include "lottery/PoolBook.h"
+#include "model/pool/PoolBook.h"
 #include "platform/controls/DataExchange.h"
+#include "platform/seams/CharacterCount.h"
 #include "pool/PoolMessages.h"
 #include "resources/Ids.h"
 #include "resources/PoolDialogs.h"
 
 namespace pool {
 
-CCreateAccountDlg::CCreateAccountDlg(engine::TableEngine& engine, lottery::PoolState& state)
+CCreateAccountDlg::CCreateAccountDlg(engine::TableEngine& engine, poolbooks::PoolState& state)
     : platform::Dialog(resources::CreateAccountDialogTemplate()), m_engine(engine), m_state(state) {
 }
 
 void CCreateAccountDlg::doDataExchange(platform::DataExchange& exchange) {
-    exchange.text(ids::AccountName, m_name, lottery::poolNameSize);
+    exchange.text(ids::AccountName, m_name, poolbooks::poolNameSize);
     exchange.check(ids::PermanentAccount, m_permanent);
-    exchange.text(ids::AccountDescription, m_description, lottery::poolDetailSize);
+    exchange.text(ids::AccountDescription, m_description, poolbooks::poolDetailSize);
     if (!exchange.saveAndValidate()) {
         controls().setText(ids::PoolAmount, AmountText(m_balance));
         return;
@@ -36,26 +36,26 @@ void CCreateAccountDlg::onOK() {
         refuse(amountTooLargeMessage, ids::PoolAmount);
         return;
     }
-    if (m_name.size() > lottery::poolNameSize) {
+    if (m_name.size() > poolbooks::poolNameSize) {
         refuse(textTooWideMessage, ids::AccountName);
         return;
     }
-    if (m_description.size() > lottery::poolDetailSize) {
+    if (m_description.size() > poolbooks::poolDetailSize) {
         refuse(textTooWideMessage, ids::AccountDescription);
         return;
     }
-    if (lottery::PoolNameTaken(m_engine, m_state, m_name)) {
+    if (poolbooks::PoolNameTaken(m_engine, m_state, m_name)) {
         refuse(nameTakenMessage, ids::AccountName, platform::MessageIcon::Stop);
         return;
     }
-    if (lottery::CharacterCount(m_name) < 2) {
+    if (platform::CharacterCount(m_name) < 2) {
         refuse(shortNameMessage, ids::AccountName);
         return;
     }
     m_balance = static_cast<float>(m_typedBalance);
-    const lottery::CreateAccountStatus created = lottery::CreateAccount(
+    const poolbooks::CreateAccountStatus created = poolbooks::CreateAccount(
         m_engine, m_state, {m_name, m_permanent, m_description, static_cast<double>(m_balance)});
-    if (created != lottery::CreateAccountStatus::Created) {
+    if (created != poolbooks::CreateAccountStatus::Created) {
         refuse(notStoredMessage, ids::AccountName);
         return;
     }

@@ -8,7 +8,7 @@
 namespace engine {
 class TableEngine;
 }
-namespace lottery {
+namespace poolbooks {
 struct PoolState;
 }
 
@@ -19,7 +19,7 @@ namespace pool {
 // characters, and stays open with what was typed.
 class CCreateAccountDlg : public platform::Dialog {
 public:
-    CCreateAccountDlg(engine::TableEngine& engine, lottery::PoolState& state);
+    CCreateAccountDlg(engine::TableEngine& engine, poolbooks::PoolState& state);
 
     std::string m_name;
     bool m_permanent = false;
@@ -37,7 +37,7 @@ private:
                 platform::MessageIcon icon = platform::MessageIcon::None);
 
     engine::TableEngine& m_engine;
-    lottery::PoolState& m_state;
+    poolbooks::PoolState& m_state;
     double m_typedBalance = 0.0;
 };
 

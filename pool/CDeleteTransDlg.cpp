@@ -1,7 +1,7 @@
 #include "pool/CDeleteTransDlg.h"
 
-#include "lottery/PoolBook.h"
-#include "lottery/PoolListing.h"
+#include "model/pool/PoolBook.h"
+#include "model/pool/PoolListing.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
 #include "pool/PoolMessages.h"
@@ -10,7 +10,7 @@
 
 namespace pool {
 
-CDeleteTransDlg::CDeleteTransDlg(engine::TableEngine& engine, lottery::PoolState& state)
+CDeleteTransDlg::CDeleteTransDlg(engine::TableEngine& engine, poolbooks::PoolState& state)
     : platform::Dialog(resources::DeleteTransactionDialogTemplate()), m_engine(engine),
       m_state(state) {}
 
@@ -24,9 +24,9 @@ void CDeleteTransDlg::onInitDialog() {
     m_selectedLine.clear();
     platform::ListBox& list = *controls().listBox(ids::TransactionList);
     list.resetContent();
-    list.setTabStops(lottery::deleteTransactionTabStops);
+    list.setTabStops(poolbooks::deleteTransactionTabStops);
     for (const std::string& line :
-         lottery::DeleteChoiceLines(m_engine, m_state, m_state.currentAccountName))
+         poolbooks::DeleteChoiceLines(m_engine, m_state, m_state.currentAccountName))
         list.addString(line);
     list.setCurSel(0);
 }
@@ -37,8 +37,8 @@ void CDeleteTransDlg::onOK() {
         endDialog(Ok);
         return;
     }
-    const lottery::TransactionReport report =
-        lottery::DeleteTransaction(m_engine, m_state, m_state.currentAccountName, m_selectedLine);
+    const poolbooks::TransactionReport report =
+        poolbooks::DeleteTransaction(m_engine, m_state, m_state.currentAccountName, m_selectedLine);
     if (!report.stored) {
         ShowInputError(notStoredMessage);
         m_selectedLine.clear();

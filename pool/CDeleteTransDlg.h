@@ -7,7 +7,7 @@
 namespace engine {
 class TableEngine;
 }
-namespace lottery {
+namespace poolbooks {
 struct PoolState;
 }
 
@@ -19,7 +19,7 @@ namespace pool {
 // empty when nothing was.
 class CDeleteTransDlg : public platform::Dialog {
 public:
-    CDeleteTransDlg(engine::TableEngine& engine, lottery::PoolState& state);
+    CDeleteTransDlg(engine::TableEngine& engine, poolbooks::PoolState& state);
 
     std::string m_selectedLine;
 
@@ -32,7 +32,7 @@ protected:
 
 private:
     engine::TableEngine& m_engine;
-    lottery::PoolState& m_state;
+    poolbooks::PoolState& m_state;
 };
 
 } // namespace pool

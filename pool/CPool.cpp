@@ -1,16 +1,16 @@
 #include "pool/CPool.h"
 
 #include "listings/Pagination.h"
-#include "lottery/ChangeNotice.h"
-#include "lottery/CharacterCount.h"
-#include "lottery/DrawingDate.h"
-#include "lottery/OpenLottery.h"
-#include "lottery/PoolBook.h"
-#include "lottery/PoolListing.h"
-#include "lottery/PoolTable.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/DrawingDate.h"
+#include "model/lottery/OpenLottery.h"
+#include "model/pool/PoolBook.h"
+#include "model/pool/PoolListing.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
 #include "platform/documents/Document.h"
+#include "platform/seams/CharacterCount.h"
 #include "pool/CAccountMaintDlg.h"
 #include "pool/CAddTransDlg.h"
 #include "pool/CCreateAccountDlg.h"
@@ -33,14 +33,14 @@ constexpr std::int16_t listTransactions = 2;
 constexpr std::int16_t pickToSelect = 1;
 constexpr std::int16_t pickToDelete = 2;
 
-lottery::PoolListingMode ModeOf(std::int16_t listMode) {
-    return listMode == listTransactions ? lottery::PoolListingMode::Transactions
-                                        : lottery::PoolListingMode::Accounts;
+poolbooks::PoolListingMode ModeOf(std::int16_t listMode) {
+    return listMode == listTransactions ? poolbooks::PoolListingMode::Transactions
+                                        : poolbooks::PoolListingMode::Accounts;
 }
 
 } // namespace
 
-CPool::CPool(engine::TableEngine& engine, lottery::PoolState& state,
+CPool::CPool(engine::TableEngine& engine, poolbooks::PoolState& state,
              const lottery::OpenLottery& openLottery, const std::filesystem::path& poolFolder)
     : CListViewFrame(resources::PoolViewTemplate(), ids::PoolList, listings::ResizeRepaint::Yes,
                      "Pool Manager"),
@@ -48,9 +48,9 @@ CPool::CPool(engine::TableEngine& engine, lottery::PoolState& state,
       m_lines(std::make_shared<PoolLines>()) {
     // Every Pool Manager view shares the one open pool table.
     if (!m_state.isOpen())
-        lottery::OpenPoolTable(m_engine, m_state, poolFolder);
+        poolbooks::OpenPoolTable(m_engine, m_state, poolFolder);
     m_state.listingMode = listAccounts;
-    listBox().setTabStops(lottery::poolViewTabStops);
+    listBox().setTabStops(poolbooks::poolViewTabStops);
     listBox().setLineSource(m_lines);
     addCommands();
 }
@@ -79,8 +79,8 @@ void CPool::onUpdate(platform::View*, long, platform::UpdateHint*) {
 }
 
 void CPool::RebuildListing() {
-    lottery::PoolListing listing =
-        lottery::BuildPoolListing(m_engine, m_state, ModeOf(m_listMode), m_accountName);
+    poolbooks::PoolListing listing =
+        poolbooks::BuildPoolListing(m_engine, m_state, ModeOf(m_listMode), m_accountName);
     m_lines->assign(std::move(listing.listLines));
     m_printLines = std::move(listing.printLines);
     // Pools of more than 32,767 records are not supported; the count never wraps.
@@ -113,7 +113,7 @@ void CPool::OnSelectAccount() {
     m_state.pickerPurpose = pickToSelect;
     CSelectAccountDlg picker(m_engine, m_state);
     picker.doModal();
-    if (lottery::CharacterCount(picker.m_accountName) <= 1)
+    if (platform::CharacterCount(picker.m_accountName) <= 1)
         return;
     setListMode(listTransactions);
     m_accountName = picker.m_accountName;
@@ -131,11 +131,11 @@ void CPool::OnDeleteAccount() {
     m_state.pickerPurpose = pickToDelete;
     CSelectAccountDlg picker(m_engine, m_state);
     picker.doModal();
-    if (lottery::CharacterCount(picker.m_accountName) <= 1)
+    if (platform::CharacterCount(picker.m_accountName) <= 1)
         return;
     setListMode(listAccounts);
     m_accountName = picker.m_accountName;
-    if (lottery::DeleteAccount(m_engine, m_state, m_accountName) < 0)
+    if (poolbooks::DeleteAccount(m_engine, m_state, m_accountName) < 0)
         ShowInputError(notStoredMessage);
     poolChanged();
 }

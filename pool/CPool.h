@@ -13,8 +13,11 @@ class TableEngine;
 }
 namespace lottery {
 struct OpenLottery;
+}
+
+namespace poolbooks {
 struct PoolState;
-} // namespace lottery
+}
 
 namespace pool {
 
@@ -25,7 +28,7 @@ class PoolLines;
 // its table (in poolFolder) when no earlier view did.
 class CPool : public listings::CListViewFrame {
 public:
-    CPool(engine::TableEngine& engine, lottery::PoolState& state,
+    CPool(engine::TableEngine& engine, poolbooks::PoolState& state,
           const lottery::OpenLottery& openLottery, const std::filesystem::path& poolFolder);
     ~CPool() override;
 
@@ -65,7 +68,7 @@ private:
     void poolChanged();
 
     engine::TableEngine& m_engine;
-    lottery::PoolState& m_state;
+    poolbooks::PoolState& m_state;
     const lottery::OpenLottery& m_openLottery;
     std::shared_ptr<PoolLines> m_lines;
 };

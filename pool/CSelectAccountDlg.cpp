@@ -1,7 +1,7 @@
 #include "pool/CSelectAccountDlg.h"
 
-#include "lottery/PoolListing.h"
-#include "lottery/PoolTable.h"
+#include "model/pool/PoolListing.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
 #include "resources/Ids.h"
@@ -15,7 +15,7 @@ constexpr std::int16_t pickToDelete = 2;
 
 } // namespace
 
-CSelectAccountDlg::CSelectAccountDlg(engine::TableEngine& engine, lottery::PoolState& state)
+CSelectAccountDlg::CSelectAccountDlg(engine::TableEngine& engine, poolbooks::PoolState& state)
     : platform::Dialog(resources::SelectAccountDialogTemplate()), m_engine(engine), m_state(state) {
 }
 
@@ -32,7 +32,7 @@ void CSelectAccountDlg::onInitDialog() {
         updateData(false);
     }
     platform::ListBox& list = *controls().listBox(ids::AccountList);
-    for (const std::string& name : lottery::AccountNames(m_engine, m_state))
+    for (const std::string& name : poolbooks::AccountNames(m_engine, m_state))
         list.addString(name);
     list.setCurSel(0);
 }

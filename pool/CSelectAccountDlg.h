@@ -7,7 +7,7 @@
 namespace engine {
 class TableEngine;
 }
-namespace lottery {
+namespace poolbooks {
 struct PoolState;
 }
 
@@ -18,7 +18,7 @@ namespace pool {
 // name chosen, empty when cancelled or when the list is empty.
 class CSelectAccountDlg : public platform::Dialog {
 public:
-    CSelectAccountDlg(engine::TableEngine& engine, lottery::PoolState& state);
+    CSelectAccountDlg(engine::TableEngine& engine, poolbooks::PoolState& state);
 
     std::string m_accountName;
 
@@ -31,7 +31,7 @@ protected:
 
 private:
     engine::TableEngine& m_engine;
-    lottery::PoolState& m_state;
+    poolbooks::PoolState& m_state;
 };
 
 } // namespace pool

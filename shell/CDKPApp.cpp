@@ -3,10 +3,10 @@
 #include "engine/EngineErrors.h"
 #include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
-#include "lottery/LotteryFile.h"
-#include "lottery/LotteryLoad.h"
-#include "lottery/LotteryOpening.h"
-#include "lottery/PoolTable.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/lottery/LotteryLoad.h"
+#include "model/lottery/LotteryOpening.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/QtBusyIndicator.h"
 #include "platform/controls/QtMessageBoxes.h"
@@ -287,7 +287,7 @@ void CDKPApp::addTemplates() {
     // The pool lives in the user's data folder, beside new lotteries, whatever folder the
     // program was started in.
     m_pPoolTemplate = add(ids::PoolResource, [this] {
-        return std::make_unique<pool::CPool>(m_engine, lottery::ThePoolState(), m_openLottery,
+        return std::make_unique<pool::CPool>(m_engine, poolbooks::ThePoolState(), m_openLottery,
                                              platform::UserDataFolder(resources::ProgramFolder));
     });
     m_pWheelTemplate = add(ids::WheelingResource, [this] {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/TableEngine.h"
-#include "lottery/LotteryFile.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/lottery/OpenLottery.h"
 #include "platform/documents/Application.h"
 #include "shell/ProgramResources.h"
 

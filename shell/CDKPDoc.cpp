@@ -1,9 +1,9 @@
 #include "shell/CDKPDoc.h"
 
-#include "lottery/ChangeNotice.h"
-#include "lottery/DrawingDate.h"
-#include "lottery/LotteryLoad.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/DrawingDate.h"
+#include "model/lottery/LotteryLoad.h"
+#include "model/lottery/OpenLottery.h"
 #include "resources/Ids.h"
 #include "statistics/StatisticsCommands.h"
 #include "upkeep/DrawingCommands.h"

@@ -3,7 +3,7 @@
 #include "engine/EngineErrors.h"
 #include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
-#include "lottery/PoolTable.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/documents/ChildFrame.h"
 #include "platform/documents/DocTemplate.h"
@@ -24,8 +24,7 @@ namespace shell {
 namespace {
 
 // Which view a command switches to, told by its class.
-template <class ViewKind>
-bool IsA(const platform::View* view) {
+template <class ViewKind> bool IsA(const platform::View* view) {
     return dynamic_cast<const ViewKind*>(view) != nullptr;
 }
 
@@ -113,27 +112,22 @@ void CMainFrame::SwitchToView(platform::DocTemplate* docTemplate, const IsViewKi
 }
 
 void CMainFrame::addCommands() {
-    onCommand(ids::ViewDrawings, [this] {
-        SwitchToView(m_application.drawsTemplate(), IsA<listings::CDraws>);
-    });
-    onCommand(ids::ViewStatistics, [this] {
-        SwitchToView(m_application.statsTemplate(), IsA<statistics::CStats>);
-    });
-    onCommand(ids::ViewGraphics, [this] {
-        SwitchToView(m_application.graphTemplate(), IsA<graphics::CGraphvw>);
-    });
-    onCommand(ids::ViewPoolManager, [this] {
-        SwitchToView(m_application.poolTemplate(), IsA<pool::CPool>);
-    });
+    onCommand(ids::ViewDrawings,
+              [this] { SwitchToView(m_application.drawsTemplate(), IsA<listings::CDraws>); });
+    onCommand(ids::ViewStatistics,
+              [this] { SwitchToView(m_application.statsTemplate(), IsA<statistics::CStats>); });
+    onCommand(ids::ViewGraphics,
+              [this] { SwitchToView(m_application.graphTemplate(), IsA<graphics::CGraphvw>); });
+    onCommand(ids::ViewPoolManager,
+              [this] { SwitchToView(m_application.poolTemplate(), IsA<pool::CPool>); });
     // The Pool Manager handles the transaction commands; they make sense only while it shows
     // one account's transactions.
     for (const int id : {ids::AddTransaction, ids::DeleteTransaction})
         onUpdateCommand(id, [](platform::CommandUi& ui) {
-            ui.enable(lottery::ThePoolState().listingMode != 1);
+            ui.enable(poolbooks::ThePoolState().listingMode != 1);
         });
-    onCommand(ids::ViewWheeling, [this] {
-        SwitchToView(m_application.wheelTemplate(), IsA<wheeling::CWheel>);
-    });
+    onCommand(ids::ViewWheeling,
+              [this] { SwitchToView(m_application.wheelTemplate(), IsA<wheeling::CWheel>); });
 
     // While a document is active its own rules come first; these decide only without one.
     for (const int id : {ids::ViewWheeling, ids::ViewGraphics, ids::ViewStatistics,

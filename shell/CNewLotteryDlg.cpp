@@ -1,6 +1,6 @@
 #include "shell/CNewLotteryDlg.h"
 
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"

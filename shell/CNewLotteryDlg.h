@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
 #include "platform/controls/Dialog.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "statistics/CCompareDlg.h"
 
-#include "lottery/OpenLottery.h"
+#include "model/lottery/OpenLottery.h"
 #include "platform/controls/DataExchange.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"

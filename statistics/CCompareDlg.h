@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lottery/CompareCounts.h"
+#include "model/statistics/CompareCounts.h"
 #include "platform/controls/Dialog.h"
 
 #include <cstdint>

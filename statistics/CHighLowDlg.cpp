@@ -1,8 +1,8 @@
 #include "statistics/CHighLowDlg.h"
 
-#include "lottery/HighLowCounts.h"
-#include "lottery/OpenLottery.h"
-#include "lottery/StatisticsRange.h"
+#include "model/lottery/OpenLottery.h"
+#include "model/statistics/HighLowCounts.h"
+#include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"

@@ -1,7 +1,7 @@
 #include "statistics/CHotNumbersDlg.h"
 
-#include "lottery/OpenLottery.h"
-#include "lottery/StatisticsRange.h"
+#include "model/lottery/OpenLottery.h"
+#include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"

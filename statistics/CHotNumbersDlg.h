@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lottery/HotColdScores.h"
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/statistics/HotColdScores.h"
 #include "platform/controls/Dialog.h"
 
 #include <array>

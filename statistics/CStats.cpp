@@ -1,12 +1,12 @@
 #include "statistics/CStats.h"
 
-#include "lottery/ChangeNotice.h"
-#include "lottery/OpenLottery.h"
-#include "lottery/StatisticsLines.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/OpenLottery.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
 #include "resources/Ids.h"
 #include "resources/ListViewTemplates.h"
+#include "statistics/StatisticsLines.h"
 #include "statistics/StatisticsList.h"
 
 namespace statistics {

@@ -1,6 +1,6 @@
 #include "statistics/StatisticsCommands.h"
 
-#include "lottery/OpenLottery.h"
+#include "model/lottery/OpenLottery.h"
 #include "statistics/CCompareDlg.h"
 #include "statistics/CHighLowDlg.h"
 #include "statistics/CHotNumbersDlg.h"

@@ -1,6 +1,6 @@
 #include "statistics/StatisticsList.h"
 
-#include "lottery/StatisticsLines.h"
+#include "statistics/StatisticsLines.h"
 
 #include <algorithm>
 

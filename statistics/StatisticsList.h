@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lottery/OpenLottery.h"
+#include "model/lottery/OpenLottery.h"
 #include "platform/controls/LineSource.h"
 
 #include <array>

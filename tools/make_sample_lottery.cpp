@@ -5,7 +5,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "upkeep/CImportSummaryDlg.h"
 
-#include "lottery/DrawingExport.h"
+#include "model/exchange/DrawingExport.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/ListBox.h"
 #include "platform/seams/MessageBox.h"

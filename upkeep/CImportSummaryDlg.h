@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lottery/DrawingImport.h"
+#include "model/exchange/DrawingImport.h"
 #include "platform/controls/Dialog.h"
 
 #include <string>

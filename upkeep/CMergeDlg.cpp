@@ -1,7 +1,7 @@
 #include "upkeep/CMergeDlg.h"
 
-#include "lottery/LotteryFile.h"
-#include "lottery/MergeDrawings.h"
+#include "model/exchange/MergeDrawings.h"
+#include "model/lottery/LotteryFile.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"

@@ -2,9 +2,9 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
-#include "lottery/DrawingChanges.h"
-#include "lottery/DrawingChecks.h"
-#include "lottery/DrawingDate.h"
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/DrawingChecks.h"
+#include "model/lottery/DrawingDate.h"
 #include "platform/seams/MessageBox.h"
 #include "upkeep/CAddDrawingDlg.h"
 #include "upkeep/CFileMaintDlg.h"

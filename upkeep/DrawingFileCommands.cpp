@@ -1,7 +1,7 @@
 #include "upkeep/DrawingFileCommands.h"
 
-#include "lottery/DrawingExport.h"
-#include "lottery/DrawingImport.h"
+#include "model/exchange/DrawingExport.h"
+#include "model/exchange/DrawingImport.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/Progress.h"
 #include "platform/seams/MessageBox.h"

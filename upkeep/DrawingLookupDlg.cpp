@@ -1,9 +1,9 @@
 #include "upkeep/DrawingLookupDlg.h"
 
 #include "engine/TableEngine.h"
-#include "lottery/DrawingChanges.h"
-#include "lottery/DrawingDate.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/DrawingDate.h"
+#include "model/lottery/OpenLottery.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lottery/ChangeNotice.h"
-#include "lottery/OpenLottery.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/OpenLottery.h"
 
 #include <functional>
 #include <string>

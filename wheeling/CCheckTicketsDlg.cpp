@@ -1,7 +1,7 @@
 #include "wheeling/CCheckTicketsDlg.h"
 
-#include "lottery/OpenLottery.h"
-#include "lottery/StatisticsRange.h"
+#include "model/lottery/OpenLottery.h"
+#include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
 #include "platform/printing/Printing.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lottery/CompareCounts.h"
-#include "lottery/TicketCheck.h"
+#include "model/statistics/CompareCounts.h"
+#include "model/wheeling/TicketCheck.h"
 #include "platform/controls/Dialog.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lottery/WheelGuarantee.h"
+#include "model/wheeling/WheelGuarantee.h"
 #include "platform/controls/Dialog.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "wheeling/CGuaranteedWheelDlg.h"
 
-#include "lottery/WheelRequest.h"
+#include "model/wheeling/WheelRequest.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lottery/CoveringDesign.h"
-#include "lottery/LotteryFile.h"
-#include "lottery/WheelRequest.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/wheeling/CoveringDesign.h"
+#include "model/wheeling/WheelRequest.h"
 #include "platform/controls/Dialog.h"
 
 #include <cstdint>

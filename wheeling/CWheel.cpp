@@ -1,9 +1,9 @@
 #include "wheeling/CWheel.h"
 
-#include "lottery/ChangeNotice.h"
-#include "lottery/OpenLottery.h"
-#include "lottery/WheelGuarantee.h"
-#include "lottery/WheelRequest.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/OpenLottery.h"
+#include "model/wheeling/WheelGuarantee.h"
+#include "model/wheeling/WheelRequest.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"

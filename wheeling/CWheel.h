@@ -1,8 +1,8 @@
 #pragma once
 
 #include "listings/CListViewFrame.h"
-#include "lottery/CoveringDesign.h"
-#include "lottery/WheelTickets.h"
+#include "model/wheeling/CoveringDesign.h"
+#include "model/wheeling/WheelTickets.h"
 
 #include <functional>
 #include <string>

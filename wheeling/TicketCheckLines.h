@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lottery/LotteryFile.h"
-#include "lottery/TicketCheck.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/wheeling/TicketCheck.h"
 
 #include <string>
 #include <vector>

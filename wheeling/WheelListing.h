@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lottery/LotteryFile.h"
-#include "lottery/WheelTickets.h"
+#include "model/lottery/LotteryFile.h"
+#include "model/wheeling/WheelTickets.h"
 
 #include <string>
 #include <vector>

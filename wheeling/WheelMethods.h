@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lottery/WheelTickets.h"
+#include "model/wheeling/WheelTickets.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/PrintableViews.h"
 #include "engine/TableEngine.h"
-#include "lottery/PoolTable.h"
+#include "model/pool/PoolTable.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/TempDir.h"
@@ -74,16 +74,16 @@ protected:
     }
 
     // The user's pool with these records; its file.
-    std::string userPool(const std::vector<lottery::PoolRecord>& records) {
+    std::string userPool(const std::vector<poolbooks::PoolRecord>& records) {
         engine::TableEngine engine;
         EXPECT_EQ(engine.EngineInit("DKP", 2), engine::status::Ok);
-        lottery::PoolState pool;
+        poolbooks::PoolState pool;
         const std::filesystem::path folder = m_dir.path() / "data" / "drawkeep";
-        EXPECT_EQ(lottery::OpenPoolTable(engine, pool, folder), engine::status::Ok);
-        for (const lottery::PoolRecord& record : records)
-            EXPECT_EQ(lottery::AppendPoolRecord(engine, pool, record), engine::status::Ok);
+        EXPECT_EQ(poolbooks::OpenPoolTable(engine, pool, folder), engine::status::Ok);
+        for (const poolbooks::PoolRecord& record : records)
+            EXPECT_EQ(poolbooks::AppendPoolRecord(engine, pool, record), engine::status::Ok);
         engine.EngineExit();
-        return lottery::PoolTablePath(folder).string();
+        return poolbooks::PoolTablePath(folder).string();
     }
 
     int print(const std::vector<std::string>& arguments) {

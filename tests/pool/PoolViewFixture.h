@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/TableEngine.h"
-#include "lottery/OpenLottery.h"
-#include "lottery/PoolTable.h"
+#include "model/lottery/OpenLottery.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/ListBox.h"
 #include "platform/seams/Clock.h"
 #include "pool/CPool.h"
@@ -88,7 +88,7 @@ protected:
     testsupport::ScriptedModalRunner m_dialogs;
     testsupport::TempDir m_dir;
     engine::TableEngine m_engine;
-    lottery::PoolState m_pool;
+    poolbooks::PoolState m_pool;
     lottery::OpenLottery m_lottery;
     std::unique_ptr<pool::CPool> m_view;
 };

@@ -1,5 +1,5 @@
-#include "lottery/ChangeNotice.h"
-#include "lottery/PoolBook.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/pool/PoolBook.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/printing/Printing.h"
 #include "tests/pool/PoolViewFixture.h"
@@ -272,8 +272,8 @@ TEST_F(PoolView, MaintenanceRefusesADateThatIsNoneAndRemovesUpToOne) {
 }
 
 TEST_F(PoolView, EveryUpdateOfTheDocumentReadsThePoolAgain) {
-    ASSERT_EQ(lottery::CreateAccount(m_engine, m_pool, {"Anna", false, "", 1}),
-              lottery::CreateAccountStatus::Created);
+    ASSERT_EQ(poolbooks::CreateAccount(m_engine, m_pool, {"Anna", false, "", 1}),
+              poolbooks::CreateAccountStatus::Created);
     lottery::ChangeNotice added(lottery::Change::DrawingAdded);
     m_view->onUpdate(nullptr, 0, &added);
     EXPECT_EQ(lines().size(), 2u);

@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
 #include "resources/Ids.h"
 
 #include <filesystem>

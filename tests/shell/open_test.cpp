@@ -1,5 +1,5 @@
 #include "ShellFixture.h"
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/documents/DocTemplate.h"
 #include "platform/documents/Document.h"

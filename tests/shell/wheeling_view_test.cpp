@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
-#include "lottery/ChangeNotice.h"
-#include "lottery/DrawingChanges.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/DrawingChanges.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/documents/Document.h"
 #include "resources/Ids.h"

@@ -1,6 +1,6 @@
 #include "resources/Ids.h"
 #include "statistics/StatisticsCommands.h"
-#include "tests/lottery/StatisticsFixture.h"
+#include "tests/model/statistics/StatisticsFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/ScriptedModalRunner.h"
 

@@ -1,13 +1,13 @@
-#include "lottery/ChangeNotice.h"
-#include "lottery/DrawingChanges.h"
-#include "lottery/LotteryLoad.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/LotteryLoad.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/ListBox.h"
 #include "platform/printing/Printing.h"
 #include "platform/seams/Clock.h"
 #include "resources/Ids.h"
 #include "statistics/CStats.h"
-#include "tests/lottery/StatisticsFixture.h"
+#include "tests/model/statistics/StatisticsFixture.h"
 #include "tests/support/RecordingDrawingContext.h"
 
 #include <QWidget>

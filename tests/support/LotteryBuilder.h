@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/TableEngine.h"
-#include "lottery/LotteryFile.h"
+#include "model/lottery/LotteryFile.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lottery/LotteryLoad.h"
-#include "tests/lottery/EngineFixture.h"
+#include "model/lottery/LotteryLoad.h"
+#include "tests/model/EngineFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/NoWindowsLeft.h"

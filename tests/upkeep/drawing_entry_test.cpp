@@ -1,4 +1,4 @@
-#include "lottery/DrawingDate.h"
+#include "model/lottery/DrawingDate.h"
 #include "resources/Ids.h"
 #include "tests/upkeep/CommandFixture.h"
 #include "upkeep/DrawingCommands.h"

@@ -1,4 +1,4 @@
-#include "lottery/DrawingImport.h"
+#include "model/exchange/DrawingImport.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/ListBox.h"

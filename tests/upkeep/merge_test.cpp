@@ -1,4 +1,4 @@
-#include "lottery/MergeDrawings.h"
+#include "model/exchange/MergeDrawings.h"
 #include "resources/Ids.h"
 #include "tests/upkeep/CommandFixture.h"
 #include "upkeep/CMergeDlg.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/TableEngine.h"
-#include "lottery/LotteryLoad.h"
+#include "model/lottery/LotteryLoad.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "resources/Ids.h"

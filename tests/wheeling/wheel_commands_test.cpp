@@ -1,5 +1,5 @@
-#include "lottery/ChangeNotice.h"
-#include "lottery/WheelGuarantee.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/wheeling/WheelGuarantee.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Progress.h"

@@ -1,4 +1,4 @@
-#include "lottery/ChangeNotice.h"
+#include "model/lottery/ChangeNotice.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/ListBox.h"

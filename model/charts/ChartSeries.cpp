@@ -1,0 +1,113 @@
+#include "model/charts/ChartSeries.h"
+
+#include "model/lottery/DrawnNumbers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lottery {
+
+namespace {
+
+// Drawings at the end of the range whose numbers the forecast chart compares with the file.
+constexpr std::int32_t forecastWindow = 10;
+
+using NumberCounts = std::array<std::int32_t, numberRows>;
+
+// What one walk over the range gathers; every chart is made from it.
+struct RangeWalk {
+    std::int32_t drawingsRead = 0;
+    NumberCounts appearances{};
+    // The ordinal (1-based, among the drawings read) of each number's latest drawing; 0: none.
+    NumberCounts latest{};
+    NumberCounts windowHits{};
+};
+
+RangeWalk WalkRange(engine::TableEngine& engine, const OpenLottery& openLottery, std::int32_t first,
+                    std::int32_t last) {
+    RangeWalk walk;
+    const std::int32_t windowStart = last - (forecastWindow - 1);
+    walk.drawingsRead =
+        VisitDrawnNumbers(engine, openLottery, first, last,
+                          [&](std::size_t row, std::int32_t drawing, std::int32_t read) {
+                              ++walk.appearances[row];
+                              walk.latest[row] = read;
+                              if (drawing >= windowStart)
+                                  ++walk.windowHits[row];
+                          });
+    return walk;
+}
+
+std::int32_t ChartValue(ChartType type, const OpenLottery& openLottery, const RangeWalk& walk,
+                        int number) {
+    const auto row = static_cast<std::size_t>(number);
+    const int drawn = CountedNumbers(openLottery.numbersDrawn);
+    switch (type) {
+    case ChartFrequency:
+        return walk.appearances[row];
+    case ChartHot: {
+        const std::int32_t hotWeight = openLottery.highNumber / drawn + 1;
+        return hotWeight * walk.appearances[row] - walk.drawingsRead;
+    }
+    case ChartForecast:
+        return walk.windowHits[row] > 0 ? openLottery.timesDrawn(number) - walk.windowHits[row] : 0;
+    case ChartCold:
+        return walk.drawingsRead - walk.latest[row];
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<ChartType> ChartTypeOf(std::int64_t itemData) {
+    switch (itemData) {
+    case ChartFrequency:
+    case ChartHot:
+    case ChartForecast:
+    case ChartCold:
+        return static_cast<ChartType>(itemData);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::int32_t ChartSeries::value(int series, int category) const {
+    if (series < 0 || series >= seriesCount || category < 0 || category >= categoryCount)
+        return 0;
+    return values[static_cast<std::size_t>(series * categoryCount + category)];
+}
+
+std::int32_t ChartSeries::largest() const {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+ChartSeries ComputeChartSeries(engine::TableEngine& engine, const OpenLottery& openLottery,
+                               ChartType type) {
+    ChartSeries series;
+    const int low = std::clamp<int>(openLottery.lowNumber, 0, numberRows - 1);
+    const int high = std::clamp<int>(openLottery.highNumber, low, numberRows - 1);
+    series.seriesCount = type == ChartFrequency ? 2 : 1;
+    series.categoryCount = high - low + 1;
+    series.firstSeries = 1;
+    series.firstCategory = low;
+
+    // Reading past the last drawing would report a failed move at every paint.
+    const std::int32_t last = std::min(openLottery.lastDrawing, openLottery.drawingCount);
+    const RangeWalk walk = WalkRange(engine, openLottery, openLottery.firstDrawing, last);
+
+    series.values.reserve(static_cast<std::size_t>(series.seriesCount * series.categoryCount));
+    for (int number = low; number <= high; ++number)
+        series.values.push_back(std::max(ChartValue(type, openLottery, walk, number), 0));
+    if (type == ChartFrequency) {
+        const int spread = openLottery.highNumber - openLottery.lowNumber;
+        const std::int32_t averageLine =
+            spread > 0
+                ? openLottery.drawingCount * CountedNumbers(openLottery.numbersDrawn) / spread
+                : 0;
+        series.values.insert(series.values.end(), static_cast<std::size_t>(series.categoryCount),
+                             std::max(averageLine, 0));
+    }
+    return series;
+}
+
+} // namespace lottery

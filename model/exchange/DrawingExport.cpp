@@ -1,0 +1,98 @@
+#include "model/exchange/DrawingExport.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+#include "model/lottery/DrawingDate.h"
+#include "model/lottery/ReadDrawings.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace lottery {
+
+using engine::EngineCheck;
+
+std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
+                        std::int32_t& drawings) {
+    const int counted = CountedNumbers(openLottery.numbersDrawn);
+    std::string csv = "Date";
+    for (int i = 1; i <= counted; ++i)
+        csv += ",N" + std::to_string(i);
+    csv += '\n';
+    drawings = 0;
+    engine::RecordHandle record = 0;
+    if (openLottery.drawingCount <= 0 ||
+        EngineCheck(engine.RecBufOpen(openLottery.tableHandle, record)) != engine::status::Ok)
+        return csv;
+    csv.reserve(csv.size() + static_cast<std::size_t>(openLottery.drawingCount) * 32);
+    drawings =
+        ReadDrawings(engine, openLottery.tableHandle, record, 1, openLottery.drawingCount,
+                     [&](std::int32_t, const DrawRecord& drawing) {
+                         csv += StoredDateText(drawing.date);
+                         for (int i = 0; i < counted; ++i) {
+                             csv += ',';
+                             csv += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);
+                         }
+                         csv += '\n';
+                         return true;
+                     });
+    EngineCheck(engine.RecBufClose(record));
+    return csv;
+}
+
+ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
+                            const std::string& path) {
+    ExportReport report;
+    // A CSV renamed over the open table would leave the program writing to a file that is gone
+    // and the drawings lost with it.
+    if (IsOpenLotteryFile(openLottery, path)) {
+        report.status = ExportStatus::IsTheLottery;
+        return report;
+    }
+    const std::string csv = DrawingsCsv(engine, openLottery, report.exported);
+    if (report.exported != std::max(openLottery.drawingCount, 0)) {
+        report.status = ExportStatus::ReadFailed;
+        return report;
+    }
+    if (!WriteWholeFile(path, csv))
+        report.status = ExportStatus::CannotWrite;
+    return report;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& text) {
+    const std::string part = path + ".part";
+    bool written = false;
+    {
+        std::ofstream file(part, std::ios::binary | std::ios::trunc);
+        written = file && file.write(text.data(), static_cast<std::streamsize>(text.size())) &&
+                  file.flush();
+    }
+    std::error_code error;
+    if (written) {
+        std::filesystem::rename(part, path, error);
+        written = !error;
+    }
+    if (!written)
+        std::filesystem::remove(part, error);
+    return written;
+}
+
+std::string ExportMessage(const ExportReport& report, const std::string& path) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    switch (report.status) {
+    case ExportStatus::CannotWrite:
+        return "Cannot write " + name + ".";
+    case ExportStatus::IsTheLottery:
+        return name + " is the lottery itself: it is not written over.";
+    case ExportStatus::ReadFailed:
+        return "Not every drawing could be read: " + name + " was not written.";
+    case ExportStatus::Exported:
+        break;
+    }
+    return std::to_string(report.exported) +
+           (report.exported == 1 ? " drawing exported to " : " drawings exported to ") + name + ".";
+}
+
+} // namespace lottery

@@ -1,0 +1,400 @@
+#include "model/exchange/DrawingImport.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+#include "model/lottery/DrawingBatch.h"
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/DrawingChecks.h"
+#include "model/lottery/DrawingDate.h"
+#include "model/lottery/ReadDrawings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+
+namespace lottery {
+
+using engine::EngineCheck;
+
+namespace {
+
+// How many lines the columns are judged by.
+constexpr std::size_t sampleLines = 50;
+
+// Headings of columns that hold numbers but not the drawn ones.
+constexpr const char* notNumberHeadings[] = {"draw", "bonus", "jackpot", "extra", "prize"};
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool HasLetter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isalpha(c) != 0; });
+}
+
+bool IsDateInSomeForm(std::string_view text) {
+    return std::any_of(std::begin(dateForms), std::end(dateForms),
+                       [text](DateForm form) { return ReadWrittenDate(text, form).has_value(); });
+}
+
+// A whole number, perhaps negative, capped so that no text overflows it; none for other text.
+std::optional<std::int16_t> ReadNumber(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    if (text.empty())
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = std::min(value * 10 + (c - '0'), 9999);
+    }
+    return static_cast<std::int16_t>(negative ? -value : value);
+}
+
+std::size_t FirstLine(const TextFile& text) {
+    std::size_t index = 0;
+    while (index < text.lines.size() && IsBlankLine(text.lines[index]))
+        ++index;
+    return index;
+}
+
+// The fields of the first sampleLines drawing lines (after the header).
+std::vector<std::vector<std::string>> SampleFields(const TextFile& text,
+                                                   const ImportLayout& layout) {
+    std::vector<std::vector<std::string>> sample;
+    for (std::size_t i = layout.header ? FirstLine(text) + 1 : 0;
+         i < text.lines.size() && sample.size() < sampleLines; ++i)
+        if (!IsBlankLine(text.lines[i]))
+            sample.push_back(SplitFields(text.lines[i], layout.delimiter));
+    return sample;
+}
+
+int FindDateColumn(const std::vector<std::vector<std::string>>& sample, std::size_t width) {
+    for (std::size_t column = 0; column < width; ++column) {
+        std::size_t dates = 0;
+        for (const auto& fields : sample)
+            if (column < fields.size() && IsDateInSomeForm(fields[column]))
+                ++dates;
+        if (!sample.empty() && dates * 2 >= sample.size())
+            return static_cast<int>(column);
+    }
+    return 0;
+}
+
+// At least half the values of the column are numbers of the lottery: a few bad lines do not
+// hide it.
+bool IsNumberColumn(const std::vector<std::vector<std::string>>& sample, std::size_t column,
+                    const LotteryParams& params) {
+    const auto numbers =
+        std::count_if(sample.begin(), sample.end(), [&](const std::vector<std::string>& fields) {
+            if (column >= fields.size())
+                return false;
+            const std::optional<std::int16_t> number = ReadNumber(fields[column]);
+            return number && *number >= params.lowNumber && *number <= params.highNumber;
+        });
+    return numbers > 0 && static_cast<std::size_t>(numbers) * 2 >= sample.size();
+}
+
+void FindNumberColumns(const std::vector<std::vector<std::string>>& sample,
+                       const std::vector<std::string>& names, const LotteryParams& params,
+                       ImportLayout& layout) {
+    layout.numberColumns.fill(noColumn);
+    std::size_t found = 0;
+    const auto wanted = static_cast<std::size_t>(CountedNumbers(params.numbersDrawn));
+    for (std::size_t column = 0; column < layout.width && found < wanted; ++column) {
+        if (static_cast<int>(column) == layout.dateColumn)
+            continue;
+        const std::string heading = Lowered(names[column]);
+        if (std::any_of(
+                std::begin(notNumberHeadings), std::end(notNumberHeadings),
+                [&heading](const char* word) { return heading.find(word) != std::string::npos; }))
+            continue;
+        if (IsNumberColumn(sample, column, params))
+            layout.numberColumns[found++] = static_cast<int>(column);
+    }
+}
+
+void Refusal(LineReading& reading, std::string reason) {
+    reading.kind = LineReading::Kind::Refused;
+    reading.reason = std::move(reason);
+}
+
+std::string DrawingText(const DrawRecord& drawing, const LotteryParams& params) {
+    std::string text = StoredDateText(drawing.date) + ":";
+    for (int i = 0; i < CountedNumbers(params.numbersDrawn); ++i) {
+        text += ' ';
+        text += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);
+    }
+    return text;
+}
+
+std::string CountOf(std::int64_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// A drawing stored by this import, for a later line of the same date.
+struct StoredLine {
+    std::size_t lineNumber = 0;
+    DrawingNumbers numbers{};
+};
+
+} // namespace
+
+std::optional<YearForm> LotteryYearForm(engine::TableEngine& engine,
+                                        const OpenLottery& openLottery) {
+    if (openLottery.drawingCount <= 0)
+        return std::nullopt;
+    engine::RecordHandle record = 0;
+    if (EngineCheck(engine.RecBufOpen(openLottery.tableHandle, record)) != engine::status::Ok)
+        return std::nullopt;
+    std::int32_t twoDigits = 0;
+    std::int32_t fourDigits = 0;
+    ReadDrawings(engine, openLottery.tableHandle, record, 1, openLottery.drawingCount,
+                 [&](std::int32_t, const DrawRecord& drawing) {
+                     int month = 0;
+                     int day = 0;
+                     int year = 0;
+                     engine::TableEngine::DateDecode(drawing.date, month, day, year);
+                     ++(year < 100 ? twoDigits : fourDigits);
+                     return true;
+                 });
+    EngineCheck(engine.RecBufClose(record));
+    if (twoDigits + fourDigits == 0)
+        return std::nullopt;
+    return fourDigits > twoDigits ? YearForm::FourDigits : YearForm::TwoDigits;
+}
+
+ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
+                        std::optional<YearForm> lotteryYears, std::optional<Delimiter> delimiter) {
+    ImportLayout layout;
+    layout.delimiter = delimiter ? *delimiter : FindDelimiter(text.lines);
+    layout.width = UsualWidth(text.lines, layout.delimiter);
+    const std::size_t first = FirstLine(text);
+    if (first < text.lines.size()) {
+        const std::vector<std::string> fields = SplitFields(text.lines[first], layout.delimiter);
+        layout.header = std::none_of(fields.begin(), fields.end(), IsDateInSomeForm) &&
+                        std::any_of(fields.begin(), fields.end(), HasLetter);
+    }
+    const auto sample = SampleFields(text, layout);
+    layout.dateColumn = FindDateColumn(sample, layout.width);
+    FindDateForm(text, layout);
+    layout.years = lotteryYears ? *lotteryYears : layout.fileYears;
+    FindNumberColumns(sample, ColumnNames(text, layout), params, layout);
+    return layout;
+}
+
+bool HasColumnForEveryNumber(const ImportLayout& layout, const LotteryParams& params) {
+    std::vector<int> columns(layout.numberColumns.begin(),
+                             layout.numberColumns.begin() + CountedNumbers(params.numbersDrawn));
+    columns.push_back(layout.dateColumn);
+    std::sort(columns.begin(), columns.end());
+    return columns.front() != noColumn &&
+           std::adjacent_find(columns.begin(), columns.end()) == columns.end();
+}
+
+void FindDateForm(const TextFile& text, ImportLayout& layout) {
+    std::vector<std::string> dates;
+    const std::size_t first = FirstLine(text);
+    for (std::size_t i = layout.header ? first + 1 : first; i < text.lines.size(); ++i) {
+        if (IsBlankLine(text.lines[i]))
+            continue;
+        std::vector<std::string> fields = SplitFields(text.lines[i], layout.delimiter);
+        const auto column = static_cast<std::size_t>(layout.dateColumn);
+        if (column < fields.size())
+            dates.push_back(std::move(fields[column]));
+    }
+    const DateFormFound found =
+        FindDateForm(std::vector<std::string_view>(dates.begin(), dates.end()));
+    layout.dateForm = found.form;
+    layout.dateFormAmbiguous = found.ambiguous;
+    std::size_t fourDigits = 0;
+    for (const std::string& date : dates) {
+        const std::optional<WrittenDate> written = ReadWrittenDate(date, found.form);
+        if (written && written->yearForm == YearForm::FourDigits)
+            ++fourDigits;
+    }
+    layout.fileYears = fourDigits * 2 > found.dates ? YearForm::FourDigits : YearForm::TwoDigits;
+}
+
+std::vector<std::string> ColumnNames(const TextFile& text, const ImportLayout& layout) {
+    std::vector<std::string> names;
+    const std::size_t first = FirstLine(text);
+    if (layout.header && first < text.lines.size())
+        names = SplitFields(text.lines[first], layout.delimiter);
+    names.resize(layout.width);
+    return names;
+}
+
+LineReading ReadLine(const TextFile& text, std::size_t index, const ImportLayout& layout,
+                     const LotteryParams& params) {
+    LineReading reading;
+    const std::string& line = text.lines[index];
+    if (IsBlankLine(line))
+        return reading;
+    if (layout.header && index == FirstLine(text)) {
+        reading.kind = LineReading::Kind::Header;
+        return reading;
+    }
+    const std::vector<std::string> fields = SplitFields(line, layout.delimiter);
+    if (fields.size() != layout.width) {
+        Refusal(reading, "The line has " + std::to_string(fields.size()) +
+                             " fields where the file's lines have " + std::to_string(layout.width));
+        return reading;
+    }
+    const int counted = CountedNumbers(params.numbersDrawn);
+    DrawingNumbers numbers{};
+    int present = 0;
+    for (int i = 0; i < counted; ++i) {
+        const int column = layout.numberColumns[static_cast<std::size_t>(i)];
+        if (column < 0 || static_cast<std::size_t>(column) >= fields.size())
+            continue;
+        const std::string& field = fields[static_cast<std::size_t>(column)];
+        if (field.empty())
+            continue;
+        const std::optional<std::int16_t> number = ReadNumber(field);
+        if (!number) {
+            Refusal(reading, "\"" + field + "\" is not a whole number");
+            return reading;
+        }
+        numbers[static_cast<std::size_t>(present++)] = *number;
+    }
+    if (present != counted) {
+        Refusal(reading, "The line has " + std::to_string(present) +
+                             " numbers where this lottery draws " + std::to_string(counted));
+        return reading;
+    }
+    const NumbersCheck check = CheckNumbers(params, numbers);
+    if (check != NumbersCheck::Passed) {
+        Refusal(reading, OneLine(NumbersCheckMessage(check, params)));
+        return reading;
+    }
+    const std::string& dateText = fields[static_cast<std::size_t>(layout.dateColumn)];
+    const std::optional<WrittenDate> written = ReadWrittenDate(dateText, layout.dateForm);
+    engine::EngineDate date = 0;
+    if (!written || engine::TableEngine::DateEncode(written->month, written->day,
+                                                    StoredYear(*written, layout.years),
+                                                    date) != engine::status::Ok) {
+        Refusal(reading, "\"" + dateText + "\" is not a date of the form " +
+                             DateFormName(layout.dateForm, layout.fileYears));
+        return reading;
+    }
+    reading.kind = LineReading::Kind::Drawing;
+    reading.drawing.date = date;
+    reading.drawing.numbers = StoredOrder(params, numbers);
+    return reading;
+}
+
+std::vector<PreviewLine> PreviewLines(engine::TableEngine& engine, const OpenLottery& openLottery,
+                                      const TextFile& text, const ImportLayout& layout,
+                                      std::size_t count) {
+    std::vector<PreviewLine> preview;
+    const LotteryParams params = openLottery.params();
+    for (std::size_t i = 0; i < text.lines.size() && i < count; ++i) {
+        const LineReading reading = ReadLine(text, i, layout, params);
+        PreviewLine line{i + 1, text.lines[i], {}};
+        switch (reading.kind) {
+        case LineReading::Kind::Blank:
+            line.asUnderstood = "Blank line, skipped";
+            break;
+        case LineReading::Kind::Header:
+            line.asUnderstood = "Header, skipped";
+            break;
+        case LineReading::Kind::Drawing:
+            line.asUnderstood = DrawingText(reading.drawing, params);
+            if (openLottery.isOpen() && DateOnFile(engine, openLottery, reading.drawing.date))
+                line.asUnderstood += " (already on file)";
+            break;
+        case LineReading::Kind::Refused:
+            line.asUnderstood = "Refused: " + reading.reason;
+            break;
+        }
+        preview.push_back(std::move(line));
+    }
+    return preview;
+}
+
+ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
+                            const TextFile& text, const ImportLayout& layout,
+                            const ImportProgress& progress) {
+    ImportReport report;
+    const LotteryParams params = openLottery.params();
+    DrawingBatch batch(engine, openLottery);
+    std::unordered_map<engine::EngineDate, StoredLine> storedDates;
+    const std::size_t total = text.lines.size();
+    const auto refuse = [&](std::size_t index, std::string reason) {
+        report.refused.push_back({index + 1, text.lines[index], std::move(reason)});
+    };
+    for (std::size_t index = 0; index < total; ++index) {
+        if (progress && !progress(index, total)) {
+            report.status = ImportStatus::Cancelled;
+            break;
+        }
+        const LineReading reading = ReadLine(text, index, layout, params);
+        if (reading.kind == LineReading::Kind::Refused)
+            refuse(index, reading.reason);
+        if (reading.kind != LineReading::Kind::Drawing)
+            continue;
+        const DrawRecord& drawing = reading.drawing;
+        if (const auto earlier = storedDates.find(drawing.date); earlier != storedDates.end()) {
+            if (earlier->second.numbers == drawing.numbers)
+                ++report.onFile;
+            else
+                refuse(index, "Line " + std::to_string(earlier->second.lineNumber) +
+                                  " has another drawing for this date");
+            continue;
+        }
+        PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
+        const DrawingBatch::Outcome outcome = batch.store();
+        if (outcome == DrawingBatch::Outcome::Failed) {
+            report.status = ImportStatus::StoreFailed;
+            break;
+        }
+        if (outcome == DrawingBatch::Outcome::Stored)
+            storedDates.emplace(drawing.date, StoredLine{index + 1, drawing.numbers});
+        else if (outcome == DrawingBatch::Outcome::OnFile)
+            ++report.onFile;
+        else
+            refuse(index, "The lottery holds " + std::to_string(maxDrawings) +
+                              " drawings, the most Drawkeep can keep in one file");
+    }
+    if (report.status == ImportStatus::Imported && progress)
+        progress(total, total);
+    if (report.status != ImportStatus::Imported)
+        batch.rollBack();
+    else if (!batch.commit())
+        report.status = ImportStatus::StoreFailed;
+    report.imported = batch.stored();
+    // Cancelled or failed, the import stored nothing.
+    if (report.status != ImportStatus::Imported) {
+        report.imported = 0;
+        report.onFile = 0;
+    }
+    return report;
+}
+
+std::string ImportSummary(const ImportReport& report) {
+    return CountOf(report.imported, "drawing imported", "drawings imported") + ", " +
+           std::to_string(report.onFile) + " already on file, " +
+           CountOf(static_cast<std::int64_t>(report.refused.size()), "line refused",
+                   "lines refused");
+}
+
+std::string RefusedLineText(const RefusedLine& line) {
+    return std::to_string(line.lineNumber) + "\t" + line.reason + "\t" + line.text;
+}
+
+std::string RefusedLinesText(const ImportReport& report) {
+    std::string text = "Line\tReason\tText\n";
+    for (const RefusedLine& line : report.refused)
+        text += RefusedLineText(line) + "\n";
+    return text;
+}
+
+} // namespace lottery

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "model/exchange/ImportDates.h"
+#include "model/exchange/ImportText.h"
+#include "model/lottery/OpenLottery.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace lottery {
+
+inline constexpr int noColumn = -1;
+
+// How the lines of a text file become drawings: found by FindLayout, changed by the user.
+// Columns count from 0.
+struct ImportLayout {
+    Delimiter delimiter = Delimiter::Comma;
+    // The first non-blank line names the columns and is skipped.
+    bool header = false;
+    int dateColumn = 0;
+    DateForm dateForm = DateForm::MonthDayYear;
+    // Another form reads every date of the file too (01/02/03): the user should choose.
+    bool dateFormAmbiguous = false;
+    // How most of the file's dates write their years.
+    YearForm fileYears = YearForm::TwoDigits;
+    // The column of each number of a drawing; the first numbersDrawn are used. Columns that are
+    // neither the date nor a number (a draw number, a bonus, a jackpot) are ignored.
+    std::array<int, numbersPerRecord> numberColumns{noColumn, noColumn, noColumn, noColumn,
+                                                    noColumn, noColumn, noColumn};
+    // How the lottery keeps years; every date is stored in this form.
+    YearForm years = YearForm::TwoDigits;
+    // The fields of most lines: a line of another width is refused.
+    std::size_t width = 0;
+};
+
+// The form years are stored in: that of the drawings on file (of most of them, two digits on a
+// tie); none for a lottery without drawings, where the user chooses.
+std::optional<YearForm> LotteryYearForm(engine::TableEngine& engine,
+                                        const OpenLottery& openLottery);
+
+// What the file looks like, found from its lines: the delimiter (unless given), a header, the
+// column of the dates (the first that holds them) and their form, and as number columns the
+// first columns whose values are numbers of the lottery, leaving out those whose heading names
+// a draw number, a bonus or a jackpot. The years follow the lottery's, else the file's.
+ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
+                        std::optional<YearForm> lotteryYears,
+                        std::optional<Delimiter> delimiter = std::nullopt);
+
+// Whether every number drawn has a column, each its own and none the date column.
+bool HasColumnForEveryNumber(const ImportLayout& layout, const LotteryParams& params);
+
+// After the user chose another date column: the form of that column's dates.
+void FindDateForm(const TextFile& text, ImportLayout& layout);
+
+// The names of the columns: the header's fields when there is one, else empty; one per column
+// of the usual width.
+std::vector<std::string> ColumnNames(const TextFile& text, const ImportLayout& layout);
+
+// What one line of the file is.
+struct LineReading {
+    enum class Kind { Blank, Header, Drawing, Refused };
+    Kind kind = Kind::Blank;
+    // A drawing: its date with the year as the lottery keeps it, the numbers in stored order.
+    DrawRecord drawing;
+    std::string reason; // a refusal: why, in one line
+};
+
+// Reads line `index` (from 0) with the checks a typed drawing meets, in their order: the count
+// of numbers, the range, the repeats, the date. Whether the date is on file is the import's.
+LineReading ReadLine(const TextFile& text, std::size_t index, const ImportLayout& layout,
+                     const LotteryParams& params);
+
+// The first lines of the file as read and as understood, for the user to look at before
+// anything is stored. A drawing reads as its date as stored and its numbers, "already on file"
+// after one whose date is.
+struct PreviewLine {
+    std::size_t lineNumber = 0; // from 1
+    std::string asRead;
+    std::string asUnderstood;
+};
+std::vector<PreviewLine> PreviewLines(engine::TableEngine& engine, const OpenLottery& openLottery,
+                                      const TextFile& text, const ImportLayout& layout,
+                                      std::size_t count);
+
+struct RefusedLine {
+    std::size_t lineNumber = 0; // from 1
+    std::string text;
+    std::string reason;
+};
+
+enum class ImportStatus {
+    Imported,    // every good line is stored or was on file already
+    Cancelled,   // the user stopped it; nothing is stored
+    StoreFailed, // the engine refused to store (shown); nothing is stored
+};
+
+struct ImportReport {
+    ImportStatus status = ImportStatus::Imported;
+    std::int32_t imported = 0;
+    std::int32_t onFile = 0;
+    std::vector<RefusedLine> refused;
+};
+
+// Called with (lines done, lines in all) as the import goes; false stops it.
+using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+// Stores the drawings of the good lines in the open lottery, skipping those whose date is on
+// file (or was stored from an earlier line of the same drawing); a second line of another
+// drawing for a date, and every line past the lottery's limit, is refused. All of it goes into
+// one engine transaction: a failed, cancelled or killed import leaves the lottery as it was.
+// drawingCount and lastDrawing count the drawings on file at the end; the caller recomputes.
+ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
+                            const TextFile& text, const ImportLayout& layout,
+                            const ImportProgress& progress);
+
+// "N drawings imported, M already on file, K lines refused".
+std::string ImportSummary(const ImportReport& report);
+
+// One refused line as it is listed and saved: "line number<TAB>reason<TAB>text", the reason
+// before the text, which may be long.
+std::string RefusedLineText(const RefusedLine& line);
+// Every refused line of the report, under a heading line, each ended by a line feed.
+std::string RefusedLinesText(const ImportReport& report);
+
+} // namespace lottery

@@ -1,0 +1,35 @@
+#include "model/lottery/LotteryLoad.h"
+
+#include "engine/EngineErrors.h"
+#include "engine/TableEngine.h"
+#include "model/lottery/LotteryOpening.h"
+#include "model/lottery/NumberFigures.h"
+
+namespace lottery {
+
+using engine::EngineCheck;
+
+LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
+                                  const std::string& path) {
+    LotteryOpening opening(engine, openLottery, path);
+    while (!opening.step()) {
+    }
+    return opening.result();
+}
+
+void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,
+               const std::function<void()>& updateViews) {
+    UpdateNumberFigures(engine, openLottery, notice);
+    if (updateViews)
+        updateViews();
+}
+
+void CloseLottery(engine::TableEngine& engine, OpenLottery& openLottery) {
+    if (openLottery.isOpen()) {
+        EngineCheck(engine.RecBufClose(openLottery.recordHandle));
+        EngineCheck(engine.TableClose(openLottery.tableHandle));
+    }
+    openLottery = OpenLottery{};
+}
+
+} // namespace lottery

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/NumberFigures.h"
+#include "model/lottery/OpenLottery.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace lottery {
+
+// Opens the lottery file `path` stands for (LotteryFileName) once, for the document's whole
+// life: it is checked to be a lottery the program can hold and, when it is, openLottery gets
+// that file name as lotteryPath, the handles, the parameters, drawingCount, the per-number
+// figures, firstDrawing 1, and lastDrawing drawingCount. A lottery open in
+// openLottery before is closed first. On a refusal nothing stays open and openLottery is
+// empty; the result says why, and only failures after the table opened are shown
+// (EngineCheck).
+LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
+                                  const std::string& path);
+
+// The lottery side of the document's Recompute: brings the per-number figures up to date with
+// what `notice` says changed (by the numbers of the one drawing added, edited or deleted; by a
+// rebuild after a merge or a removal of the oldest; not at all when no drawing changed), then
+// calls updateViews, the document's update of all its views with that notice.
+void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,
+               const std::function<void()>& updateViews);
+
+// Closes the table (status to EngineCheck) and resets openLottery to no lottery open.
+void CloseLottery(engine::TableEngine& engine, OpenLottery& openLottery);
+
+} // namespace lottery

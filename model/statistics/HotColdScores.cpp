@@ -1,0 +1,66 @@
+#include "model/statistics/HotColdScores.h"
+
+#include "model/lottery/DrawnNumbers.h"
+
+#include <algorithm>
+
+namespace lottery {
+
+namespace {
+
+// The rows a score is kept for: 0 to highNumber, on the table whatever the parameter record
+// says.
+std::size_t ScoredRows(const OpenLottery& openLottery) {
+    return static_cast<std::size_t>(std::clamp<int>(openLottery.highNumber, 0, numberRows - 1)) + 1;
+}
+
+} // namespace
+
+NumberScores HotScores(engine::TableEngine& engine, const OpenLottery& openLottery,
+                       std::int32_t first, std::int32_t last) {
+    NumberScores appearances{};
+    const std::int32_t read = VisitDrawnNumbers(
+        engine, openLottery, first, last,
+        [&](std::size_t number, std::int32_t, std::int32_t) { ++appearances[number]; });
+    const std::int32_t bonus = std::max<std::int32_t>(openLottery.highNumber, 0) /
+                                   CountedNumbers(openLottery.numbersDrawn) +
+                               1;
+    const std::int32_t half = bonus / 2;
+    NumberScores scores{};
+    for (std::size_t n = 0; n < ScoredRows(openLottery); ++n)
+        scores[n] = half * appearances[n] - read;
+    return scores;
+}
+
+NumberScores ColdScores(engine::TableEngine& engine, const OpenLottery& openLottery,
+                        std::int32_t first, std::int32_t last) {
+    // The count of drawings read up to the latest one holding the number; 0 for none.
+    NumberScores latest{};
+    const std::int32_t read = VisitDrawnNumbers(
+        engine, openLottery, first, last,
+        [&](std::size_t number, std::int32_t, std::int32_t ordinal) { latest[number] = ordinal; });
+    NumberScores scores{};
+    for (std::size_t n = 0; n < ScoredRows(openLottery); ++n)
+        scores[n] = read - latest[n];
+    return scores;
+}
+
+std::vector<int> StatisticsSelection(engine::TableEngine& engine, const OpenLottery& openLottery,
+                                     StatMode mode, std::int32_t first, std::int32_t last) {
+    NumberScores scores{};
+    switch (mode) {
+    case StatMode::Hot:
+        scores = HotScores(engine, openLottery, first, last);
+        break;
+    case StatMode::Cold:
+        scores = ColdScores(engine, openLottery, first, last);
+        break;
+    case StatMode::Forecast:
+        scores = ForecastScores(openLottery, ForecastWindowHits(engine, openLottery, first, last));
+        break;
+    }
+    return SelectByLevels(scores, openLottery.lowNumber, openLottery.highNumber,
+                          statisticsSelectionSize);
+}
+
+} // namespace lottery

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/wheeling/WheelGuarantee.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace lottery {
+
+// A wheel to build: tickets of ticketSize over K system numbers such that, whichever m of the
+// drawn numbers are among them, some ticket holds at least t of those m ("t if m").
+struct GuaranteedWheelRequest {
+    int systemCount = 0; // K
+    int ticketSize = 0;  // numbersDrawn
+    int guaranteed = 0;  // t
+    int drawnAmong = 0;  // m
+};
+
+// 1 <= t <= m <= ticket size <= K <= maxSystemCount.
+bool IsPossibleWheelRequest(const GuaranteedWheelRequest& request);
+
+struct WheelSearchProgress {
+    // The share of the search's work done, 0 to 1, never going back.
+    double done = 0;
+};
+
+// Called every so often while the search works; false cancels it.
+using WheelSearchProgressCallback = std::function<bool(const WheelSearchProgress&)>;
+
+enum class WheelSearchStatus {
+    Built,
+    Canceled,
+    // The request is not possible (IsPossibleWheelRequest).
+    Refused,
+    // The exact check found the search's wheel short of its guarantee, so nothing is given out.
+    CheckFailed,
+};
+
+struct GuaranteedWheel {
+    WheelSearchStatus status = WheelSearchStatus::Refused;
+    // Positions 1..K, ascending within a ticket, the tickets in ascending order. Empty unless
+    // built; a built wheel has passed the exact guarantee check.
+    std::vector<TicketNumbers> tickets;
+};
+
+// Searches for a wheel of few tickets by covering-design search: a greedy start, then
+// simulated annealing over a fixed number of tickets, one ticket fewer each time it finds a
+// wheel, until it finds none within its work at one count or reaches a count no wheel of
+// "t if t" can go below. The search is seeded from the request, so the same request gives the same
+// tickets, and its work is bounded by a count of steps, not by the clock.
+GuaranteedWheel BuildGuaranteedWheel(const GuaranteedWheelRequest& request,
+                                     const WheelSearchProgressCallback& progress);
+
+// The tickets of a wheel over positions as the system numbers at those positions.
+std::vector<TicketNumbers> NumbersAtPositions(const std::vector<TicketNumbers>& positions,
+                                              const std::vector<std::int16_t>& systemNumbers);
+
+} // namespace lottery

@@ -1,0 +1,50 @@
+#include "model/wheeling/WheelRequest.h"
+
+#include "model/wheeling/WheelTickets.h"
+
+#include <algorithm>
+
+namespace lottery {
+
+GuaranteedWheelRequest DefaultWheelRequest(const LotteryParams& params) {
+    const int drawn = CountedNumbers(params.numbersDrawn);
+    const int guaranteed = std::min(3, drawn - 1);
+    const int numbers = params.highNumber - params.lowNumber + 1;
+    const int systemCount = std::clamp(std::min(2 * drawn, numbers), drawn, maxSystemCount);
+    return {systemCount, drawn, guaranteed, guaranteed};
+}
+
+WheelRequestRefusal CheckWheelRequest(const LotteryParams& params,
+                                      const GuaranteedWheelRequest& request) {
+    if (params.duplicatesAllowed == repeatsAllowed)
+        return WheelRequestRefusal::NotDefined;
+    switch (CheckSystemCount(params, WheelMode::GuaranteedWheel, request.systemCount)) {
+    case SystemCountRefusal::None:
+        break;
+    case SystemCountRefusal::OutOfLimits:
+        return WheelRequestRefusal::SystemCountOutOfLimits;
+    case SystemCountRefusal::MoreThanTheLotteryHas:
+        return WheelRequestRefusal::MoreThanTheLotteryHas;
+    }
+    const GuaranteedWheelRequest asked{request.systemCount, CountedNumbers(params.numbersDrawn),
+                                       request.guaranteed, request.drawnAmong};
+    if (!IsPossibleWheelRequest(asked))
+        return WheelRequestRefusal::GuaranteeOutOfRange;
+    if (LeastTickets(asked) > maxGuaranteedTickets)
+        return WheelRequestRefusal::TooManyTickets;
+    return WheelRequestRefusal::None;
+}
+
+std::int64_t LeastTickets(const GuaranteedWheelRequest& request) {
+    if (!IsPossibleWheelRequest(request))
+        return 0;
+    const int k = request.ticketSize;
+    const int m = request.drawnAmong;
+    std::int64_t coveredByOne = 0;
+    for (int held = request.guaranteed; held <= m; ++held)
+        coveredByOne += Choose(k, held) * Choose(request.systemCount - k, m - held);
+    const std::int64_t sets = Choose(request.systemCount, m);
+    return (sets + coveredByOne - 1) / coveredByOne;
+}
+
+} // namespace lottery

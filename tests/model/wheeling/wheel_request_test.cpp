@@ -1,0 +1,87 @@
+#include "model/wheeling/WheelRequest.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using lottery::GuaranteedWheelRequest;
+using lottery::LotteryParams;
+using lottery::WheelRequestRefusal;
+
+const LotteryParams sixOf49{1, 49, 6, lottery::noRepeats};
+
+TEST(WheelRequestTest, RefusesWhatDialog152MustNotSearchFor) {
+    struct Case {
+        const char* what;
+        LotteryParams params;
+        GuaranteedWheelRequest request; // K, ticket size (taken from the lottery), t, m
+        WheelRequestRefusal refusal;
+    };
+    const std::vector<Case> cases{
+        {"the offered 3 if 3 over 12", sixOf49, {12, 6, 3, 3}, WheelRequestRefusal::None},
+        {"beyond the full method's 950 tickets", sixOf49, {20, 6, 3, 3}, WheelRequestRefusal::None},
+        {"the ticket size is the lottery's", sixOf49, {12, 3, 3, 6}, WheelRequestRefusal::None},
+        {"repeats",
+         {1, 20, 4, lottery::repeatsAllowed},
+         {8, 4, 2, 2},
+         WheelRequestRefusal::NotDefined},
+        {"K = numbers drawn", sixOf49, {6, 6, 3, 3}, WheelRequestRefusal::SystemCountOutOfLimits},
+        {"K past 20", sixOf49, {21, 6, 3, 3}, WheelRequestRefusal::SystemCountOutOfLimits},
+        {"K past the lottery",
+         {1, 8, 3, lottery::noRepeats},
+         {9, 3, 2, 2},
+         WheelRequestRefusal::MoreThanTheLotteryHas},
+        {"t above m", sixOf49, {12, 6, 4, 3}, WheelRequestRefusal::GuaranteeOutOfRange},
+        {"t of 0", sixOf49, {12, 6, 0, 3}, WheelRequestRefusal::GuaranteeOutOfRange},
+        {"m past the numbers drawn",
+         sixOf49,
+         {12, 6, 3, 7},
+         WheelRequestRefusal::GuaranteeOutOfRange},
+        {"5 if 5 over 20 needs thousands",
+         sixOf49,
+         {20, 6, 5, 5},
+         WheelRequestRefusal::TooManyTickets},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lottery::CheckWheelRequest(c.params, c.request), c.refusal) << c.what;
+}
+
+TEST(WheelRequestTest, NoWheelHasFewerTicketsThanTheCountingBound) {
+    struct Case {
+        GuaranteedWheelRequest request;
+        std::int64_t least;
+    };
+    // 5 if 5 over 20: 15,504 sets of five, six on a ticket. 3 if 6 over 12: 924 sets, 662 on a
+    // ticket, and two disjoint tickets do it. 3 if 3 over 12: 220 sets, 20 on a ticket, while
+    // the best wheel has 15.
+    for (const Case& c : std::vector<Case>{{{20, 6, 5, 5}, 2584},
+                                           {{12, 6, 3, 6}, 2},
+                                           {{12, 6, 3, 3}, 11},
+                                           {{10, 5, 3, 3}, 12},
+                                           {{12, 6, 7, 7}, 0}})
+        EXPECT_EQ(lottery::LeastTickets(c.request), c.least)
+            << c.request.systemCount << " numbers, " << c.request.guaranteed << " if "
+            << c.request.drawnAmong;
+}
+
+TEST(WheelRequestTest, TheOfferIsAWheelOfAHandfulOfTickets) {
+    struct Case {
+        LotteryParams params;
+        int systemCount;
+        int guaranteed;
+    };
+    for (const Case& c : std::vector<Case>{{sixOf49, 12, 3},
+                                           {{1, 8, 3, lottery::noRepeats}, 6, 2},
+                                           {{1, 12, 7, lottery::noRepeats}, 12, 3},
+                                           {{0, 98, 7, lottery::noRepeats}, 14, 3}}) {
+        const GuaranteedWheelRequest offered = lottery::DefaultWheelRequest(c.params);
+        EXPECT_EQ(offered.systemCount, c.systemCount);
+        EXPECT_EQ(offered.guaranteed, c.guaranteed);
+        EXPECT_EQ(offered.drawnAmong, c.guaranteed);
+        EXPECT_EQ(lottery::CheckWheelRequest(c.params, offered), WheelRequestRefusal::None);
+    }
+}
+
+} // namespace
