@@ -10,7 +10,7 @@ endif
 JOBS ?= $(shell nproc)
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build test run bench install clean
+.PHONY: all deps configure build test run bench install package clean
 
 all: build
 
@@ -26,7 +26,9 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-run: build
+# Only what it runs: the tests and benchmarks are built by `make test` and `make bench`.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target drawkeep make_sample_lottery
 	@./scripts/run-sample.sh $(BUILD_DIR)
 
 bench: build
@@ -35,5 +37,12 @@ bench: build
 install: build
 	@cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix $(PREFIX))
 
+# A Debian package from an optimised tree of its own, without tests or benchmarks.
+package: deps
+	@cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DDKP_BUILD_TESTS=OFF \
+		-DDKP_BUILD_BENCH=OFF > /dev/null
+	@cmake --build build-package -j $(JOBS)
+	@cd build-package && cpack > /dev/null 2>&1 && ls "$$PWD"/drawkeep_*.deb
+
 clean:
-	@rm -rf build build-sanitize
+	@rm -rf build build-sanitize build-package
