@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev libxcb-xtest0-dev xvfb xauth imagemagick poppler-utils fonts-dejavu-core
+  dpkg-dev fakeroot lintian desktop-file-utils appstream
 )
 
 missing=()

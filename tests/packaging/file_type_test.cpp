@@ -15,11 +15,19 @@ namespace {
 constexpr const char* LotteryType = "application/x-drawkeep-lottery";
 constexpr int LotteryApplicationId = 0x444B5033;
 
-void writeSqliteFile(const std::string& path, int applicationId) {
+// The records table as the engine lays out a lottery's and the pool's.
+constexpr const char* LotteryRecords =
+    "CREATE TABLE records(\"Drawdate\" INTEGER, \"N1\" INTEGER, \"N2\" INTEGER, "
+    "PRIMARY KEY(\"Drawdate\")) STRICT, WITHOUT ROWID;";
+constexpr const char* PoolRecords =
+    "CREATE TABLE records(\"Name\" TEXT, \"Kind\" TEXT, \"Amount\" REAL) STRICT;";
+
+void writeSqliteFile(const std::string& path, int applicationId,
+                     const std::string& tables = "CREATE TABLE t(x);") {
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
     const std::string script =
-        "PRAGMA application_id = " + std::to_string(applicationId) + "; CREATE TABLE t(x);";
+        "PRAGMA application_id = " + std::to_string(applicationId) + "; " + tables;
     EXPECT_EQ(sqlite3_exec(database, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(database);
 }
@@ -64,8 +72,13 @@ protected:
 testsupport::TempDir* LotteryFileType::s_folder = nullptr;
 
 TEST_F(LotteryFileType, ContentDecidesNotTheName) {
-    writeSqliteFile(file("PICK6.db"), LotteryApplicationId);
-    writeSqliteFile(file("PICK6.backup"), LotteryApplicationId);
+    writeSqliteFile(file("PICK6.db"), LotteryApplicationId, LotteryRecords);
+    writeSqliteFile(file("PICK6.backup"), LotteryApplicationId, LotteryRecords);
+    // The pool and any other table of the program carry the same application id.
+    writeSqliteFile(file("POOL.DB"), LotteryApplicationId, PoolRecords);
+    writeSqliteFile(file("other-table.db"), LotteryApplicationId);
+    std::filesystem::copy_file(DKP_SOURCE_DIR "/tests/engine/data/LOTTO1.db", file("OLD.db"));
+    std::filesystem::copy_file(DKP_SOURCE_DIR "/tests/engine/data/POOL1.db", file("OLDPOOL.db"));
     writeSqliteFile(file("places.db"), 0);
     writeSqliteFile(file("other-program.db"), 0x12345678);
     writeBytes(file("notes.db"), "shopping list\n");
@@ -76,7 +89,9 @@ TEST_F(LotteryFileType, ContentDecidesNotTheName) {
         const char* name;
         bool ours;
     } cases[] = {
-        {"PICK6.db", true},          {"PICK6.backup", true}, {"places.db", false},
+        {"PICK6.db", true},          {"PICK6.backup", true}, {"POOL.DB", false},
+        {"other-table.db", false},   {"OLD.db", true},       {"OLDPOOL.db", false},
+        {"places.db", false},
         {"other-program.db", false}, {"notes.db", false},    {"empty.db", false},
         {"short.db", false},
     };
