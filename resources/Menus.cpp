@@ -154,7 +154,7 @@ MenuTemplate WheelingMenu() {
                    {Item("&One Ticket", ids::OneTicket), Item("&Short Method", ids::ShortMethod),
                     Item("&Full Method", ids::FullMethod), Separator(),
                     Item("&Best Bets", ids::BestBets),
-                    Item("&Guaranteed Wheel...", ids::GuaranteedWheel), Separator(),
+                    Item("Guaranteed &Wheel...", ids::GuaranteedWheel), Separator(),
                     Item("&Guarantee...", ids::ShowGuarantee),
                     Item("&Check Tickets...", ids::CheckTickets)}),
              WindowPopup(ids::WindowTileVert), HelpPopup(true)}};

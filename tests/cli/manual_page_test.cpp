@@ -3,7 +3,6 @@
 #include "tests/support/FileText.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace {

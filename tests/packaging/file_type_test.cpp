@@ -89,10 +89,11 @@ TEST_F(LotteryFileType, ContentDecidesNotTheName) {
         const char* name;
         bool ours;
     } cases[] = {
-        {"PICK6.db", true},          {"PICK6.backup", true}, {"POOL.DB", false},
-        {"other-table.db", false},   {"OLD.db", true},       {"OLDPOOL.db", false},
-        {"places.db", false},
-        {"other-program.db", false}, {"notes.db", false},    {"empty.db", false},
+        {"PICK6.db", true},   {"PICK6.backup", true},
+        {"POOL.DB", false},   {"other-table.db", false},
+        {"OLD.db", true},     {"OLDPOOL.db", false},
+        {"places.db", false}, {"other-program.db", false},
+        {"notes.db", false},  {"empty.db", false},
         {"short.db", false},
     };
     for (const auto& c : cases)

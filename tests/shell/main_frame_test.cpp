@@ -7,6 +7,9 @@
 #include "resources/Toolbar.h"
 
 #include <QMainWindow>
+#include <algorithm>
+#include <cctype>
+#include <string>
 #include <vector>
 
 namespace shelltest {
@@ -88,6 +91,31 @@ TEST(ProgramResources, EveryProgramCommandOnAMenuOrTheToolbarHasAPrompt) {
         if (!programCommand)
             continue;
         EXPECT_FALSE(resources::StringResource(id).empty()) << "command " << id;
+    }
+}
+
+char Mnemonic(const std::string& text) {
+    const std::size_t amp = text.find('&');
+    return amp + 1 < text.size() ? static_cast<char>(std::tolower(text[amp + 1])) : '\0';
+}
+
+// The commands the program added to the first menus choose by their letter: none shares it with
+// another item of its menu, so the letter never just moves between them.
+TEST(ProgramResources, AddedCommandsHaveALetterOfTheirOwnInTheirMenu) {
+    const std::vector<int> added{ids::ImportDrawings, ids::ExportDrawings, ids::GuaranteedWheel,
+                                 ids::ShowGuarantee, ids::CheckTickets};
+    for (const int menu : {2, 3, 4, 5, 7, 8}) {
+        const std::optional<platform::MenuTemplate> found = resources::MenuResource(menu);
+        ASSERT_TRUE(found) << "menu " << menu;
+        for (const platform::MenuItem& popup : found->items) {
+            for (const platform::MenuItem& item : popup.popup) {
+                if (std::find(added.begin(), added.end(), item.command) == added.end())
+                    continue;
+                for (const platform::MenuItem& other : popup.popup)
+                    EXPECT_TRUE(&other == &item || Mnemonic(other.text) != Mnemonic(item.text))
+                        << item.text << " and " << other.text << " in menu " << menu;
+            }
+        }
     }
 }
 
