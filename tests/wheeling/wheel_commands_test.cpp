@@ -144,7 +144,7 @@ TEST_F(WheelCommands, AGuaranteedWheelRefusesBadRequestsKeepingWhatWasTyped) {
          ids::WheelGuaranteed},
         {"12", "3", "7", "Enter a guarantee \"t if m\" with\n1 <= t <= m <= 6.",
          ids::WheelDrawnAmong},
-        {"20", "5", "5", "This wheel needs at least 2584 tickets:\nask for one of at most 1000.",
+        {"20", "5", "5", "This wheel needs at least 2624 tickets:\nask for one of at most 1000.",
          ids::WheelSystemCount},
     };
     m_dialogs.queue([&](DialogDriver& dialog) {
