@@ -163,7 +163,9 @@ void ControlSet::create(const platform::ControlTemplate& control, QWidget* paren
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
         const int id = control.id;
-        QObject::connect(box, &QCheckBox::clicked, box,
+        // Every change of the state, not only a click: what a box enables must follow it when
+        // the program, a test or an assistive tool's toggle ticks it too.
+        QObject::connect(box, &QCheckBox::toggled, box,
                          [this, id] { notify(id, Notification::Command); });
         widget = box;
         break;

@@ -58,9 +58,10 @@ public:
     platform::ControlKind kind(int id) const;
     bool contains(int id) const;
 
-    // Buttons send Command with their id when clicked; list and combo boxes send
-    // SelectionChange when the user changes their selection (list boxes also send Command on a
-    // double click, as a notify-style list box did).
+    // Buttons send Command with their id when clicked, check boxes whenever their state changes
+    // (also by setCheck); list and combo boxes send SelectionChange when the user changes their
+    // selection (list boxes also send Command on a double click, as a notify-style list box
+    // did).
     void setNotify(std::function<void(int id, Notification notification)> handler);
 
     // The colour behind the controls; list and combo boxes take it behind their lines too.

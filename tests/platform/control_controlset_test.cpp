@@ -3,6 +3,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/documents/Templates.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -158,6 +160,45 @@ TEST(ControlSet, NotifiesButtonsAndUserSelections) {
                         {1, platform::Notification::Command},
                         {11, platform::Notification::Command},
                         {12, platform::Notification::SelectionChange}}));
+}
+
+// What a box enables follows its state, so every change notifies, by whatever means; setting
+// the state it already has is no change.
+TEST(ControlSet, ACheckBoxNotifiesEveryChangeOfItsState) {
+    QWidget parent;
+    platform::ControlSet controls(Fixture(), &parent);
+    auto* box = qobject_cast<QCheckBox*>(controls.widget(11));
+    ASSERT_NE(box, nullptr);
+    int notified = 0;
+    controls.setNotify([&notified](int id, platform::Notification n) {
+        EXPECT_EQ(id, 11);
+        EXPECT_EQ(n, platform::Notification::Command);
+        ++notified;
+    });
+    struct Change {
+        const char* how;
+        std::function<void()> change;
+        bool checked;
+        int notifications;
+    };
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(box)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const std::vector<Change> changes{
+        {"a click", [box] { box->click(); }, true, 1},
+        {"the program", [&controls] { controls.setCheck(11, false); }, false, 1},
+        {"the program, to the state it has", [&controls] { controls.setCheck(11, false); }, false,
+         0},
+        {"an assistive tool's toggle",
+         [actions] { actions->doAction(QAccessibleActionInterface::toggleAction()); }, true, 1},
+        {"the widget itself", [box] { box->toggle(); }, false, 1},
+    };
+    for (const Change& c : changes) {
+        notified = 0;
+        c.change();
+        EXPECT_EQ(box->isChecked(), c.checked) << c.how;
+        EXPECT_EQ(notified, c.notifications) << c.how;
+    }
 }
 
 } // namespace
