@@ -35,8 +35,9 @@ public:
     ControlSet(const ControlSet&) = delete;
     ControlSet& operator=(const ControlSet&) = delete;
 
-    // Edit: its text; check box, button, group box, label: the caption (with its & letter);
-    // list box: the selected line; combo box: the line shown (an editable one: its field).
+    // Edit: its text (a read-only one keeps the text set here whatever else tries to change
+    // it); check box, button, group box, label: the caption (with its & letter); list box: the
+    // selected line; combo box: the line shown (an editable one: its field).
     std::string text(int id) const;
     void setText(int id, const std::string& text);
     void enable(int id, bool on = true);

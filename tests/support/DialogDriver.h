@@ -59,6 +59,15 @@ public:
         else
             actions->doAction(QAccessibleActionInterface::toggleAction());
     }
+    // Inserts text in front of an edit's text.
+    void accessibleInsert(int id, const std::string& text) {
+        QAccessibleInterface* control = accessible(id, "type into");
+        if (QAccessibleEditableTextInterface* edit =
+                control ? control->editableTextInterface() : nullptr)
+            edit->insertText(0, QString::fromStdString(text));
+        else
+            ADD_FAILURE() << "control " << id << " takes no text";
+    }
     platform::ListBox* listBox(int id) const {
         return has(id) ? m_dialog.controls().listBox(id) : nullptr;
     }
