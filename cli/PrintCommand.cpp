@@ -21,6 +21,24 @@ std::string Usage() {
     return UsageText(*FindCommand("--print"));
 }
 
+// Opens the user's pool for its view, which keeps it open, so that a table of other fields is
+// refused before the listing turns each of its records into an engine message. False when
+// there is no pool to print, said on err.
+bool OpenUserPool(engine::TableEngine& engine, poolbooks::PoolState& pool,
+                  const std::filesystem::path& folder, std::ostream& err) {
+    poolbooks::OpenPoolTable(engine, pool, folder);
+    if (!pool.isOpen()) {
+        err << "drawkeep: nothing was printed.\n";
+        return false;
+    }
+    if (!poolbooks::HasPoolFields(engine, pool)) {
+        err << "drawkeep: " << poolbooks::PoolTablePath(folder).string()
+            << " is not a pool: nothing was printed.\n";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -67,6 +85,8 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const platform::OffscreenApplication application(resources::ProgramFolder);
     poolbooks::PoolState pool;
+    if (view->kind == ViewKind::Pool && !OpenUserPool(session.engine(), pool, poolFolder, err))
+        return nothingDone;
     ViewSources sources{session.engine(), session.lottery(), pool, poolFolder};
     const std::unique_ptr<platform::View> printable = MakePrintableView(*view, sources, counts);
     if (!printable) {

@@ -163,7 +163,8 @@ void CImportDlg::onSelectionChange(int id) {
 }
 
 void CImportDlg::onCommand(int id) {
-    if (id != ids::ImportHeader)
+    // showLayout ticks the box as the layout has it, which changes no choice.
+    if (id != ids::ImportHeader || controls().isChecked(ids::ImportHeader) == m_layout.header)
         return;
     takeChoices();
     // The headings name the columns, and the dates are found again without or with the line.

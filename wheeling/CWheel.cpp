@@ -126,13 +126,22 @@ bool CWheel::buildGuaranteedWheel(const lottery::GuaranteedWheelRequest& request
     {
         platform::ProgressScope progress("Building the guaranteed wheel...", searchSteps);
         wheel = lottery::BuildGuaranteedWheel(
-            request, [&progress](const lottery::WheelSearchProgress& reached) {
+            request,
+            [&progress](const lottery::WheelSearchProgress& reached) {
                 return progress.advance(
                     static_cast<std::size_t>(reached.done * static_cast<double>(searchSteps)));
-            });
+            },
+            static_cast<std::size_t>(lottery::maxGuaranteedTickets));
     }
     if (wheel.status == lottery::WheelSearchStatus::Canceled)
         return false;
+    if (wheel.status == lottery::WheelSearchStatus::TooManyTickets) {
+        platform::MessageBox("No wheel of at most " +
+                                 std::to_string(lottery::maxGuaranteedTickets) +
+                                 " tickets that keeps this guarantee was found.",
+                             platform::MessageIcon::Stop);
+        return false;
+    }
     if (wheel.status != lottery::WheelSearchStatus::Built) {
         platform::MessageBox("No wheel that keeps this guarantee was found.",
                              platform::MessageIcon::Stop);

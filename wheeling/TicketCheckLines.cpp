@@ -49,8 +49,6 @@ std::string Tickets(std::size_t count) {
 } // namespace
 
 int MatchColumns(const lottery::LotteryParams& params) {
-    if (params.duplicatesAllowed == lottery::repeatsAllowed)
-        return lottery::numbersPerRecord + 1;
     return lottery::CountedNumbers(params.numbersDrawn) + 1;
 }
 

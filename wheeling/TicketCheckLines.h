@@ -8,8 +8,7 @@
 
 namespace wheeling {
 
-// The columns of matches a check shows: 0 to numbersDrawn, or, where a number may repeat and
-// every equal pair counts, 0 to 7.
+// The columns of matches a check shows: 0 to numbersDrawn.
 int MatchColumns(const lottery::LotteryParams& params);
 
 // The result of a ticket check as a table in a fixed-pitch font: a heading line with the

@@ -82,6 +82,20 @@ EngineStatus RefreshPoolRecordCount(engine::TableEngine& engine, PoolState& stat
     return result;
 }
 
+bool HasPoolFields(engine::TableEngine& engine, const PoolState& state) {
+    const engine::RecordHandle buffer = state.poolRecord;
+    const bool fits =
+        engine.PutAlpha(buffer, poolNameField, std::string(poolNameSize, 'N')) == status::Ok &&
+        engine.PutShort(buffer, poolKindField, 0) == status::Ok &&
+        engine.PutDouble(buffer, poolAmountField, 0.0) == status::Ok &&
+        engine.PutAlpha(buffer, poolActivityField, std::string(poolActivitySize, 'A')) ==
+            status::Ok &&
+        engine.PutDate(buffer, poolDateField, 0) == status::Ok &&
+        engine.PutAlpha(buffer, poolDetailField, std::string(poolDetailSize, 'D')) == status::Ok;
+    engine.RecBufEmpty(buffer);
+    return fits;
+}
+
 bool ReadPoolRecord(engine::TableEngine& engine, const PoolState& state, PoolRecord& record) {
     FirstFailure check;
     const engine::RecordHandle buffer = state.poolRecord;

@@ -69,6 +69,11 @@ std::filesystem::path PoolTablePath(const std::filesystem::path& folder);
 engine::EngineStatus OpenPoolTable(engine::TableEngine& engine, PoolState& state,
                                    const std::filesystem::path& folder);
 
+// Whether the open table has the pool's six fields: each takes a value of its kind and length.
+// A lottery, or another table of the program's, opens as well as the pool, and every read of
+// it would be refused. Shows nothing.
+bool HasPoolFields(engine::TableEngine& engine, const PoolState& state);
+
 // The current record into the buffer and out of it; false when the engine refused (shown).
 bool ReadPoolRecord(engine::TableEngine& engine, const PoolState& state, PoolRecord& record);
 // Puts every field into the buffer; the first failing status (shown), or Ok.

@@ -54,25 +54,16 @@ template <typename Visit> void ForEachPart(PositionMask mask, int size, Visit&& 
     }
 }
 
-// The classic lower bound on the tickets of a "t if t" wheel, ceil(K/k ceil((K-1)/(k-1) ...)),
-// t factors deep: no search goes below it.
-int FewestTickets(int systemCount, int ticketSize, int guaranteed) {
-    double bound = 1;
-    for (int level = 0; level < guaranteed; ++level) {
-        const int offset = guaranteed - 1 - level;
-        bound = std::ceil(bound * (systemCount - offset) / (ticketSize - offset));
-    }
-    return static_cast<int>(bound);
-}
-
 // One search: the tickets, how many of them cover every m-set, and the m-sets none covers.
 class CoverSearch {
 public:
-    CoverSearch(const GuaranteedWheelRequest& request, const WheelSearchProgressCallback& progress)
+    CoverSearch(const GuaranteedWheelRequest& request, const WheelSearchProgressCallback& progress,
+                std::size_t maxTickets)
         : m_systemCount(request.systemCount), m_ticketSize(request.ticketSize),
           m_guaranteed(request.guaranteed), m_drawnAmong(request.drawnAmong),
-          m_all((PositionMask{1} << request.systemCount) - 1), m_progress(progress),
-          m_random(seedOf(request)), m_coverCount(std::size_t{1} << request.systemCount, 0),
+          m_all((PositionMask{1} << request.systemCount) - 1), m_maxTickets(maxTickets),
+          m_progress(progress), m_random(seedOf(request)),
+          m_coverCount(std::size_t{1} << request.systemCount, 0),
           m_uncoveredAt(std::size_t{1} << request.systemCount, -1) {
         ForEachPart(m_all, m_drawnAmong, [this](PositionMask set) { addUncovered(set); });
         m_allSets = static_cast<double>(m_uncovered.size());
@@ -84,10 +75,10 @@ public:
         if (!keepIfChecked())
             return {WheelSearchStatus::CheckFailed, {}};
         m_annealingStart = m_work;
-        const int floor = m_guaranteed == m_drawnAmong
-                              ? FewestTickets(m_systemCount, m_ticketSize, m_guaranteed)
-                              : 1;
-        while (static_cast<int>(m_best.size()) > std::max(floor, 1) &&
+        const std::int64_t floor = m_guaranteed == m_drawnAmong
+                                       ? FewestTickets(m_systemCount, m_ticketSize, m_guaranteed)
+                                       : 1;
+        while (static_cast<std::int64_t>(m_best.size()) > std::max<std::int64_t>(floor, 1) &&
                m_work - m_annealingStart < annealingWork) {
             removeLeastNeededTicket();
             const Outcome outcome = anneal();
@@ -96,6 +87,8 @@ public:
             if (outcome == Outcome::Failed || !keepIfChecked())
                 break;
         }
+        if (m_best.size() > m_maxTickets)
+            return {WheelSearchStatus::TooManyTickets, {}};
         return {WheelSearchStatus::Built, listing()};
     }
 
@@ -346,6 +339,7 @@ private:
     const int m_guaranteed;
     const int m_drawnAmong;
     const PositionMask m_all;
+    const std::size_t m_maxTickets;
     const WheelSearchProgressCallback& m_progress;
     std::mt19937 m_random;
     std::vector<PositionMask> m_tickets;
@@ -366,6 +360,18 @@ private:
 
 } // namespace
 
+std::int64_t FewestTickets(int systemCount, int ticketSize, int guaranteed) {
+    if (guaranteed < 1 || guaranteed > ticketSize || ticketSize > systemCount)
+        return 0;
+    std::int64_t bound = 1;
+    for (int offset = guaranteed - 1; offset >= 0; --offset) {
+        const std::int64_t numbers = systemCount - offset;
+        const std::int64_t perTicket = ticketSize - offset;
+        bound = (bound * numbers + perTicket - 1) / perTicket;
+    }
+    return bound;
+}
+
 bool IsPossibleWheelRequest(const GuaranteedWheelRequest& request) {
     return 1 <= request.guaranteed && request.guaranteed <= request.drawnAmong &&
            request.drawnAmong <= request.ticketSize && request.ticketSize <= request.systemCount &&
@@ -373,10 +379,11 @@ bool IsPossibleWheelRequest(const GuaranteedWheelRequest& request) {
 }
 
 GuaranteedWheel BuildGuaranteedWheel(const GuaranteedWheelRequest& request,
-                                     const WheelSearchProgressCallback& progress) {
+                                     const WheelSearchProgressCallback& progress,
+                                     std::size_t maxTickets) {
     if (!IsPossibleWheelRequest(request))
         return {WheelSearchStatus::Refused, {}};
-    return CoverSearch(request, progress).run();
+    return CoverSearch(request, progress, maxTickets).run();
 }
 
 std::vector<TicketNumbers> NumbersAtPositions(const std::vector<TicketNumbers>& positions,

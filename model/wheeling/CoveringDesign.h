@@ -2,6 +2,7 @@
 
 #include "model/wheeling/WheelGuarantee.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,6 +21,10 @@ struct GuaranteedWheelRequest {
 // 1 <= t <= m <= ticket size <= K <= maxSystemCount.
 bool IsPossibleWheelRequest(const GuaranteedWheelRequest& request);
 
+// The Schönheim bound on the tickets of a "t if t" wheel, ceil(K/k ceil((K-1)/(k-1) ...)), t
+// factors deep: no wheel has fewer. 0 unless 1 <= t <= k <= K.
+std::int64_t FewestTickets(int systemCount, int ticketSize, int guaranteed);
+
 struct WheelSearchProgress {
     // The share of the search's work done, 0 to 1, never going back.
     double done = 0;
@@ -35,6 +40,8 @@ enum class WheelSearchStatus {
     Refused,
     // The exact check found the search's wheel short of its guarantee, so nothing is given out.
     CheckFailed,
+    // The fewest tickets the search found are more than it was allowed to give out.
+    TooManyTickets,
 };
 
 struct GuaranteedWheel {
@@ -48,9 +55,11 @@ struct GuaranteedWheel {
 // simulated annealing over a fixed number of tickets, one ticket fewer each time it finds a
 // wheel, until it finds none within its work at one count or reaches a count no wheel of
 // "t if t" can go below. The search is seeded from the request, so the same request gives the same
-// tickets, and its work is bounded by a count of steps, not by the clock.
+// tickets, and its work is bounded by a count of steps, not by the clock. A wheel of more than
+// maxTickets is never given out.
 GuaranteedWheel BuildGuaranteedWheel(const GuaranteedWheelRequest& request,
-                                     const WheelSearchProgressCallback& progress);
+                                     const WheelSearchProgressCallback& progress,
+                                     std::size_t maxTickets = SIZE_MAX);
 
 // The tickets of a wheel over positions as the system numbers at those positions.
 std::vector<TicketNumbers> NumbersAtPositions(const std::vector<TicketNumbers>& positions,

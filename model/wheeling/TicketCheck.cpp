@@ -13,11 +13,17 @@ TicketChecker::TicketChecker(const std::vector<TicketNumbers>& tickets, const Lo
       m_repeats(params.duplicatesAllowed == repeatsAllowed) {
     for (const TicketNumbers& ticket : tickets) {
         const std::size_t count = std::min(ticket.size(), static_cast<std::size_t>(m_counted));
-        if (m_repeats)
-            m_tickets.emplace_back(ticket.begin(),
-                                   ticket.begin() + static_cast<std::ptrdiff_t>(count));
-        else
+        if (!m_repeats) {
             m_ticketMasks.push_back(maskOf(ticket.data(), count));
+            continue;
+        }
+        std::array<std::uint8_t, numberRows> copies{};
+        std::vector<NumberCopy>& numbers = m_ticketCopies.emplace_back();
+        for (std::size_t i = 0; i < count; ++i) {
+            const int number = ticket[i];
+            if (number >= 0 && number < numberRows)
+                numbers.push_back({ticket[i], ++copies[static_cast<std::size_t>(number)]});
+        }
     }
 }
 
@@ -41,21 +47,17 @@ MatchCounts TicketChecker::check(const DrawRecord& drawing) const {
                                               CountBits(ticket[1] & drawn[1]))];
         return counts;
     }
-    // Each number of a ticket matches as often as the drawing holds it.
     std::array<std::uint8_t, numberRows> timesDrawn{};
     for (std::size_t i = 0; i < counted; ++i) {
         const int number = drawing.numbers[i];
         if (number >= 0 && number < numberRows)
             ++timesDrawn[static_cast<std::size_t>(number)];
     }
-    for (const TicketNumbers& ticket : m_tickets) {
+    for (const std::vector<NumberCopy>& ticket : m_ticketCopies) {
         std::size_t matches = 0;
-        for (const std::int16_t number : ticket) {
-            if (number >= 0 && number < numberRows)
-                matches += timesDrawn[static_cast<std::size_t>(number)];
-        }
-        if (matches < counts.size())
-            ++counts[matches];
+        for (const NumberCopy& held : ticket)
+            matches += timesDrawn[static_cast<std::size_t>(held.number)] >= held.copy ? 1u : 0u;
+        ++counts[matches];
     }
     return counts;
 }

@@ -28,11 +28,9 @@ struct TicketCheckReport {
     MatchCounts total{};                  // over all of them
 };
 
-// Counts the matches of every ticket with a drawing's first numbersDrawn numbers, as the
-// comparison of drawings does without position matching: in a lottery without repeats a
-// number matches once (a ticket matches at most numbersDrawn numbers); with repeats every
-// equal pair of a ticket's and the drawing's numbers counts, and a ticket of more than seven
-// matches is counted nowhere.
+// Counts the matches of every ticket with a drawing's first numbersDrawn numbers, in any order:
+// the numbers the two have in common, a number held twice by both counting twice. So a ticket
+// matches at most numbersDrawn numbers, with repeats too, and every ticket is counted once.
 class TicketChecker {
 public:
     TicketChecker(const std::vector<TicketNumbers>& tickets, const LotteryParams& params);
@@ -45,10 +43,17 @@ private:
     using NumberMask = std::array<std::uint64_t, 2>;
     static NumberMask maskOf(const std::int16_t* numbers, std::size_t count);
 
+    // A ticket's number with how many times it occurred on the ticket up to here: that copy
+    // matches when the drawing holds the number at least as often.
+    struct NumberCopy {
+        std::int16_t number;
+        std::uint8_t copy;
+    };
+
     int m_counted;
     bool m_repeats;
     std::vector<NumberMask> m_ticketMasks;
-    std::vector<TicketNumbers> m_tickets;
+    std::vector<std::vector<NumberCopy>> m_ticketCopies;
 };
 
 // Checks the tickets against drawings first to last of the open lottery, read in table order;

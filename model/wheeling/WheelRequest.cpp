@@ -38,6 +38,10 @@ WheelRequestRefusal CheckWheelRequest(const LotteryParams& params,
 std::int64_t LeastTickets(const GuaranteedWheelRequest& request) {
     if (!IsPossibleWheelRequest(request))
         return 0;
+    // Never below the counting bound, and above it where it matters: 1028 tickets against 969
+    // for "4 if 4" over 20 numbers with 5 a ticket.
+    if (request.guaranteed == request.drawnAmong)
+        return FewestTickets(request.systemCount, request.ticketSize, request.guaranteed);
     const int k = request.ticketSize;
     const int m = request.drawnAmong;
     std::int64_t coveredByOne = 0;

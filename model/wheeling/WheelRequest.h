@@ -7,9 +7,9 @@
 
 namespace lottery {
 
-// The most tickets a guaranteed wheel may need by the counting bound (LeastTickets): a wheel
-// past it would be long to play, and no other method lists more. The search may still find
-// more tickets than that for a request within it; they are listed as found.
+// The most tickets a guaranteed wheel may have: a wheel past it would be long to play, and no
+// other method lists more. A request whose LeastTickets is above it is refused, and a search
+// that finds no wheel within it lists nothing.
 inline constexpr std::int64_t maxGuaranteedTickets = 1000;
 
 // Why dialog 152 refuses a request, in the order it checks them.
@@ -35,8 +35,9 @@ GuaranteedWheelRequest DefaultWheelRequest(const LotteryParams& params);
 WheelRequestRefusal CheckWheelRequest(const LotteryParams& params,
                                       const GuaranteedWheelRequest& request);
 
-// No wheel of the request has fewer tickets: each ticket covers the same number of m-sets, so
-// all of them need at least their count divided by that. 0 for a request that is not possible.
+// No wheel of the request has fewer tickets: for "t if t" the Schönheim bound (FewestTickets);
+// otherwise, as each ticket covers the same number of m-sets, their count divided by that. 0 for
+// a request that is not possible.
 std::int64_t LeastTickets(const GuaranteedWheelRequest& request);
 
 } // namespace lottery

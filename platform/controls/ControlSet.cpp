@@ -23,7 +23,8 @@ struct ControlSet::Control {
     ControlKind kind = ControlKind::Label;
     int id = -1;
     unsigned style = NoStyle;
-    std::string text; // a label's caption as given, & letter and all
+    // A label's caption as given, & letter and all; a read-only edit's text as last set.
+    std::string text;
     QPointer<QWidget> widget;
     std::unique_ptr<ListBox> listBox;
     std::unique_ptr<ComboBox> comboBox;
@@ -139,7 +140,17 @@ void ControlSet::create(const platform::ControlTemplate& control, QWidget* paren
     }
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(caption, parent);
-        edit->setReadOnly((control.style & platform::ReadOnly) != 0);
+        if ((control.style & platform::ReadOnly) != 0) {
+            edit->setReadOnly(true);
+            // Qt's accessibility interface still edits a read-only line edit: an assistive
+            // tool's change is undone, so the field shows only what the program put there.
+            const Control* shown = entry.get();
+            QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, shown] {
+                const QString text = QString::fromStdString(shown->text);
+                if (edit->text() != text)
+                    edit->setText(text);
+            });
+        }
         widget = edit;
         break;
     }
@@ -163,7 +174,9 @@ void ControlSet::create(const platform::ControlTemplate& control, QWidget* paren
     case ControlKind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
         const int id = control.id;
-        QObject::connect(box, &QCheckBox::clicked, box,
+        // Every change of the state, not only a click: what a box enables must follow it when
+        // the program, a test or an assistive tool's toggle ticks it too.
+        QObject::connect(box, &QCheckBox::toggled, box,
                          [this, id] { notify(id, Notification::Command); });
         widget = box;
         break;
@@ -318,6 +331,7 @@ void ControlSet::setText(int id, const std::string& text) {
             control.buddy->setAccessibleName(WithoutMnemonic(text));
         break;
     case ControlKind::Edit:
+        control.text = text;
         static_cast<QLineEdit*>(control.widget.data())->setText(value);
         break;
     case ControlKind::Button:

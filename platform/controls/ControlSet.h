@@ -35,8 +35,9 @@ public:
     ControlSet(const ControlSet&) = delete;
     ControlSet& operator=(const ControlSet&) = delete;
 
-    // Edit: its text; check box, button, group box, label: the caption (with its & letter);
-    // list box: the selected line; combo box: the line shown (an editable one: its field).
+    // Edit: its text (a read-only one keeps the text set here whatever else tries to change
+    // it); check box, button, group box, label: the caption (with its & letter); list box: the
+    // selected line; combo box: the line shown (an editable one: its field).
     std::string text(int id) const;
     void setText(int id, const std::string& text);
     void enable(int id, bool on = true);
@@ -58,9 +59,10 @@ public:
     platform::ControlKind kind(int id) const;
     bool contains(int id) const;
 
-    // Buttons send Command with their id when clicked; list and combo boxes send
-    // SelectionChange when the user changes their selection (list boxes also send Command on a
-    // double click, as a notify-style list box did).
+    // Buttons send Command with their id when clicked, check boxes whenever their state changes
+    // (also by setCheck); list and combo boxes send SelectionChange when the user changes their
+    // selection (list boxes also send Command on a double click, as a notify-style list box
+    // did).
     void setNotify(std::function<void(int id, Notification notification)> handler);
 
     // The colour behind the controls; list and combo boxes take it behind their lines too.

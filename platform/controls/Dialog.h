@@ -61,8 +61,8 @@ protected:
     virtual void onOK();
     // Default: endDialog(Cancel).
     virtual void onCancel();
-    // A button other than OK and Cancel (or a check box) was clicked, or a list box line was
-    // double-clicked. Default: nothing.
+    // A button other than OK and Cancel was clicked, a check box changed its state (also while
+    // data exchange loads it), or a list box line was double-clicked. Default: nothing.
     virtual void onCommand(int id);
     // The user changed the selection of a list or combo box. Default: nothing.
     virtual void onSelectionChange(int id);

@@ -155,6 +155,35 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintWithItsReason) {
     EXPECT_EQ(FileText(poolFile).rfind("SQLite format 3", 0), 0u);
 }
 
+// A table of the program's opens as the pool whatever its fields; one not of the pool's
+// layout is refused as it stands, rather than listed as a type mismatch for every record.
+TEST_F(PrintCommandTest, RefusesAPoolFileThatIsNotAPool) {
+    const std::string pick6 = lottery("PICK6", 12);
+    const std::string poolFile = userPool({});
+    const std::string other = m_dir.file("OTHER");
+    ASSERT_EQ(m_engine.TableCreate(other, 6,
+                                   {"Account", "Kind", "Amount", "Activity", "Date", "Detail"},
+                                   {"A19", "S", "N", "A5", "D", "A19"}),
+              engine::status::Ok);
+    const std::string pdf = m_dir.file("pool.pdf");
+    struct Case {
+        const char* name;
+        std::string copied; // over the pool file
+    };
+    for (const Case& c :
+         {Case{"a lottery", pick6}, Case{"a short activity field", other + ".db"}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::copy_file(c.copied, poolFile,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string before = FileText(poolFile);
+        EXPECT_EQ(print({"pool", pick6, "--pdf", pdf}), cli::nothingDone);
+        EXPECT_EQ(m_err.str(), "drawkeep: " + poolFile + " is not a pool: nothing was printed.\n");
+        EXPECT_EQ(m_out.str(), "");
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_EQ(FileText(poolFile), before);
+    }
+}
+
 TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
     // Numbers 1 to 30: the Statistics listing is one page on any paper.
     const std::string pick6 = lottery("PICK6", 12, 30);

@@ -3,13 +3,17 @@
 #include "platform/controls/ListBox.h"
 #include "platform/documents/Templates.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
@@ -35,6 +39,13 @@ platform::DialogTemplate Fixture() {
         {ControlKind::DefaultButton, 1, "OK", {120, 80, 30, 14}},
         {ControlKind::Button, 2, "Cancel", {160, 80, 30, 14}, platform::Disabled},
     };
+    return page;
+}
+
+platform::DialogTemplate OneControl(const ControlTemplate& control) {
+    platform::DialogTemplate page;
+    page.rect = {0, 0, 100, 20};
+    page.controls = {control};
     return page;
 }
 
@@ -123,11 +134,9 @@ TEST(ControlSet, AccessByIdAndStyles) {
 }
 
 TEST(ControlSet, PathLabelShowsItsTextAsItIsAndShortensItInTheMiddle) {
-    platform::DialogTemplate page;
-    page.rect = {0, 0, 100, 20};
-    page.controls = {{ControlKind::Label, 30, "", {4, 4, 80, 8}, platform::PathEllipsis}};
     QWidget parent;
-    platform::ControlSet controls(page, &parent);
+    platform::ControlSet controls(
+        OneControl({ControlKind::Label, 30, "", {4, 4, 80, 8}, platform::PathEllipsis}), &parent);
     const auto* label = qobject_cast<QLabel*>(controls.widget(30));
     ASSERT_NE(label, nullptr);
 
@@ -158,6 +167,79 @@ TEST(ControlSet, NotifiesButtonsAndUserSelections) {
                         {1, platform::Notification::Command},
                         {11, platform::Notification::Command},
                         {12, platform::Notification::SelectionChange}}));
+}
+
+// What a box enables follows its state, so every change notifies, by whatever means; setting
+// the state it already has is no change.
+TEST(ControlSet, ACheckBoxNotifiesEveryChangeOfItsState) {
+    QWidget parent;
+    platform::ControlSet controls(Fixture(), &parent);
+    auto* box = qobject_cast<QCheckBox*>(controls.widget(11));
+    ASSERT_NE(box, nullptr);
+    int notified = 0;
+    controls.setNotify([&notified](int id, platform::Notification n) {
+        EXPECT_EQ(id, 11);
+        EXPECT_EQ(n, platform::Notification::Command);
+        ++notified;
+    });
+    struct Change {
+        const char* how;
+        std::function<void()> change;
+        bool checked;
+        int notifications;
+    };
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(box)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const std::vector<Change> changes{
+        {"a click", [box] { box->click(); }, true, 1},
+        {"the program", [&controls] { controls.setCheck(11, false); }, false, 1},
+        {"the program, to the state it has", [&controls] { controls.setCheck(11, false); }, false,
+         0},
+        {"an assistive tool's toggle",
+         [actions] { actions->doAction(QAccessibleActionInterface::toggleAction()); }, true, 1},
+        {"the widget itself", [box] { box->toggle(); }, false, 1},
+    };
+    for (const Change& c : changes) {
+        notified = 0;
+        c.change();
+        EXPECT_EQ(box->isChecked(), c.checked) << c.how;
+        EXPECT_EQ(notified, c.notifications) << c.how;
+    }
+}
+
+// Qt's read-only line edit refuses keys, but its accessibility interface edits it all the same.
+TEST(ControlSet, AReadOnlyEditShowsOnlyWhatTheProgramPutThere) {
+    QWidget parent;
+    platform::ControlSet controls(
+        OneControl({ControlKind::Edit, 40, "", {4, 4, 40, 12}, platform::ReadOnly}), &parent);
+    controls.setText(40, "12");
+    QWidget* edit = controls.widget(40);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleEditableTextInterface* text = accessible->editableTextInterface();
+    ASSERT_NE(text, nullptr);
+    struct Attempt {
+        const char* how;
+        std::function<void()> attempt;
+    };
+    const std::vector<Attempt> attempts{
+        {"a key",
+         [edit] {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+             QCoreApplication::sendEvent(edit, &press);
+         }},
+        {"an insert", [text] { text->insertText(0, "x"); }},
+        {"a replacement", [text] { text->replaceText(0, 1, "x"); }},
+        {"a deletion", [text] { text->deleteText(0, 1); }},
+        {"a new value", [accessible] { accessible->setText(QAccessible::Value, "x"); }},
+    };
+    for (const Attempt& a : attempts) {
+        a.attempt();
+        EXPECT_EQ(controls.text(40), "12") << a.how;
+    }
+    controls.setText(40, "13");
+    EXPECT_EQ(controls.text(40), "13");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "resources/Ids.h"
+#include "resources/StatisticsDialogs.h"
 #include "statistics/StatisticsCommands.h"
 #include "tests/model/statistics/StatisticsFixture.h"
 #include "tests/support/DialogDriver.h"
@@ -189,6 +190,45 @@ TEST_F(StatisticsDialogsTest, HighLowCountsAnyRangeOnFileEvenOneDrawing) {
     });
     statistics::OnHighLow(m_engine, m_open);
     EXPECT_EQ(m_messages.shown().size(), 1u);
+}
+
+// A result is shown, not asked for: nothing typed, even by an assistive tool, gets into it, so
+// OK never stops at it.
+TEST_F(StatisticsDialogsTest, ResultFieldsTakeNoTypingAndOkStillCounts) {
+    open(1, 49, 6, DrawingsOf(hotDrawings));
+    struct Case {
+        const char* dialog;
+        Command command;
+        std::vector<std::pair<int, std::string>> typed; // before OK
+        int result;
+        const char* counted;
+    };
+    std::vector<std::pair<int, std::string>> ticket;
+    for (const int number : {1, 2, 3, 7, 12, 40})
+        ticket.emplace_back(ids::CompareNumber1 + static_cast<int>(ticket.size()),
+                            std::to_string(number));
+    const std::vector<Case> cases{
+        {"Compare Drawings", &statistics::OnCompare, ticket, resources::hitsIds[6], "1"},
+        {"High/Low Average", &statistics::OnHighLow, {}, ids::HighLowDrawings, "10"},
+        {"Hot Numbers", &statistics::OnHotNumbers, {}, ids::Selection1, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        m_messages.clear();
+        m_dialogs.queue([&c](DialogDriver& dialog) {
+            ASSERT_EQ(dialog.caption(), c.dialog);
+            dialog.accessibleInsert(c.result, "x");
+            EXPECT_EQ(dialog.text(c.result), "0");
+            for (const auto& [id, text] : c.typed)
+                dialog.setText(id, text);
+            dialog.press(ids::Ok);
+            ASSERT_TRUE(dialog.isOpen());
+            EXPECT_EQ(dialog.text(c.result), c.counted);
+            dialog.press(ids::Cancel);
+        });
+        c.command(m_engine, m_open);
+        EXPECT_TRUE(m_messages.shown().empty());
+    }
 }
 
 } // namespace

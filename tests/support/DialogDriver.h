@@ -5,6 +5,8 @@
 #include "platform/controls/Dialog.h"
 #include "platform/controls/ListBox.h"
 
+#include <QAccessible>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -46,6 +48,26 @@ public:
         }
         m_dialog.press(id);
     }
+    // As an assistive tool (a screen reader, an on-screen keyboard) acts, through Qt's
+    // accessibility interface of the control: it reaches what no click or key would.
+    void accessibleToggle(int id) {
+        QAccessibleInterface* control = accessible(id, "toggle");
+        QAccessibleActionInterface* actions = control ? control->actionInterface() : nullptr;
+        if (!actions ||
+            !actions->actionNames().contains(QAccessibleActionInterface::toggleAction()))
+            ADD_FAILURE() << "control " << id << " has no toggle action";
+        else
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+    }
+    // Inserts text in front of an edit's text.
+    void accessibleInsert(int id, const std::string& text) {
+        QAccessibleInterface* control = accessible(id, "type into");
+        if (QAccessibleEditableTextInterface* edit =
+                control ? control->editableTextInterface() : nullptr)
+            edit->insertText(0, QString::fromStdString(text));
+        else
+            ADD_FAILURE() << "control " << id << " takes no text";
+    }
     platform::ListBox* listBox(int id) const {
         return has(id) ? m_dialog.controls().listBox(id) : nullptr;
     }
@@ -54,6 +76,11 @@ public:
     }
 
 private:
+    QAccessibleInterface* accessible(int id, const char* action) const {
+        if (!usable(id, action))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(m_dialog.controls().widget(id));
+    }
     bool has(int id) const {
         if (!m_dialog.isOpen()) {
             ADD_FAILURE() << "dialog \"" << m_dialog.caption() << "\" has already closed";

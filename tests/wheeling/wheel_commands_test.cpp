@@ -12,6 +12,7 @@
 #include "wheeling/WheelMethods.h"
 #include "wheeling/WheelingMessages.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -144,7 +145,7 @@ TEST_F(WheelCommands, AGuaranteedWheelRefusesBadRequestsKeepingWhatWasTyped) {
          ids::WheelGuaranteed},
         {"12", "3", "7", "Enter a guarantee \"t if m\" with\n1 <= t <= m <= 6.",
          ids::WheelDrawnAmong},
-        {"20", "5", "5", "This wheel needs at least 2584 tickets:\nask for one of at most 1000.",
+        {"20", "5", "5", "This wheel needs at least 2624 tickets:\nask for one of at most 1000.",
          ids::WheelSystemCount},
     };
     m_dialogs.queue([&](DialogDriver& dialog) {
@@ -379,6 +380,39 @@ TEST_F(WheelCommands, CheckTicketsRefusesDrawingsNotOnFileAndBadNumbers) {
             for (std::size_t i = 0; i < refused.input.size(); ++i)
                 EXPECT_EQ(dialog.text(first + static_cast<int>(i) * step), refused.input[i]);
             EXPECT_TRUE(ListLines(dialog.listBox(ids::CheckResultList)).empty());
+        }
+        dialog.press(ids::Cancel);
+    });
+    command(ids::CheckTickets);
+}
+
+// The fields follow the box however it is ticked: by a click, by the program, or by an
+// assistive tool's toggle action, which sends no click.
+TEST_F(WheelCommands, CheckTicketsEnablesTheFieldsTheTypedNumbersBoxAsksFor) {
+    openRanked();
+    struct Way {
+        const char* how;
+        std::function<void(DialogDriver&, bool)> tick;
+    };
+    const std::vector<Way> ways{
+        {"a click", [](DialogDriver& dialog, bool) { dialog.press(ids::CheckTypedNumbers); }},
+        {"the program",
+         [](DialogDriver& dialog, bool on) { dialog.check(ids::CheckTypedNumbers, on); }},
+        {"an assistive tool",
+         [](DialogDriver& dialog, bool) { dialog.accessibleToggle(ids::CheckTypedNumbers); }},
+    };
+    m_dialogs.queue([&](DialogDriver& dialog) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.how);
+            for (const bool typed : {true, false}) {
+                way.tick(dialog, typed);
+                ASSERT_EQ(dialog.isChecked(ids::CheckTypedNumbers), typed);
+                EXPECT_EQ(dialog.isEnabled(ids::CheckFirstDrawing), !typed);
+                EXPECT_EQ(dialog.isEnabled(ids::CheckLastDrawing), !typed);
+                EXPECT_EQ(dialog.isEnabled(ids::CheckNumber1), typed);
+                EXPECT_EQ(dialog.isEnabled(ids::CheckNumber1 + 5), typed);
+                EXPECT_FALSE(dialog.isEnabled(ids::CheckNumber1 + 6));
+            }
         }
         dialog.press(ids::Cancel);
     });

@@ -91,14 +91,15 @@ TEST(WheelListingTest, HeadingsSayTheGuarantee) {
     EXPECT_EQ(wheeling::GuaranteeLineText({6, 2, 924, 1}), "2 if 6\t924\t1 (0.1%)");
 }
 
-// Columns widen with the largest total; with repeats every equal pair counts, up to seven.
-TEST(WheelListingTest, CheckLinesWidenForLargeTotalsAndRepeats) {
+// Columns widen with the largest total; a ticket matches no more numbers than a drawing has,
+// with repeats too.
+TEST(WheelListingTest, CheckLinesWidenForLargeTotalsAndStopAtTheNumbersDrawn) {
     engine::EngineDate date = 0;
     ASSERT_EQ(engine::TableEngine::DateEncode(3, 14, 2026, date), engine::status::Ok);
     lottery::TicketCheckReport report;
     report.drawings.push_back({32767, date, {1000000, 2, 0, 0, 0, 0, 0, 0}});
     report.total = report.drawings[0].tickets;
-    EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::repeatsAllowed}), 8);
+    EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::repeatsAllowed}), 4);
     EXPECT_EQ(wheeling::MatchColumns({0, 9, 3, lottery::noRepeats}), 4);
     EXPECT_EQ(
         wheeling::TicketCheckLines(report, 4),

@@ -110,6 +110,21 @@ TEST(GuaranteedWheelTest, ReportsProgressAndStopsWhenCanceled) {
     EXPECT_GT(last, 0.0);
 }
 
+// The seven lines of the plane of seven points are the fewest for 2 if 2 over 7.
+TEST(GuaranteedWheelTest, GivesOutNoWheelOfMoreThanItsLimit) {
+    struct Case {
+        std::size_t maxTickets;
+        WheelSearchStatus status;
+        std::size_t tickets;
+    };
+    for (const Case& c : std::vector<Case>{{7, WheelSearchStatus::Built, 7},
+                                           {6, WheelSearchStatus::TooManyTickets, 0}}) {
+        const GuaranteedWheel wheel = lottery::BuildGuaranteedWheel({7, 3, 2, 2}, {}, c.maxTickets);
+        EXPECT_EQ(wheel.status, c.status) << c.maxTickets;
+        EXPECT_EQ(wheel.tickets.size(), c.tickets) << c.maxTickets;
+    }
+}
+
 TEST(GuaranteedWheelTest, RefusesWheelsThatCannotBe) {
     const std::vector<GuaranteedWheelRequest> refused{
         {12, 6, 0, 3}, // nothing guaranteed

@@ -50,7 +50,36 @@ TEST_F(TicketCheckTest, CountsTheTicketsOfEachMatchPerDrawingAndOverTheRange) {
     EXPECT_EQ(latest.total, (MatchCounts{0, 1, 2, 0, 0, 0, 0, 0}));
 }
 
-TEST(TicketCheckerTest, MatchesAsTheComparisonOfDrawingsWithoutPositions) {
+// With repeats a ticket matches the numbers it has in common with the drawing, copies counted,
+// never an equal pair more than once: at most numbersDrawn, so every ticket is in a column.
+TEST_F(TicketCheckTest, WithRepeatsEveryTicketMatchesAtMostTheNumbersDrawn) {
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open,
+                                         LotteryBuilder(m_engine, m_dir.file("DIGITS"))
+                                             .params(0, 9, 3, lottery::repeatsAllowed)
+                                             .drawing(1, 1, 26, {3, 1, 3})
+                                             .drawing(1, 2, 26, {7, 7, 7})
+                                             .build())
+                    .opened());
+    // Matches with 3-1-3 and with 7-7-7, worked by hand.
+    const std::vector<TicketNumbers> tickets{
+        {1, 3, 3}, // 3, 0
+        {3, 3, 3}, // 2, 0
+        {3, 1, 5}, // 2, 0
+        {7, 7, 3}, // 1, 2
+        {7, 7, 7}, // 0, 3
+        {0, 0, 0}, // 0, 0
+        {1, 1, 1}, // 1, 0
+        {3, 7, 1}, // 2, 1
+    };
+    const lottery::TicketCheckReport report =
+        lottery::CheckTickets(m_engine, m_open, tickets, 1, 2);
+    ASSERT_EQ(report.drawings.size(), 2u);
+    EXPECT_EQ(report.drawings[0].tickets, (MatchCounts{2, 2, 3, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(report.drawings[1].tickets, (MatchCounts{5, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(report.total, (MatchCounts{7, 3, 4, 2, 0, 0, 0, 0}));
+}
+
+TEST(TicketCheckerTest, MatchesTheNumbersInCommonInAnyOrder) {
     struct Case {
         const char* what;
         lottery::LotteryParams params;
@@ -74,16 +103,21 @@ TEST(TicketCheckerTest, MatchesAsTheComparisonOfDrawingsWithoutPositions) {
          {0, 63, 64, 97, 98},
          {0, 63, 64, 97, 98, 0, 0},
          5},
-        {"with repeats every equal pair counts",
-         {0, 9, 3, lottery::repeatsAllowed},
-         {1, 3, 3},
-         {3, 1, 3, 0, 0, 0, 0},
-         5},
-        {"with repeats a number drawn once matches a doubled one twice",
+        {"with repeats a number drawn once matches a doubled one once",
          {0, 9, 3, lottery::repeatsAllowed},
          {4, 4, 2},
          {4, 7, 8, 0, 0, 0, 0},
+         1},
+        {"with repeats a number drawn twice matches a tripled one twice",
+         {0, 9, 3, lottery::repeatsAllowed},
+         {5, 5, 5},
+         {5, 2, 5, 0, 0, 0, 0},
          2},
+        {"with repeats a five-number ticket of one number drawn five times",
+         {0, 9, 5, lottery::repeatsAllowed},
+         {6, 6, 6, 6, 6},
+         {6, 6, 6, 6, 6, 6, 6},
+         5},
     };
     for (const Case& c : cases) {
         const lottery::TicketChecker checker({c.ticket}, c.params);

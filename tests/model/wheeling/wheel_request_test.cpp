@@ -43,23 +43,35 @@ TEST(WheelRequestTest, RefusesWhatDialog152MustNotSearchFor) {
          sixOf49,
          {20, 6, 5, 5},
          WheelRequestRefusal::TooManyTickets},
+        // 969 by the counting bound alone, and the search found 1,215.
+        {"4 if 4 over 20 with 5 a ticket needs 1028",
+         {1, 39, 5, lottery::noRepeats},
+         {20, 5, 4, 4},
+         WheelRequestRefusal::TooManyTickets},
+        {"4 if 4 over 19 with 5 a ticket needs 787",
+         {1, 39, 5, lottery::noRepeats},
+         {19, 5, 4, 4},
+         WheelRequestRefusal::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(lottery::CheckWheelRequest(c.params, c.request), c.refusal) << c.what;
 }
 
-TEST(WheelRequestTest, NoWheelHasFewerTicketsThanTheCountingBound) {
+TEST(WheelRequestTest, NoWheelHasFewerTicketsThanTheBound) {
     struct Case {
         GuaranteedWheelRequest request;
         std::int64_t least;
     };
-    // 5 if 5 over 20: 15,504 sets of five, six on a ticket. 3 if 6 over 12: 924 sets, 662 on a
-    // ticket, and two disjoint tickets do it. 3 if 3 over 12: 220 sets, 20 on a ticket, while
-    // the best wheel has 15.
-    for (const Case& c : std::vector<Case>{{{20, 6, 5, 5}, 2584},
+    // "t if t" by the Schönheim bound: 3 if 3 over 12 is ceil(12/6 ceil(11/5 ceil(10/4))) = 14,
+    // where the counting bound gives 11 and the best wheel has 15; the plane of seven points
+    // meets it. Otherwise by counting: 3 if 6 over 12, 924 sets, 662 on a ticket, and two
+    // disjoint tickets do it.
+    for (const Case& c : std::vector<Case>{{{20, 6, 5, 5}, 2624},
+                                           {{20, 5, 4, 4}, 1028},
+                                           {{12, 6, 3, 3}, 14},
+                                           {{10, 5, 3, 3}, 14},
+                                           {{7, 3, 2, 2}, 7},
                                            {{12, 6, 3, 6}, 2},
-                                           {{12, 6, 3, 3}, 11},
-                                           {{10, 5, 3, 3}, 12},
                                            {{12, 6, 7, 7}, 0}})
         EXPECT_EQ(lottery::LeastTickets(c.request), c.least)
             << c.request.systemCount << " numbers, " << c.request.guaranteed << " if "
