@@ -1,16 +1,10 @@
 #pragma once
 
 #include "platform/documents/Document.h"
+#include "upkeep/LotteryContext.h"
 
 namespace engine {
 class TableEngine;
-}
-namespace lottery {
-struct ChangeNotice;
-struct OpenLottery;
-} // namespace lottery
-namespace upkeep {
-struct LotteryContext;
 }
 
 namespace shell {
@@ -34,7 +28,8 @@ public:
 private:
     void addCommands();
     void addEnablingRules();
-    void runLotteryCommand(void (*command)(upkeep::LotteryContext&));
+    upkeep::LotteryContext lotteryContext() const;
+    void runDrawingCommand(upkeep::DrawingCommand command);
     void closeLottery();
 
     engine::TableEngine& m_engine;

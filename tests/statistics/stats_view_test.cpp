@@ -1,6 +1,7 @@
 #include "model/lottery/ChangeNotice.h"
 #include "model/lottery/DrawingChanges.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/NumberFigures.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/ListBox.h"
 #include "platform/printing/Printing.h"
@@ -87,7 +88,8 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
         lottery::AppendDrawing(m_engine, m_open, drawing);
     ASSERT_TRUE(added);
     lottery::ChangeNotice notice = *added;
-    lottery::Recompute(m_engine, m_open, notice, [&] { view.onUpdate(nullptr, 0, &notice); });
+    lottery::UpdateNumberFigures(m_engine, m_open, notice);
+    view.onUpdate(nullptr, 0, &notice);
     EXPECT_EQ(lines()[5], " 06 was drawn 001 times but not since 001 drawings ");
     EXPECT_EQ(lines()[48], " 49 was drawn 001 times but not since 000 drawings ");
     EXPECT_EQ(view.listBox().curSel(), 0);
@@ -96,7 +98,8 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
     std::optional<lottery::ChangeNotice> removed =
         lottery::RemoveDrawing(m_engine, m_open, drawing);
     ASSERT_TRUE(removed);
-    lottery::Recompute(m_engine, m_open, *removed, [&] { view.onUpdate(nullptr, 0, &*removed); });
+    lottery::UpdateNumberFigures(m_engine, m_open, *removed);
+    view.onUpdate(nullptr, 0, &*removed);
     const lottery::DrawRecord first = [&] {
         lottery::DrawRecord only;
         const auto drawings = testsupport::ConsecutiveDrawings(1);
@@ -107,7 +110,8 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
     }();
     removed = lottery::RemoveDrawing(m_engine, m_open, first);
     ASSERT_TRUE(removed);
-    lottery::Recompute(m_engine, m_open, *removed, [&] { view.onUpdate(nullptr, 0, &*removed); });
+    lottery::UpdateNumberFigures(m_engine, m_open, *removed);
+    view.onUpdate(nullptr, 0, &*removed);
     EXPECT_EQ(lines()[0], " 01 was drawn 000 times but not since 000 drawings ");
     EXPECT_EQ(lines()[48], " 49 was drawn 000 times but not since 000 drawings ");
     EXPECT_TRUE(m_messages.shown().empty());
