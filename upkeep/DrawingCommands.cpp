@@ -1,7 +1,5 @@
 #include "upkeep/DrawingCommands.h"
 
-#include "engine/EngineErrors.h"
-#include "engine/TableEngine.h"
 #include "model/lottery/DrawingChanges.h"
 #include "model/lottery/DrawingChecks.h"
 #include "model/lottery/DrawingDate.h"
@@ -16,8 +14,6 @@
 namespace upkeep {
 
 using namespace lottery;
-
-using engine::EngineCheck;
 
 namespace {
 
@@ -92,27 +88,10 @@ std::optional<ChangeNotice> OnMergeData(const LotteryContext& context) {
 }
 
 std::optional<ChangeNotice> OnFileMaintenance(const LotteryContext& context) {
-    engine::TableEngine& engine = context.engine;
-    OpenLottery& open = context.openLottery;
-    const std::int32_t before = open.drawingCount;
-    CFileMaintDlg dialog(before);
+    CFileMaintDlg dialog(context.openLottery.drawingCount);
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_deleteCount <= 0)
         return std::nullopt;
-
-    // The parameter record first, then the oldest drawing; should that step fail, the
-    // parameter record would be the one removed.
-    EngineCheck(engine.RecFirst(open.tableHandle));
-    if (EngineCheck(engine.RecNext(open.tableHandle)) != engine::status::Ok)
-        return std::nullopt;
-    for (int i = 0; i < dialog.m_deleteCount; ++i) {
-        // A refused delete would be refused again for every drawing after it: one message.
-        if (EngineCheck(engine.RecDelete(open.tableHandle)) != engine::status::Ok)
-            break;
-        open.countRemovedDrawing();
-    }
-    if (open.drawingCount == before)
-        return std::nullopt;
-    return ChangeNotice(Change::OldestRemoved);
+    return RemoveOldestDrawings(context.engine, context.openLottery, dialog.m_deleteCount);
 }
 
 } // namespace upkeep
