@@ -24,10 +24,16 @@ CDKPDoc::~CDKPDoc() {
     closeLottery();
 }
 
-bool CDKPDoc::onOpenDocument(const std::string& path) {
-    // The application has just opened and checked the file (lottery::OpenLotteryFile): the
-    // document takes that lottery over instead of opening the file a second time.
-    m_ownsLottery = m_openLottery.isOpen() && m_openLottery.lotteryPath == path;
+std::unique_ptr<CDKPDoc> CDKPDoc::forLoadedLottery(engine::TableEngine& engine,
+                                                   lottery::OpenLottery& loaded) {
+    auto document = std::make_unique<CDKPDoc>(engine, loaded);
+    document->m_ownsLottery = true;
+    return document;
+}
+
+bool CDKPDoc::onOpenDocument(const std::string&) {
+    // The file was opened and checked once, by the open that loaded the lottery; it is not
+    // opened a second time here.
     return m_ownsLottery;
 }
 
