@@ -76,9 +76,10 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
     statistics::CStats& view = makeView();
     view.listBox().setCurSel(10);
 
-    // The pool's notices leave the lines as they are, yet the first is selected again.
-    lottery::ChangeNotice pool(lottery::Change::Pool);
-    view.onUpdate(nullptr, 0, &pool);
+    // A notice that is not of the drawings leaves the lines as they are, yet the first is
+    // selected again.
+    lottery::ChangeNotice range(lottery::Change::ChartRange);
+    view.onUpdate(nullptr, 0, &range);
     EXPECT_EQ(view.listBox().curSel(), 0);
 
     lottery::DrawRecord drawing;

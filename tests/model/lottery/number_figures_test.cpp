@@ -97,7 +97,8 @@ TEST_F(NumberFiguresTest, AnUpdateCountsWhatTheNoticeSaysAndClearsTheWorkingValu
             row[column] = 77; // working values the statistics dialogs left behind
 
     // A notice of no drawing leaves the figures alone.
-    lottery::UpdateNumberFigures(m_engine, m_open, lottery::ChangeNotice(lottery::Change::Pool));
+    lottery::UpdateNumberFigures(m_engine, m_open,
+                                 lottery::ChangeNotice(lottery::Change::ChartRange));
     EXPECT_EQ(m_open.numberStats[40][0], 77);
 
     lottery::DrawRecord drawing;
