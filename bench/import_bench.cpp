@@ -4,6 +4,7 @@
 #include "model/exchange/DrawingExport.h"
 #include "model/exchange/DrawingImport.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/NumberFigures.h"
 
 #include <filesystem>
 #include <fstream>
@@ -56,8 +57,8 @@ void ImportHistory(benchmark::State& state) {
             lottery::FindLayout(text, open.params(), lottery::LotteryYearForm(engine, open));
         const lottery::ImportReport report =
             lottery::ImportDrawings(engine, open, text, layout, {});
-        lottery::Recompute(engine, open, lottery::ChangeNotice(lottery::Change::DrawingsMerged),
-                           {});
+        lottery::UpdateNumberFigures(engine, open,
+                                     lottery::ChangeNotice(lottery::Change::DrawingsMerged));
         state.SetIterationTime(SecondsSince(start));
         const bool complete = report.imported == historyLines && open.drawingCount == historyLines;
         lottery::CloseLottery(engine, open);

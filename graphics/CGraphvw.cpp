@@ -39,10 +39,7 @@ void CGraphvw::addCommands() {
     onUpdateCommand(ids::ChartCombo, [this](platform::CommandUi& ui) { OnUpdateChartCombo(ui); });
 }
 
-void CGraphvw::onUpdate(platform::View*, long, platform::UpdateHint* hintObject) {
-    const lottery::ChangeNotice* notice = lottery::AsChangeNotice(hintObject);
-    if (notice && notice->change == lottery::Change::Pool)
-        return;
+void CGraphvw::onUpdate(platform::View*, long, platform::UpdateHint*) {
     m_series.reset();
     invalidate();
 }

@@ -1,7 +1,6 @@
 #include "pool/CPool.h"
 
 #include "listings/Pagination.h"
-#include "model/lottery/ChangeNotice.h"
 #include "model/lottery/DrawingDate.h"
 #include "model/lottery/OpenLottery.h"
 #include "model/pool/PoolBook.h"
@@ -9,7 +8,6 @@
 #include "model/pool/PoolTable.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
-#include "platform/documents/Document.h"
 #include "platform/seams/CharacterCount.h"
 #include "pool/CAccountMaintDlg.h"
 #include "pool/CAddTransDlg.h"
@@ -91,14 +89,6 @@ void CPool::RebuildListing() {
     list.setCurSel(0);
 }
 
-void CPool::poolChanged() {
-    RebuildListing();
-    if (platform::Document* owner = document()) {
-        lottery::ChangeNotice notice(lottery::Change::Pool);
-        owner->updateAllViews(this, 0, &notice);
-    }
-}
-
 void CPool::setListMode(std::int16_t mode) {
     m_listMode = mode;
     m_state.listingMode = mode;
@@ -124,7 +114,7 @@ void CPool::OnCreateAccount() {
     CCreateAccountDlg dialog(m_engine, m_state);
     const bool created = dialog.doModal() == platform::Dialog::Ok;
     if (created && m_state.listingMode == listAccounts)
-        poolChanged();
+        RebuildListing();
 }
 
 void CPool::OnDeleteAccount() {
@@ -137,7 +127,7 @@ void CPool::OnDeleteAccount() {
     m_accountName = picker.m_accountName;
     if (poolbooks::DeleteAccount(m_engine, m_state, m_accountName) < 0)
         ShowInputError(notStoredMessage);
-    poolChanged();
+    RebuildListing();
 }
 
 void CPool::OnAddTransaction() {
@@ -147,7 +137,7 @@ void CPool::OnAddTransaction() {
     CAddTransDlg dialog(m_engine, m_state, lottery::TodayDateText());
     dialog.doModal();
     if (dialog.m_date.size() > 2)
-        poolChanged();
+        RebuildListing();
 }
 
 void CPool::OnDeleteTransaction() {
@@ -157,18 +147,14 @@ void CPool::OnDeleteTransaction() {
     dialog.m_selectedLine = m_accountName;
     dialog.doModal();
     if (dialog.m_selectedLine.size() > 2)
-        poolChanged();
+        RebuildListing();
 }
 
 void CPool::OnPoolMaintenance() {
     CAccountMaintDlg dialog(m_engine, m_state, lottery::TodayDateText());
-    const bool deleted = dialog.doModal() == platform::Dialog::Ok;
+    dialog.doModal();
     if (m_state.listingMode == listTransactions)
         RebuildListing();
-    if (deleted && document()) {
-        lottery::ChangeNotice notice(lottery::Change::Pool);
-        document()->updateAllViews(this, 0, &notice);
-    }
 }
 
 void CPool::onBeginPrinting(platform::DrawingContext& context, platform::PrintInfo& info) {

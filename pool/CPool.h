@@ -64,8 +64,6 @@ protected:
 private:
     void addCommands();
     void setListMode(std::int16_t mode);
-    // Rebuilds and tells the document's other views that the pool changed.
-    void poolChanged();
 
     engine::TableEngine& m_engine;
     poolbooks::PoolState& m_state;

@@ -135,10 +135,10 @@ platform::Document* CDKPApp::openDocumentFile(const std::string& path) {
     platform::Document* document = nullptr;
     {
         platform::BusyScope busy(OpeningText(name));
-        // One open checks and loads; the document takes the open lottery over.
+        // One open checks and loads; a new document is handed the loaded lottery.
         opening = lottery::OpenLotteryFile(m_engine, m_openLottery, path);
         if (opening.opened())
-            document = platform::Application::openDocumentFile(name);
+            document = documentOfLoadedLottery(name);
     }
     return takeOver(opening, document);
 }
@@ -176,7 +176,7 @@ void CDKPApp::finishOpening() {
     const lottery::LotteryOpenResult opening = m_opening->result();
     platform::Document* document = nullptr;
     if (opening.opened())
-        document = platform::Application::openDocumentFile(m_openingName);
+        document = documentOfLoadedLottery(m_openingName);
     m_opening.reset();
     m_openingBusy.reset();
     takeOver(opening, document);
@@ -190,6 +190,13 @@ void CDKPApp::abandonOpening() {
     // What the opening had already opened goes with it.
     lottery::CloseLottery(m_engine, m_openLottery);
     m_openingBusy.reset();
+}
+
+platform::Document* CDKPApp::documentOfLoadedLottery(const std::string& name) {
+    if (!m_pDrawsTemplate)
+        return nullptr;
+    return m_pDrawsTemplate->openDocumentFile(name,
+                                              CDKPDoc::forLoadedLottery(m_engine, m_openLottery));
 }
 
 platform::Document* CDKPApp::takeOver(const lottery::LotteryOpenResult& opening,

@@ -70,6 +70,9 @@ private:
     bool lotteryOpenOrOpening() const;
     void continueOpening();
     void finishOpening();
+    // A new document, shown in the Drawings view, handed the lottery just loaded; null when
+    // it could not be shown.
+    platform::Document* documentOfLoadedLottery(const std::string& name);
     // The document that took the opened lottery over; else says why the file did not open.
     platform::Document* takeOver(const lottery::LotteryOpenResult& opening,
                                  platform::Document* document);

@@ -3,12 +3,14 @@
 #include "model/lottery/ChangeNotice.h"
 #include "model/lottery/DrawingDate.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/NumberFigures.h"
 #include "model/lottery/OpenLottery.h"
 #include "resources/Ids.h"
 #include "statistics/StatisticsCommands.h"
 #include "upkeep/DrawingCommands.h"
 #include "upkeep/DrawingFileCommands.h"
-#include "upkeep/LotteryContext.h"
+
+#include <optional>
 
 namespace shell {
 
@@ -22,10 +24,16 @@ CDKPDoc::~CDKPDoc() {
     closeLottery();
 }
 
-bool CDKPDoc::onOpenDocument(const std::string& path) {
-    // The application has just opened and checked the file (lottery::OpenLotteryFile): the
-    // document takes that lottery over instead of opening the file a second time.
-    m_ownsLottery = m_openLottery.isOpen() && m_openLottery.lotteryPath == path;
+std::unique_ptr<CDKPDoc> CDKPDoc::forLoadedLottery(engine::TableEngine& engine,
+                                                   lottery::OpenLottery& loaded) {
+    auto document = std::make_unique<CDKPDoc>(engine, loaded);
+    document->m_ownsLottery = true;
+    return document;
+}
+
+bool CDKPDoc::onOpenDocument(const std::string&) {
+    // The file was opened and checked once, by the open that loaded the lottery; it is not
+    // opened a second time here.
     return m_ownsLottery;
 }
 
@@ -36,11 +44,10 @@ void CDKPDoc::onCloseDocument() {
 }
 
 void CDKPDoc::Recompute(platform::View* sender, const lottery::ChangeNotice& notice) {
-    lottery::Recompute(m_engine, m_openLottery, notice, [this, sender, &notice] {
-        // The update hands the views a hint they could change; the caller's notice stays as it is.
-        lottery::ChangeNotice hint = notice;
-        updateAllViews(sender, 0, &hint);
-    });
+    lottery::UpdateNumberFigures(m_engine, m_openLottery, notice);
+    // The update hands the views a hint they could change; the caller's notice stays as it is.
+    lottery::ChangeNotice hint = notice;
+    updateAllViews(sender, 0, &hint);
 }
 
 void CDKPDoc::closeLottery() {
@@ -50,21 +57,23 @@ void CDKPDoc::closeLottery() {
     lottery::CloseLottery(m_engine, m_openLottery);
 }
 
-void CDKPDoc::runLotteryCommand(void (*command)(upkeep::LotteryContext&)) {
-    upkeep::LotteryContext context{
-        m_engine, m_openLottery, lottery::TodayDateText(),
-        [this](const lottery::ChangeNotice& notice) { Recompute(nullptr, notice); }};
-    command(context);
+upkeep::LotteryContext CDKPDoc::lotteryContext() const {
+    return {m_engine, m_openLottery, lottery::TodayDateText()};
+}
+
+void CDKPDoc::runDrawingCommand(upkeep::DrawingCommand command) {
+    if (const std::optional<lottery::ChangeNotice> notice = command(lotteryContext()))
+        Recompute(nullptr, *notice);
 }
 
 void CDKPDoc::addCommands() {
-    onCommand(ids::AddDrawing, [this] { runLotteryCommand(&upkeep::OnAddDrawing); });
-    onCommand(ids::EditDrawing, [this] { runLotteryCommand(&upkeep::OnEditDrawing); });
-    onCommand(ids::DeleteDrawing, [this] { runLotteryCommand(&upkeep::OnDeleteDrawing); });
-    onCommand(ids::FileMaintenance, [this] { runLotteryCommand(&upkeep::OnFileMaintenance); });
-    onCommand(ids::MergeData, [this] { runLotteryCommand(&upkeep::OnMergeData); });
-    onCommand(ids::ImportDrawings, [this] { runLotteryCommand(&upkeep::OnImportDrawings); });
-    onCommand(ids::ExportDrawings, [this] { runLotteryCommand(&upkeep::OnExportDrawings); });
+    onCommand(ids::AddDrawing, [this] { runDrawingCommand(&upkeep::OnAddDrawing); });
+    onCommand(ids::EditDrawing, [this] { runDrawingCommand(&upkeep::OnEditDrawing); });
+    onCommand(ids::DeleteDrawing, [this] { runDrawingCommand(&upkeep::OnDeleteDrawing); });
+    onCommand(ids::FileMaintenance, [this] { runDrawingCommand(&upkeep::OnFileMaintenance); });
+    onCommand(ids::MergeData, [this] { runDrawingCommand(&upkeep::OnMergeData); });
+    onCommand(ids::ImportDrawings, [this] { runDrawingCommand(&upkeep::OnImportDrawings); });
+    onCommand(ids::ExportDrawings, [this] { upkeep::OnExportDrawings(lotteryContext()); });
     // The comparison and the statistics read the drawings and change nothing.
     onCommand(ids::CompareDrawings, [this] { statistics::OnCompare(m_engine, m_openLottery); });
     onCommand(ids::HotNumbers, [this] { statistics::OnHotNumbers(m_engine, m_openLottery); });

@@ -1,29 +1,32 @@
 #pragma once
 
 #include "platform/documents/Document.h"
+#include "upkeep/LotteryContext.h"
+
+#include <memory>
+#include <string>
 
 namespace engine {
 class TableEngine;
 }
-namespace lottery {
-struct ChangeNotice;
-struct OpenLottery;
-} // namespace lottery
-namespace upkeep {
-struct LotteryContext;
-}
 
 namespace shell {
 
-// The document of the open lottery. All its state is the OpenLottery: it takes over the
-// lottery the application opened for it, keeps the table open for its whole life, closes it
-// when it closes, and carries the lottery's commands and their enabling rules. It never writes
-// on Save: every change is already in the table.
+// The document of the open lottery. All its state is the OpenLottery: it is handed the lottery
+// the application loaded for it, keeps the table open for its whole life, closes it when it
+// closes, and carries the lottery's commands and their enabling rules. It never writes on
+// Save: every change is already in the table.
 class CDKPDoc : public platform::Document {
 public:
+    // A document of the template's own making: it holds no lottery, and does not open.
     CDKPDoc(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
     ~CDKPDoc() override;
 
+    // The document of the lottery an open has just loaded into `loaded`, which it takes over.
+    static std::unique_ptr<CDKPDoc> forLoadedLottery(engine::TableEngine& engine,
+                                                     lottery::OpenLottery& loaded);
+
+    // Only a document that holds its lottery opens.
     bool onOpenDocument(const std::string& path) override;
     void onCloseDocument() override;
 
@@ -34,7 +37,8 @@ public:
 private:
     void addCommands();
     void addEnablingRules();
-    void runLotteryCommand(void (*command)(upkeep::LotteryContext&));
+    upkeep::LotteryContext lotteryContext() const;
+    void runDrawingCommand(upkeep::DrawingCommand command);
     void closeLottery();
 
     engine::TableEngine& m_engine;

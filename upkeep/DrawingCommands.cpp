@@ -1,7 +1,5 @@
 #include "upkeep/DrawingCommands.h"
 
-#include "engine/EngineErrors.h"
-#include "engine/TableEngine.h"
 #include "model/lottery/DrawingChanges.h"
 #include "model/lottery/DrawingChecks.h"
 #include "model/lottery/DrawingDate.h"
@@ -17,22 +15,10 @@ namespace upkeep {
 
 using namespace lottery;
 
-using engine::EngineCheck;
-
 namespace {
 
-void Changed(LotteryContext& context, const ChangeNotice& notice) {
-    if (context.recompute)
-        context.recompute(notice);
-}
-
-void ChangedIfStored(LotteryContext& context, const std::optional<ChangeNotice>& notice) {
-    if (notice)
-        Changed(context, *notice);
-}
-
 // Runs the Add dialog on `entry`; true on OK, with the drawing as it is to be stored.
-bool EnterDrawing(LotteryContext& context, const DrawingEntry& entry, DrawRecord& drawing) {
+bool EnterDrawing(const LotteryContext& context, const DrawingEntry& entry, DrawRecord& drawing) {
     const OpenLottery& open = context.openLottery;
     CAddDrawingDlg dialog(context.engine, open, entry);
     if (dialog.doModal() != platform::Dialog::Ok)
@@ -43,7 +29,8 @@ bool EnterDrawing(LotteryContext& context, const DrawingEntry& entry, DrawRecord
 }
 
 // The drawing of the date typed, read from the table.
-bool DrawingOfDate(LotteryContext& context, const std::string& dateText, DrawRecord& drawing) {
+bool DrawingOfDate(const LotteryContext& context, const std::string& dateText,
+                   DrawRecord& drawing) {
     engine::EngineDate date = 0;
     return ParseDrawingDate(dateText, date) &&
            FindDrawing(context.engine, context.openLottery, date, drawing);
@@ -51,76 +38,60 @@ bool DrawingOfDate(LotteryContext& context, const std::string& dateText, DrawRec
 
 } // namespace
 
-void OnAddDrawing(LotteryContext& context) {
+std::optional<ChangeNotice> OnAddDrawing(const LotteryContext& context) {
     OpenLottery& open = context.openLottery;
     if (open.drawingCount >= maxDrawings) {
         platform::MessageBox(lotteryFullMessage, platform::MessageIcon::Stop);
-        return;
+        return std::nullopt;
     }
     DrawRecord drawing;
     if (!EnterDrawing(context, {DrawingEntry::Mode::Add, context.today, {}}, drawing))
-        return;
-    ChangedIfStored(context, AppendDrawing(context.engine, open, drawing));
+        return std::nullopt;
+    return AppendDrawing(context.engine, open, drawing);
 }
 
-void OnEditDrawing(LotteryContext& context) {
+std::optional<ChangeNotice> OnEditDrawing(const LotteryContext& context) {
     CEditDrawingDlg dialog(context.engine, context.openLottery);
     dialog.m_date = context.today;
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_date.empty())
-        return;
+        return std::nullopt;
 
     DrawRecord previous;
     if (!DrawingOfDate(context, dialog.m_date, previous))
-        return;
+        return std::nullopt;
     DrawRecord drawing;
     if (!EnterDrawing(context, {DrawingEntry::Mode::Edit, dialog.m_date, previous.numbers},
                       drawing))
-        return;
-    ChangedIfStored(context,
-                    ReplaceDrawing(context.engine, context.openLottery, previous, drawing));
+        return std::nullopt;
+    return ReplaceDrawing(context.engine, context.openLottery, previous, drawing);
 }
 
-void OnDeleteDrawing(LotteryContext& context) {
+std::optional<ChangeNotice> OnDeleteDrawing(const LotteryContext& context) {
     CDeleteDrawingDlg dialog(context.engine, context.openLottery);
     dialog.m_date = context.today;
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_date.empty())
-        return;
+        return std::nullopt;
 
     DrawRecord drawing;
     if (!DrawingOfDate(context, dialog.m_date, drawing))
-        return;
-    ChangedIfStored(context, RemoveDrawing(context.engine, context.openLottery, drawing));
+        return std::nullopt;
+    return RemoveDrawing(context.engine, context.openLottery, drawing);
 }
 
-void OnMergeData(LotteryContext& context) {
+std::optional<ChangeNotice> OnMergeData(const LotteryContext& context) {
     const std::int32_t before = context.openLottery.drawingCount;
     CMergeDlg dialog(context.engine, context.openLottery);
     dialog.doModal();
-    if (context.openLottery.drawingCount != before)
-        Changed(context, ChangeNotice(Change::DrawingsMerged));
+    if (context.openLottery.drawingCount == before)
+        return std::nullopt;
+    return ChangeNotice(Change::DrawingsMerged);
 }
 
-void OnFileMaintenance(LotteryContext& context) {
-    engine::TableEngine& engine = context.engine;
-    OpenLottery& open = context.openLottery;
-    const std::int32_t before = open.drawingCount;
-    CFileMaintDlg dialog(before);
+std::optional<ChangeNotice> OnFileMaintenance(const LotteryContext& context) {
+    CFileMaintDlg dialog(context.openLottery.drawingCount);
     if (dialog.doModal() != platform::Dialog::Ok || dialog.m_deleteCount <= 0)
-        return;
-
-    // The parameter record first, then the oldest drawing; should that step fail, the
-    // parameter record would be the one removed.
-    EngineCheck(engine.RecFirst(open.tableHandle));
-    if (EngineCheck(engine.RecNext(open.tableHandle)) != engine::status::Ok)
-        return;
-    for (int i = 0; i < dialog.m_deleteCount; ++i) {
-        // A refused delete would be refused again for every drawing after it: one message.
-        if (EngineCheck(engine.RecDelete(open.tableHandle)) != engine::status::Ok)
-            break;
-        open.countRemovedDrawing();
-    }
-    if (open.drawingCount != before)
-        Changed(context, ChangeNotice(Change::OldestRemoved));
+        return std::nullopt;
+    return RemoveOldestDrawings(context.engine, context.openLottery, dialog.m_deleteCount);
 }
 
 } // namespace upkeep

@@ -4,20 +4,20 @@
 
 namespace upkeep {
 
-// The document's commands that change drawings. Each runs its dialog through the installed
-// modal runner, writes through the shared record buffer, adjusts drawingCount and lastDrawing,
-// and ends with context.recompute(notice of what it did) when the table changed.
+// The document's commands that change drawings (DrawingCommand). Each runs its dialog through
+// the installed modal runner, writes through the shared record buffer, adjusts drawingCount and
+// lastDrawing, and returns the notice of what it did when the table changed.
 
 // Add new drawing (32768).
-void OnAddDrawing(LotteryContext& context);
+std::optional<lottery::ChangeNotice> OnAddDrawing(const LotteryContext& context);
 // Edit drawing (32769): asks for a date on file, then runs the Add dialog on that drawing.
-void OnEditDrawing(LotteryContext& context);
+std::optional<lottery::ChangeNotice> OnEditDrawing(const LotteryContext& context);
 // Delete drawing (32776), without a confirmation question.
-void OnDeleteDrawing(LotteryContext& context);
+std::optional<lottery::ChangeNotice> OnDeleteDrawing(const LotteryContext& context);
 // Merge data from disk (32791): copies the drawings of another file of the same lottery.
-void OnMergeData(LotteryContext& context);
+std::optional<lottery::ChangeNotice> OnMergeData(const LotteryContext& context);
 // File Maintenance (32774): removes the oldest drawings, leaving at least two.
-void OnFileMaintenance(LotteryContext& context);
+std::optional<lottery::ChangeNotice> OnFileMaintenance(const LotteryContext& context);
 
 // Shown (stop icon) when a drawing would go past maxDrawings.
 inline constexpr const char* lotteryFullMessage =

@@ -32,7 +32,7 @@ void ShowSummary(const ImportReport& report, const std::string& path,
 
 } // namespace
 
-void OnImportDrawings(LotteryContext& context) {
+std::optional<ChangeNotice> OnImportDrawings(const LotteryContext& context) {
     OpenLottery& open = context.openLottery;
     platform::OpenFileRequest request;
     request.title = "Import Drawings";
@@ -40,16 +40,16 @@ void OnImportDrawings(LotteryContext& context) {
     request.startFolder = LotteryFolder(open);
     const std::optional<std::string> path = platform::ChooseOpenFile(request);
     if (!path)
-        return;
+        return std::nullopt;
     TextFile text;
     const TextRead read = ReadTextFile(*path, text);
     if (read != TextRead::Read) {
         platform::MessageBox(TextReadMessage(read, *path), platform::MessageIcon::Stop);
-        return;
+        return std::nullopt;
     }
     CImportDlg dialog(context.engine, open, text, *path);
     if (dialog.doModal() != platform::Dialog::Ok)
-        return;
+        return std::nullopt;
 
     ImportReport report;
     {
@@ -58,14 +58,15 @@ void OnImportDrawings(LotteryContext& context) {
             context.engine, open, text, dialog.m_layout,
             [&progress](std::size_t done, std::size_t) { return progress.advance(done); });
     }
-    if (report.imported > 0 && context.recompute)
-        context.recompute(ChangeNotice(Change::DrawingsMerged));
     // A cancel needs no word; a failure to store was shown by the engine's message.
     if (report.status == ImportStatus::Imported)
         ShowSummary(report, *path, open);
+    if (report.imported == 0)
+        return std::nullopt;
+    return ChangeNotice(Change::DrawingsMerged);
 }
 
-void OnExportDrawings(LotteryContext& context) {
+void OnExportDrawings(const LotteryContext& context) {
     const OpenLottery& open = context.openLottery;
     const std::filesystem::path lotteryFile(open.lotteryPath);
     platform::SaveFileRequest request;

@@ -3,7 +3,7 @@
 #include "model/lottery/ChangeNotice.h"
 #include "model/lottery/OpenLottery.h"
 
-#include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -18,8 +18,10 @@ struct LotteryContext {
     lottery::OpenLottery& openLottery;
     // Default text of the date fields, "MM/DD/YY".
     std::string today;
-    // The document's Recompute with no sender, told what the command changed.
-    std::function<void(const lottery::ChangeNotice&)> recompute;
 };
+
+// A command that changes drawings: the notice of what it changed, for the document's
+// Recompute; none when the table did not change.
+using DrawingCommand = std::optional<lottery::ChangeNotice> (*)(const LotteryContext& context);
 
 } // namespace upkeep

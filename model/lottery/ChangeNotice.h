@@ -16,7 +16,6 @@ enum class Change {
     DrawingsMerged, // drawings of another file stored: views rebuild
     OldestRemoved,  // the oldest drawings removed: views rebuild
     ChartRange,     // the charts' range of drawings; the drawings are as they were
-    Pool,           // the pool's accounts and transactions; the drawings are as they were
 };
 
 struct ChangeNotice : platform::UpdateHint {
@@ -38,7 +37,7 @@ struct ChangeNotice : platform::UpdateHint {
     std::int32_t position = 0;
     std::int32_t previousPosition = 0;
 
-    bool drawingsChanged() const { return change != Change::ChartRange && change != Change::Pool; }
+    bool drawingsChanged() const { return change != Change::ChartRange; }
     // Added, edited or deleted: a view can change the one line it concerns.
     bool oneDrawing() const {
         return change == Change::DrawingAdded || change == Change::DrawingEdited ||

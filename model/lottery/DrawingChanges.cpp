@@ -88,4 +88,23 @@ std::optional<ChangeNotice> RemoveDrawing(engine::TableEngine& engine, OpenLotte
     return ChangeNotice::Deleted(drawing, position);
 }
 
+std::optional<ChangeNotice> RemoveOldestDrawings(engine::TableEngine& engine,
+                                                 OpenLottery& openLottery, std::int32_t count) {
+    const std::int32_t before = openLottery.drawingCount;
+    // The parameter record first, then the oldest drawing; should that step fail, the
+    // parameter record would be the one removed.
+    EngineCheck(engine.RecFirst(openLottery.tableHandle));
+    if (EngineCheck(engine.RecNext(openLottery.tableHandle)) != engine::status::Ok)
+        return std::nullopt;
+    for (std::int32_t i = 0; i < count; ++i) {
+        // A refused delete would be refused again for every drawing after it: one message.
+        if (EngineCheck(engine.RecDelete(openLottery.tableHandle)) != engine::status::Ok)
+            break;
+        openLottery.countRemovedDrawing();
+    }
+    if (openLottery.drawingCount == before)
+        return std::nullopt;
+    return ChangeNotice(Change::OldestRemoved);
+}
+
 } // namespace lottery

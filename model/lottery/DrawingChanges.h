@@ -33,5 +33,9 @@ std::optional<ChangeNotice> ReplaceDrawing(engine::TableEngine& engine, OpenLott
                                            const DrawRecord& previous, const DrawRecord& drawing);
 std::optional<ChangeNotice> RemoveDrawing(engine::TableEngine& engine, OpenLottery& openLottery,
                                           const DrawRecord& drawing);
+// The `count` oldest drawings removed (File Maintenance); a table that refuses stops it with one
+// message, keeping what went before.
+std::optional<ChangeNotice> RemoveOldestDrawings(engine::TableEngine& engine,
+                                                 OpenLottery& openLottery, std::int32_t count);
 
 } // namespace lottery

@@ -17,13 +17,6 @@ LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& open
     return opening.result();
 }
 
-void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,
-               const std::function<void()>& updateViews) {
-    UpdateNumberFigures(engine, openLottery, notice);
-    if (updateViews)
-        updateViews();
-}
-
 void CloseLottery(engine::TableEngine& engine, OpenLottery& openLottery) {
     if (openLottery.isOpen()) {
         EngineCheck(engine.RecBufClose(openLottery.recordHandle));

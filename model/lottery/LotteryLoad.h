@@ -1,10 +1,8 @@
 #pragma once
 
-#include "model/lottery/ChangeNotice.h"
-#include "model/lottery/NumberFigures.h"
+#include "model/lottery/LotteryFile.h"
 #include "model/lottery/OpenLottery.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -22,13 +20,6 @@ namespace lottery {
 // (EngineCheck).
 LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
                                   const std::string& path);
-
-// The lottery side of the document's Recompute: brings the per-number figures up to date with
-// what `notice` says changed (by the numbers of the one drawing added, edited or deleted; by a
-// rebuild after a merge or a removal of the oldest; not at all when no drawing changed), then
-// calls updateViews, the document's update of all its views with that notice.
-void Recompute(engine::TableEngine& engine, OpenLottery& openLottery, const ChangeNotice& notice,
-               const std::function<void()>& updateViews);
 
 // Closes the table (status to EngineCheck) and resets openLottery to no lottery open.
 void CloseLottery(engine::TableEngine& engine, OpenLottery& openLottery);

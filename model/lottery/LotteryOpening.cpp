@@ -3,6 +3,7 @@
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/NumberFigures.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -214,7 +214,6 @@ void UpdateNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery,
         BuildNumberFigures(engine, openLottery);
         break;
     case Change::ChartRange:
-    case Change::Pool:
         break;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -41,7 +42,11 @@ bool DocTemplate::matchesFile(const std::string& path) const {
 }
 
 Document* DocTemplate::openDocumentFile(const std::string& path) {
-    m_documents.push_back(m_documentFactory());
+    return openDocumentFile(path, m_documentFactory());
+}
+
+Document* DocTemplate::openDocumentFile(const std::string& path, std::unique_ptr<Document> made) {
+    m_documents.push_back(std::move(made));
     Document* document = m_documents.back().get();
     document->m_template = this;
     if (!document->onOpenDocument(path)) {

@@ -46,6 +46,8 @@ public:
     // Creates a document, loads it with onOpenDocument and shows it in a new frame; null (and
     // nothing left behind) when loading or the frame fails.
     Document* openDocumentFile(const std::string& path);
+    // The same with a document its caller made, which may come holding what it shows.
+    Document* openDocumentFile(const std::string& path, std::unique_ptr<Document> document);
     // A new child frame holding a new view of the document, in the main frame's window area;
     // null when the template has no view factory.
     ChildFrame* createNewFrame(Document& document);

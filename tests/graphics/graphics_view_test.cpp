@@ -154,10 +154,8 @@ TEST_F(GraphicsView, TheComboBoxChoosesByItemDataAndFollowsTheView) {
     m_combo.widget()->setParent(nullptr);
 }
 
-TEST_F(GraphicsView, UpdatesReleaseTheSeriesUnlessOnlyThePoolChanged) {
+TEST_F(GraphicsView, UpdatesReleaseTheSeries) {
     paint();
-    lottery::ChangeNotice pool(lottery::Change::Pool);
-    m_view->onUpdate(nullptr, 0, &pool);
     EXPECT_TRUE(m_view->series());
     lottery::ChangeNotice merged(lottery::Change::DrawingsMerged);
     m_view->onUpdate(nullptr, 0, &merged);

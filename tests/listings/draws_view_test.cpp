@@ -162,9 +162,9 @@ TEST_F(DrawsView, RebuildsOnlyWhenTheNoticeSaysTheDrawingsChanged) {
     listings::CDraws& view = open(lottery);
     store(Drawing(6, 1, 2026, 12));
 
-    lottery::ChangeNotice pool(lottery::Change::Pool);
+    lottery::ChangeNotice range(lottery::Change::ChartRange);
     view.onUpdate(nullptr, 0, nullptr);
-    view.onUpdate(nullptr, 0, &pool);
+    view.onUpdate(nullptr, 0, &range);
     EXPECT_EQ(view.listBox().count(), 3);
 
     lottery::ChangeNotice merged(lottery::Change::DrawingsMerged);
@@ -249,7 +249,6 @@ TEST_F(DrawsView, ChangesOnlyTheLinesANoticeConcerns) {
          },
          {"reset"}},
         {"ChartRange", [] { return ChangeNotice(Change::ChartRange); }, {}},
-        {"Pool", [] { return ChangeNotice(Change::Pool); }, {}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

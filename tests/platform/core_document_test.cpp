@@ -83,6 +83,24 @@ TEST_F(CoreDocument, TemplateWithoutViewCannotCreateFrames) {
     EXPECT_EQ(document->views().size(), 1u);
 }
 
+// A caller that has loaded the file hands its document over; the template's factory is not asked.
+TEST_F(CoreDocument, ADocumentHandedToTheTemplateIsTheOneShown) {
+    struct Refusing : coretest::TestDocument {
+        bool onOpenDocument(const std::string&) override { return false; }
+    };
+    const std::string path = folder() + "/one.tst";
+    EXPECT_EQ(first->openDocumentFile(path, std::make_unique<Refusing>()), nullptr);
+    EXPECT_TRUE(first->documents().empty());
+    EXPECT_TRUE(mainFrame->childFrames().empty());
+
+    auto made = std::make_unique<coretest::TestDocument>();
+    platform::Document* handed = made.get();
+    EXPECT_EQ(first->openDocumentFile(path, std::move(made)), handed);
+    ASSERT_EQ(first->documents().size(), 1u);
+    EXPECT_EQ(mainFrame->activeDocument(), handed);
+    EXPECT_EQ(handed->pathName(), path);
+}
+
 TEST(CoreDocString, DrawingsTemplateStrings) {
     using platform::DocTemplate;
     const DocTemplate drawings(3,

@@ -1,6 +1,7 @@
 #include "model/lottery/ChangeNotice.h"
 #include "model/lottery/DrawingChanges.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/NumberFigures.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/ListBox.h"
 #include "platform/printing/Printing.h"
@@ -75,9 +76,10 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
     statistics::CStats& view = makeView();
     view.listBox().setCurSel(10);
 
-    // The pool's notices leave the lines as they are, yet the first is selected again.
-    lottery::ChangeNotice pool(lottery::Change::Pool);
-    view.onUpdate(nullptr, 0, &pool);
+    // A notice that is not of the drawings leaves the lines as they are, yet the first is
+    // selected again.
+    lottery::ChangeNotice range(lottery::Change::ChartRange);
+    view.onUpdate(nullptr, 0, &range);
     EXPECT_EQ(view.listBox().curSel(), 0);
 
     lottery::DrawRecord drawing;
@@ -87,7 +89,8 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
         lottery::AppendDrawing(m_engine, m_open, drawing);
     ASSERT_TRUE(added);
     lottery::ChangeNotice notice = *added;
-    lottery::Recompute(m_engine, m_open, notice, [&] { view.onUpdate(nullptr, 0, &notice); });
+    lottery::UpdateNumberFigures(m_engine, m_open, notice);
+    view.onUpdate(nullptr, 0, &notice);
     EXPECT_EQ(lines()[5], " 06 was drawn 001 times but not since 001 drawings ");
     EXPECT_EQ(lines()[48], " 49 was drawn 001 times but not since 000 drawings ");
     EXPECT_EQ(view.listBox().curSel(), 0);
@@ -96,7 +99,8 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
     std::optional<lottery::ChangeNotice> removed =
         lottery::RemoveDrawing(m_engine, m_open, drawing);
     ASSERT_TRUE(removed);
-    lottery::Recompute(m_engine, m_open, *removed, [&] { view.onUpdate(nullptr, 0, &*removed); });
+    lottery::UpdateNumberFigures(m_engine, m_open, *removed);
+    view.onUpdate(nullptr, 0, &*removed);
     const lottery::DrawRecord first = [&] {
         lottery::DrawRecord only;
         const auto drawings = testsupport::ConsecutiveDrawings(1);
@@ -107,7 +111,8 @@ TEST_F(StatsViewTest, RebuildsAfterEveryChangeOfTheDrawingsAndSelectsTheFirstLin
     }();
     removed = lottery::RemoveDrawing(m_engine, m_open, first);
     ASSERT_TRUE(removed);
-    lottery::Recompute(m_engine, m_open, *removed, [&] { view.onUpdate(nullptr, 0, &*removed); });
+    lottery::UpdateNumberFigures(m_engine, m_open, *removed);
+    view.onUpdate(nullptr, 0, &*removed);
     EXPECT_EQ(lines()[0], " 01 was drawn 000 times but not since 000 drawings ");
     EXPECT_EQ(lines()[48], " 49 was drawn 000 times but not since 000 drawings ");
     EXPECT_TRUE(m_messages.shown().empty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/NumberFigures.h"
 #include "tests/model/EngineFixture.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/LotteryBuilder.h"
@@ -9,13 +10,15 @@
 #include "upkeep/LotteryContext.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace lotterytest {
 
-// An open lottery with the context its commands run in. Recompute keeps the notices, brings
-// the figures up to date as the document's does, and checks them against a full recount.
+// An open lottery with the context its commands run in. A command runs as the document runs
+// it: the notice it returns is kept and brings the figures up to date, as the document's
+// Recompute does, and a full recount checks them.
 class CommandFixture : public EngineFixture {
 protected:
     void TearDown() override {
@@ -26,6 +29,20 @@ protected:
     void open(const std::string& path) {
         ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, path).opened());
         m_path = path;
+    }
+
+    void run(upkeep::DrawingCommand command) {
+        const std::optional<lottery::ChangeNotice> notice = command(m_context);
+        if (!notice)
+            return;
+        ++m_recomputes;
+        m_notices.push_back(*notice);
+        if (!m_recountFigures)
+            return;
+        lottery::UpdateNumberFigures(m_engine, m_open, *notice);
+        lottery::OpenLottery recount = m_open;
+        lottery::BuildNumberFigures(m_engine, recount);
+        EXPECT_EQ(m_open.numberStats, recount.numberStats);
     }
 
     std::vector<testsupport::TestDrawing> drawingsOnFile() {
@@ -45,15 +62,9 @@ protected:
     std::string m_path;
     int m_recomputes = 0;
     std::vector<lottery::ChangeNotice> m_notices;
-    upkeep::LotteryContext m_context{m_engine, m_open, "12/22/26",
-                                     [this](const lottery::ChangeNotice& notice) {
-                                         ++m_recomputes;
-                                         m_notices.push_back(notice);
-                                         lottery::Recompute(m_engine, m_open, notice, {});
-                                         lottery::OpenLottery recount = m_open;
-                                         lottery::BuildNumberFigures(m_engine, recount);
-                                         EXPECT_EQ(m_open.numberStats, recount.numberStats);
-                                     }};
+    // Off where the figures cannot be counted over the drawings the lottery claims.
+    bool m_recountFigures = true;
+    upkeep::LotteryContext m_context{m_engine, m_open, "12/22/26"};
 };
 
 } // namespace lotterytest

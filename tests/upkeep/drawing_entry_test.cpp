@@ -87,7 +87,7 @@ TEST_F(DrawingEntryTest, ChecksRunInOrderAndTheFirstFailureKeepsTheDialogOpen) {
         bool stayedOpen = false;
         queueTyping([&](DialogDriver& dialog) { typeDrawing(dialog, date, c.typed); }, stayedOpen);
         const auto before = drawingsOnFile();
-        upkeep::OnAddDrawing(m_context);
+        run(upkeep::OnAddDrawing);
 
         if (c.message) {
             EXPECT_TRUE(stayedOpen);
@@ -126,7 +126,7 @@ TEST_F(DrawingEntryTest, EitherAnswerToAnInputErrorReturnsToTheDialog) {
         EXPECT_EQ(dialog.text(ids::DrawingNumber1 + 3), "3");
         typeDrawing(dialog, "2/1/26", {"40", "3", "17", "8", "9", "22"});
     });
-    upkeep::OnAddDrawing(m_context);
+    run(upkeep::OnAddDrawing);
     EXPECT_EQ(m_open.drawingCount, 3);
 }
 
@@ -143,7 +143,7 @@ TEST_F(DrawingEntryTest, RepeatsLotteryStoresAsTypedAndOnlyItsNumbersAreOpen) {
         }
         typeDrawing(dialog, "12/22/26", {"9", "4", "9"});
     });
-    upkeep::OnAddDrawing(m_context);
+    run(upkeep::OnAddDrawing);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{12, 22, 26, {9, 4, 9, 0, 0, 0, 0}}}));
     EXPECT_EQ(m_open.timesDrawn(9), 2);
@@ -157,7 +157,7 @@ TEST_F(DrawingEntryTest, AddRefusesADateOnFileAndEditMayKeepItsDate) {
             typeDrawing(dialog, "01/07/26", {"1", "2", "3", "4", "5", "6"});
         },
         stayedOpen);
-    upkeep::OnAddDrawing(m_context);
+    run(upkeep::OnAddDrawing);
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{onFileMessage});
     EXPECT_EQ(m_recomputes, 0);
@@ -171,7 +171,7 @@ TEST_F(DrawingEntryTest, AddRefusesADateOnFileAndEditMayKeepItsDate) {
         EXPECT_EQ(dialog.text(ids::DrawingNumber1 + 5), "12");
         typeDrawing(dialog, "1/7/26", {"49", "48", "47", "46", "45", "44"});
     });
-    upkeep::OnEditDrawing(m_context);
+    run(upkeep::OnEditDrawing);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 26, {1, 2, 3, 4, 5, 6}},
                                                           {1, 7, 26, {44, 45, 46, 47, 48, 49}}}));
@@ -193,7 +193,7 @@ TEST_F(DrawingEntryTest, EditToANewDateMovesTheDrawingIntoDateOrder) {
     m_dialogs.queue([](DialogDriver& dialog) {
         typeDrawing(dialog, "1/9/26", {"1", "2", "3", "4", "5", "6"});
     });
-    upkeep::OnEditDrawing(m_context);
+    run(upkeep::OnEditDrawing);
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 7, 26, {7, 8, 9, 10, 11, 12}},
                                                           {1, 9, 26, {1, 2, 3, 4, 5, 6}}}));
     ASSERT_EQ(m_notices.size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(DrawingEntryTest, EditToADateOnFileIsAKeyViolationAndChangesNothing) {
     m_dialogs.queue([](DialogDriver& dialog) {
         typeDrawing(dialog, "1/7/26", {"1", "2", "3", "4", "5", "6"});
     });
-    upkeep::OnEditDrawing(m_context);
+    run(upkeep::OnEditDrawing);
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{" Drawkeep: Key violation"});
     EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
     EXPECT_EQ(drawingsOnFile(), before);
@@ -229,7 +229,7 @@ TEST_F(DrawingEntryTest, EditKeepsWhatFieldsBeyondTheNumbersDrawnHold) {
         typeDrawing(dialog, "5/1/26", {"9", "2", "3"});
         EXPECT_FALSE(dialog.isOpen());
     });
-    upkeep::OnEditDrawing(m_context);
+    run(upkeep::OnEditDrawing);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{5, 1, 26, {2, 3, 9, 150, -7, 0, 0}}}));
 }
@@ -244,7 +244,7 @@ TEST_F(DrawingEntryTest, EditAndDeleteKeepTheirDialogOpenForADateNotOnFile) {
                 type(dialog, {{ids::LookupDate, "1/5/26"}});
             },
             stayedOpen);
-        command(m_context);
+        run(command);
         EXPECT_TRUE(stayedOpen);
         ASSERT_EQ(m_messages.texts(), std::vector<std::string>{notOnFileMessage});
         EXPECT_EQ(m_messages.shown()[0].buttons, MessageButtons::OkCancel);
@@ -256,7 +256,7 @@ TEST_F(DrawingEntryTest, EditAndDeleteKeepTheirDialogOpenForADateNotOnFile) {
 TEST_F(DrawingEntryTest, ADateThatDoesNotReadIsRefusedByAllThreeDialogs) {
     openSixOfFortyNine();
     struct Case {
-        void (*command)(upkeep::LotteryContext&);
+        upkeep::DrawingCommand command;
         int dateControl;
         const char* typed;
     };
@@ -279,7 +279,7 @@ TEST_F(DrawingEntryTest, ADateThatDoesNotReadIsRefusedByAllThreeDialogs) {
                     type(dialog, {{c.dateControl, c.typed}});
             },
             stayedOpen);
-        c.command(m_context);
+        run(c.command);
         EXPECT_TRUE(stayedOpen);
         ASSERT_EQ(m_messages.texts(), std::vector<std::string>{lottery::badDateMessage});
         EXPECT_EQ(m_messages.shown()[0].buttons, MessageButtons::OkCancel);
@@ -295,7 +295,7 @@ TEST_F(DrawingEntryTest, DeleteRemovesTheDrawingOfThatDate) {
         EXPECT_EQ(dialog.text(ids::LookupDate), "12/22/26");
         type(dialog, {{ids::LookupDate, "1/3/26"}});
     });
-    upkeep::OnDeleteDrawing(m_context);
+    run(upkeep::OnDeleteDrawing);
     EXPECT_TRUE(m_messages.shown().empty());
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 7, 26, {7, 8, 9, 10, 11, 12}}}));
     EXPECT_EQ(m_open.drawingCount, 1);
@@ -311,7 +311,7 @@ TEST_F(DrawingEntryTest, CancelChangesNothing) {
     openSixOfFortyNine();
     for (auto command : {upkeep::OnAddDrawing, upkeep::OnEditDrawing, upkeep::OnDeleteDrawing}) {
         m_dialogs.queue([](DialogDriver& dialog) { dialog.press(ids::Cancel); });
-        command(m_context);
+        run(command);
     }
     EXPECT_EQ(drawingsOnFile().size(), 2u);
     EXPECT_EQ(m_recomputes, 0);
@@ -335,7 +335,7 @@ TEST_F(DrawingEntryTest, AddToAReadOnlyLotteryShowsTheEngineMessageAndLeavesTheF
     m_dialogs.queue([](DialogDriver& dialog) {
         typeDrawing(dialog, "2/1/26", {"1", "2", "3", "4", "5", "9"});
     });
-    upkeep::OnAddDrawing(m_context);
+    run(upkeep::OnAddDrawing);
     ASSERT_EQ(m_messages.shown().size(), 1u);
     EXPECT_EQ(m_messages.shown()[0].text.rfind(" Drawkeep: ", 0), 0u) << m_messages.shown()[0].text;
     EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
@@ -347,7 +347,7 @@ TEST_F(DrawingEntryTest, AddToAReadOnlyLotteryShowsTheEngineMessageAndLeavesTheF
 TEST_F(DrawingEntryTest, AddingPastTheMostDrawingsIsRefusedBeforeTheDialog) {
     openSixOfFortyNine();
     m_open.drawingCount = lottery::maxDrawings;
-    upkeep::OnAddDrawing(m_context);
+    run(upkeep::OnAddDrawing);
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{upkeep::lotteryFullMessage});
     EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
     EXPECT_EQ(drawingsOnFile().size(), 2u);

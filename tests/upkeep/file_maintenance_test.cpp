@@ -50,7 +50,7 @@ TEST_F(FileMaintenanceTest, AtLeastTwoDrawingsAlwaysRemain) {
             if (stayedOpen)
                 dialog.press(ids::Cancel);
         });
-        upkeep::OnFileMaintenance(m_context);
+        run(upkeep::OnFileMaintenance);
         EXPECT_EQ(stayedOpen, !c.accepted);
         EXPECT_EQ(m_messages.texts(), c.accepted ? std::vector<std::string>{}
                                                  : std::vector<std::string>{tooManyMessage});
@@ -66,7 +66,7 @@ TEST_F(FileMaintenanceTest, RemovesTheOldestAndKeepsTheNewest) {
     const auto before = drawingsOnFile();
     const int lastBefore = m_open.lastDrawing;
     m_dialogs.queue([](DialogDriver& dialog) { type(dialog, {{ids::DeleteCount, "5"}}); });
-    upkeep::OnFileMaintenance(m_context);
+    run(upkeep::OnFileMaintenance);
     EXPECT_EQ(drawingsOnFile(), std::vector(before.begin() + 5, before.end()));
     EXPECT_EQ(m_open.drawingCount, 25);
     EXPECT_EQ(m_open.lastDrawing, lastBefore - 5);
@@ -87,7 +87,7 @@ TEST_F(FileMaintenanceTest, TheCountOnFileIsShownNotAsked) {
         EXPECT_TRUE(dialog.isOpen());
         dialog.press(ids::Cancel);
     });
-    upkeep::OnFileMaintenance(m_context);
+    run(upkeep::OnFileMaintenance);
     EXPECT_EQ(m_open.drawingCount, 10);
 }
 

@@ -121,7 +121,7 @@ TEST_F(ImportExportTest, ImportShowsTheFileAsUnderstoodStoresAndListsTheRefusedL
         dialog.press(ids::SaveRefusedLines);
         dialog.press(ids::Ok);
     });
-    upkeep::OnImportDrawings(m_context);
+    run(upkeep::OnImportDrawings);
 
     EXPECT_EQ(FileText(saved),
               "Line\tReason\tText\n"
@@ -148,7 +148,7 @@ TEST_F(ImportExportTest, TheRefusedLinesAreNeverSavedOverTheLottery) {
         dialog.press(ids::Ok);
     });
     const std::string lotteryBefore = FileText(m_open.lotteryPath);
-    upkeep::OnImportDrawings(m_context);
+    run(upkeep::OnImportDrawings);
 
     EXPECT_EQ(m_messages.texts(),
               std::vector<std::string>{"PICK6.db is the lottery itself: it is not written over."});
@@ -165,7 +165,7 @@ TEST_F(ImportExportTest, AnImportThatRefusesNothingEndsWithItsSummary) {
         EXPECT_EQ(dialog.text(ids::ImportDateNote), "");
         dialog.press(ids::Ok);
     });
-    upkeep::OnImportDrawings(m_context);
+    run(upkeep::OnImportDrawings);
     EXPECT_EQ(m_messages.texts(),
               std::vector<std::string>{"1 drawing imported, 1 already on file, 0 lines refused."});
     EXPECT_EQ(m_open.drawingCount, 2);
@@ -185,7 +185,7 @@ TEST_F(ImportExportTest, TheDialogAsksForAColumnOfItsOwnForEveryNumber) {
         EXPECT_TRUE(dialog.isOpen());
         dialog.press(ids::Cancel);
     });
-    upkeep::OnImportDrawings(m_context);
+    run(upkeep::OnImportDrawings);
     ASSERT_EQ(m_messages.shown().size(), 2u);
     EXPECT_EQ(m_messages.shown()[0].text, m_messages.shown()[1].text);
     EXPECT_EQ(m_open.drawingCount, 1);
@@ -200,7 +200,7 @@ TEST_F(ImportExportTest, CancelDuringTheImportStoresNothing) {
     m_chooser.setAnswer(m_dir.file("long.csv"));
     m_dialogs.queue([](DialogDriver& dialog) { dialog.press(ids::Ok); });
     CancellingProgress progress(200);
-    upkeep::OnImportDrawings(m_context);
+    run(upkeep::OnImportDrawings);
     EXPECT_EQ(progress.m_total, 300u);
     EXPECT_TRUE(progress.m_ended);
     EXPECT_EQ(drawingsOnFile().size(), 1u);
@@ -211,12 +211,12 @@ TEST_F(ImportExportTest, CancelDuringTheImportStoresNothing) {
 
 TEST_F(ImportExportTest, AFileThatIsNotTextIsRefusedBeforeTheDialog) {
     m_chooser.setAnswer(m_path);
-    upkeep::OnImportDrawings(m_context);
+    run(upkeep::OnImportDrawings);
     ASSERT_EQ(m_messages.texts(), std::vector<std::string>{"PICK6.db is not a text file."});
     EXPECT_EQ(m_messages.shown()[0].icon, MessageIcon::Stop);
     m_messages.clear();
     m_chooser.setAnswer(std::nullopt);
-    upkeep::OnImportDrawings(m_context);
+    run(upkeep::OnImportDrawings);
     EXPECT_TRUE(m_messages.shown().empty());
 }
 

@@ -59,7 +59,7 @@ protected:
             m_shownTotal = dialog.text(ids::MergeTotalCount);
             dialog.press(ids::Cancel);
         });
-        upkeep::OnMergeData(m_context);
+        run(upkeep::OnMergeData);
     }
 
     // A table of our engine in another layout; each record gives a value for every field, of
@@ -207,7 +207,7 @@ TEST_F(MergeTest, StopsWithAMessageAtTheMostDrawingsAndKeepsWhatItStored) {
                                    .build();
     m_open.drawingCount = lottery::maxDrawings - 1;
     // The figures cannot be rebuilt over drawings that are not there.
-    m_context.recompute = [this](const lottery::ChangeNotice&) { ++m_recomputes; };
+    m_recountFigures = false;
     merge(source);
     EXPECT_FALSE(m_stayedOpen);
     EXPECT_EQ(m_messages.texts(), std::vector<std::string>{upkeep::lotteryFullMessage});

@@ -86,7 +86,7 @@ TEST_F(NumberFiguresTest, NumbersOutsideTheTableOnFileAreLeftOut) {
     EXPECT_EQ(m_open.drawingsSince(4), 0);
 }
 
-TEST_F(NumberFiguresTest, RecomputeCountsWhatTheNoticeSaysBeforeTheViewsAreUpdated) {
+TEST_F(NumberFiguresTest, AnUpdateCountsWhatTheNoticeSaysAndClearsTheWorkingValues) {
     const std::string path = LotteryBuilder(m_engine, m_dir.file("RECOMP"))
                                  .params(1, 49, 6)
                                  .drawing(4, 1, 26, {1, 2, 3, 4, 5, 6})
@@ -96,11 +96,9 @@ TEST_F(NumberFiguresTest, RecomputeCountsWhatTheNoticeSaysBeforeTheViewsAreUpdat
         for (std::size_t column : {0u, 2u, 4u, 5u})
             row[column] = 77; // working values the statistics dialogs left behind
 
-    // A notice of no drawing leaves the figures alone; the views are still updated.
-    int updates = 0;
-    lottery::Recompute(m_engine, m_open, lottery::ChangeNotice(lottery::Change::Pool),
-                       [&] { ++updates; });
-    EXPECT_EQ(updates, 1);
+    // A notice of no drawing leaves the figures alone.
+    lottery::UpdateNumberFigures(m_engine, m_open,
+                                 lottery::ChangeNotice(lottery::Change::ChartRange));
     EXPECT_EQ(m_open.numberStats[40][0], 77);
 
     lottery::DrawRecord drawing;
@@ -110,11 +108,8 @@ TEST_F(NumberFiguresTest, RecomputeCountsWhatTheNoticeSaysBeforeTheViewsAreUpdat
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->change, lottery::Change::DrawingAdded);
     EXPECT_EQ(notice->position, 2);
-    lottery::Recompute(m_engine, m_open, *notice, [&] {
-        EXPECT_EQ(m_open.timesDrawn(15), 1);
-        ++updates;
-    });
-    EXPECT_EQ(updates, 2);
+    lottery::UpdateNumberFigures(m_engine, m_open, *notice);
+    EXPECT_EQ(m_open.timesDrawn(15), 1);
     EXPECT_EQ(m_open.drawingsSince(1), 1);
     EXPECT_EQ(m_open.drawingsSince(15), 0);
     for (const auto& row : m_open.numberStats)
@@ -215,7 +210,7 @@ TEST_P(FiguresByTheNumbers, EqualAFullRecountAfterEveryChange) {
         ASSERT_TRUE(notice) << "step " << step;
         ASSERT_EQ(notice->position, expectedPosition) << "step " << step;
         ASSERT_EQ(m_open.drawingCount, static_cast<std::int32_t>(onFile.size()));
-        lottery::Recompute(m_engine, m_open, *notice, {});
+        lottery::UpdateNumberFigures(m_engine, m_open, *notice);
         expectAsARecount(step);
     }
     EXPECT_TRUE(m_messages.shown().empty());
