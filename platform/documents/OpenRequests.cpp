@@ -1,10 +1,9 @@
 #include "platform/documents/OpenRequests.h"
 
-#include <QDir>
+#include "platform/seams/UserFolders.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -26,12 +25,12 @@ constexpr qint64 MaximumRequestBytes = 64 * 1024;
 const std::string RequestStart = "[open(\"";
 const std::string RequestEnd = "\")]";
 
-// The socket's file: a bare socket name lives in the temporary folder.
+// Empty when the user has no private runtime folder.
 std::string SocketPath(const std::string& windowClassName) {
-    const QString socket = OpenRequestServer::SocketName(windowClassName);
-    const QString path =
-        QFileInfo(socket).isRelative() ? QDir::tempPath() + QLatin1Char('/') + socket : socket;
-    return QFile::encodeName(path).toStdString();
+    const std::filesystem::path runtime = UserRuntimeFolder();
+    if (runtime.empty())
+        return {};
+    return (runtime / (windowClassName + "-" + std::to_string(getuid()))).string();
 }
 
 std::optional<sockaddr_un> Address(const std::string& path) {
@@ -114,14 +113,12 @@ OpenRequestServer::~OpenRequestServer() {
 }
 
 QString OpenRequestServer::SocketName(const std::string& windowClassName) {
-    const QString name =
-        QStringLiteral("%1-%2").arg(QString::fromStdString(windowClassName)).arg(getuid());
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
+    return QFile::decodeName(SocketPath(windowClassName).c_str());
 }
 
 std::string OpenRequestServer::LockFileName(const std::string& windowClassName) {
-    return SocketPath(windowClassName) + ".lock";
+    const std::string socket = SocketPath(windowClassName);
+    return socket.empty() ? socket : socket + ".lock";
 }
 
 std::string OpenRequestServer::FormatRequest(const std::string& path) {

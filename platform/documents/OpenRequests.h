@@ -30,9 +30,11 @@ public:
     // left at the name is then known to be a crashed copy's, and is replaced.
     bool listen(const std::string& windowClassName);
 
-    // The socket name for a class name: in the user's runtime folder when there is one.
+    // The socket name for a class name, in the user's private runtime folder (UserRuntimeFolder);
+    // empty when there is none, and then there is no single-copy rule: no lock, no server, and
+    // no request handed to a socket that might be anyone's.
     static QString SocketName(const std::string& windowClassName);
-    // The main copy's lock file, next to the socket.
+    // The main copy's lock file, next to the socket; empty when the socket name is.
     static std::string LockFileName(const std::string& windowClassName);
     static std::string FormatRequest(const std::string& path);
     // The path of a well-formed request; nothing otherwise.
