@@ -243,4 +243,164 @@ TEST(CoreSingleCopy, APreparedFallbackFolderIsNeverHandedARequest) {
     }
 }
 
+// A raw connection to the socket at `path`; -1 when none could be made.
+int ConnectTo(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// A server on a runtime folder of the test's own.
+class OpenRequestServerTest : public testing::Test {
+protected:
+    bool listen(std::chrono::milliseconds idleLimit = std::chrono::seconds(5)) {
+        server = std::make_unique<OpenRequestServer>(
+            [this](const std::optional<std::string>& path) { received.push_back(path); },
+            idleLimit);
+        return server->listen(className);
+    }
+    // Runs the event loop until `done` holds or a generous deadline passes.
+    template <typename Condition> bool processEventsUntil(Condition done) {
+        const QDeadlineTimer deadline(5000);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        return done();
+    }
+    std::string socketFile() const {
+        return QFile::encodeName(OpenRequestServer::SocketName(className)).toStdString();
+    }
+    const std::string className = "DKPServer";
+    const testsupport::TempDir runtime;
+    const EnvironmentVariable runtimeVariable{"XDG_RUNTIME_DIR", runtime.path().c_str()};
+    Received received;
+    std::unique_ptr<OpenRequestServer> server;
+};
+
+// A connection that never completes its request does not hold a descriptor of the main copy's
+// for ever, and opens nothing.
+TEST_F(OpenRequestServerTest, AConnectionWithoutARequestIsClosedAfterAWhile) {
+    ASSERT_TRUE(listen(std::chrono::milliseconds(100)));
+    for (const char* sent : {"", "[open(\"/l/PICK6.db"}) {
+        SCOPED_TRACE(sent);
+        const int client = ConnectTo(socketFile());
+        ASSERT_GE(client, 0);
+        ASSERT_EQ(::send(client, sent, std::strlen(sent), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(std::strlen(sent)));
+        char byte = 0;
+        EXPECT_TRUE(processEventsUntil([&] { return ::recv(client, &byte, 1, MSG_DONTWAIT) == 0; }))
+            << "the main copy closed the connection";
+        ::close(client);
+    }
+    EXPECT_TRUE(received.empty());
+}
+
+// Lowers the soft limit of open descriptors to those open now, for one scope.
+class DescriptorsUsedUp {
+public:
+    DescriptorsUsedUp() {
+        ::getrlimit(RLIMIT_NOFILE, &m_previous);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit limit = m_previous;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~DescriptorsUsedUp() { ::setrlimit(RLIMIT_NOFILE, &m_previous); }
+    DescriptorsUsedUp(const DescriptorsUsedUp&) = delete;
+    DescriptorsUsedUp& operator=(const DescriptorsUsedUp&) = delete;
+
+private:
+    rlimit m_previous{};
+};
+
+// At the descriptor limit a waiting connection cannot be accepted; the main copy must not try
+// again at every turn of the event loop, and serves the connection once descriptors are back.
+TEST_F(OpenRequestServerTest, AtTheDescriptorLimitAcceptingWaitsInsteadOfSpinning) {
+    ASSERT_TRUE(listen());
+    const QList<QSocketNotifier*> notifiers = server->findChildren<QSocketNotifier*>();
+    ASSERT_EQ(notifiers.size(), 1) << "only the listening socket's";
+    int attempts = 0;
+    QObject::connect(notifiers.front(), &QSocketNotifier::activated, [&] { ++attempts; });
+    ASSERT_TRUE(OpenRequestServer::Send(className, "/l/PICK6.db"));
+
+    constexpr int Turns = 200;
+    {
+        const DescriptorsUsedUp full;
+        for (int turn = 0; turn < Turns; ++turn)
+            QCoreApplication::processEvents();
+    }
+    EXPECT_GE(attempts, 1);
+    EXPECT_LT(attempts, Turns / 10) << "a failing accept is not retried at every turn";
+    EXPECT_TRUE(received.empty());
+
+    EXPECT_TRUE(processEventsUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, Received{"/l/PICK6.db"});
+}
+
+// Starts `task` in a child process whose effective user is another; its file access stays the
+// test's, so it reaches the test's private folder, as only a peer the folder let through could.
+template <typename Task> pid_t StartAsOtherUser(Task task) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setresuid(0, OtherUser, 0) != 0)
+            ::_exit(100);
+        ::setfsuid(0);
+        ::_exit(task());
+    }
+    return child;
+}
+
+int ExitCode(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Neither side trusts a peer of another user, whatever the folder let through: the main copy
+// does not hear it, and a second copy hands it no file.
+TEST_F(OpenRequestServerTest, APeerOfAnotherUserIsNeitherHeardNorHandedAFile) {
+    if (!CanActAsOtherUser())
+        GTEST_SKIP() << "the tests cannot act as another user";
+    ASSERT_TRUE(listen());
+    // Worked out here: the other user would not take the test's folder for a runtime folder.
+    const std::string socketPath = socketFile();
+    const pid_t sender = StartAsOtherUser([&] {
+        const int client = ConnectTo(socketPath);
+        const std::string request = OpenRequestServer::FormatRequest("/l/foreign.db") + '\0';
+        return client >= 0 && ::send(client, request.data(), request.size(), MSG_NOSIGNAL) ==
+                                  static_cast<ssize_t>(request.size())
+                   ? 0
+                   : 1;
+    });
+    ASSERT_EQ(ExitCode(sender), 0) << "the request was sent";
+    ASSERT_TRUE(OpenRequestServer::Send(className, "/l/own.db"));
+    EXPECT_TRUE(processEventsUntil([&] { return !received.empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(received, Received{"/l/own.db"});
+    server.reset();
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t listener = StartAsOtherUser([&] {
+        const Listener stranger(socketPath);
+        const char listening = stranger.listening() ? 1 : 0;
+        ::write(ready[1], &listening, 1);
+        const std::optional<std::size_t> bytes = stranger.receive(5000);
+        return bytes ? (*bytes == 0 ? 0 : 1) : 2;
+    });
+    char listening = 0;
+    ASSERT_EQ(::read(ready[0], &listening, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(listening, 1);
+    EXPECT_FALSE(OpenRequestServer::Send(className, "/l/own.db"));
+    EXPECT_EQ(ExitCode(listener), 0) << "it was connected to, and sent nothing";
+}
+
 } // namespace
