@@ -316,6 +316,9 @@ bool Application::activateRunningCopy(const std::string& windowClassName,
     if (!fileToOpen.empty())
         request = absolutePath(fileToOpen);
     const std::string lockFile = OpenRequestServer::LockFileName(windowClassName);
+    // No private folder for the socket: no single-copy rule, and this copy runs.
+    if (lockFile.empty())
+        return false;
     // The main copy holds the lock from its first moment but listens only once its window is
     // up; until then, and while it ends, it does not answer.
     const QDeadlineTimer deadline(HandOverWaitMilliseconds);

@@ -85,7 +85,8 @@ public:
     // The single-copy rule. The copy that wins the main copy's lock for the class name is the
     // main copy and gets false. Any other hands the main copy the file to open (none: it only
     // comes to the front), waiting a few seconds for one that is still starting, and gets
-    // true: it must then end without a window.
+    // true: it must then end without a window. Without a private runtime folder for the socket
+    // every copy gets false and runs on its own.
     bool activateRunningCopy(const std::string& windowClassName, const std::string& fileToOpen);
     // Answers the open requests [open("path")] of later copies: the main frame comes to the
     // front and the file goes to openDocumentFile. False when another copy holds the lock.

@@ -1,10 +1,10 @@
 #include "platform/documents/OpenRequests.h"
 
-#include <QDir>
+#include "platform/seams/UserFolders.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
-#include <QStandardPaths>
+#include <QTimer>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -18,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr int WaitMilliseconds = 2000;
+// A connection that could not be accepted waits in the queue this long for the next try.
+constexpr int AcceptPauseMilliseconds = 500;
 constexpr int Backlog = 50;
 // Far more than any path; a peer sending more without a request is not one of us, and is cut
 // off unheard.
@@ -26,12 +28,12 @@ constexpr qint64 MaximumRequestBytes = 64 * 1024;
 const std::string RequestStart = "[open(\"";
 const std::string RequestEnd = "\")]";
 
-// The socket's file: a bare socket name lives in the temporary folder.
+// Empty when the user has no private runtime folder.
 std::string SocketPath(const std::string& windowClassName) {
-    const QString socket = OpenRequestServer::SocketName(windowClassName);
-    const QString path =
-        QFileInfo(socket).isRelative() ? QDir::tempPath() + QLatin1Char('/') + socket : socket;
-    return QFile::encodeName(path).toStdString();
+    const std::filesystem::path runtime = UserRuntimeFolder();
+    if (runtime.empty())
+        return {};
+    return (runtime / (windowClassName + "-" + std::to_string(getuid()))).string();
 }
 
 std::optional<sockaddr_un> Address(const std::string& path) {
@@ -45,6 +47,15 @@ std::optional<sockaddr_un> Address(const std::string& path) {
 
 const sockaddr* Generic(const sockaddr_un& address) {
     return reinterpret_cast<const sockaddr*>(&address);
+}
+
+// Folder and socket are the user's alone, and yet: who is at the other end runs as the user,
+// or is neither handed a file nor heard.
+bool PeerIsUser(int descriptor) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
 }
 
 bool SendAll(int descriptor, const std::string& bytes) {
@@ -103,7 +114,8 @@ struct OpenRequestServer::Connection {
     bool done = false;
 };
 
-OpenRequestServer::OpenRequestServer(Receiver receiver) : m_receiver(std::move(receiver)) {}
+OpenRequestServer::OpenRequestServer(Receiver receiver, std::chrono::milliseconds idleLimit)
+    : m_receiver(std::move(receiver)), m_idleLimit(idleLimit) {}
 
 OpenRequestServer::~OpenRequestServer() {
     if (m_descriptor < 0)
@@ -114,14 +126,12 @@ OpenRequestServer::~OpenRequestServer() {
 }
 
 QString OpenRequestServer::SocketName(const std::string& windowClassName) {
-    const QString name =
-        QStringLiteral("%1-%2").arg(QString::fromStdString(windowClassName)).arg(getuid());
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? name : runtime + QLatin1Char('/') + name;
+    return QFile::decodeName(SocketPath(windowClassName).c_str());
 }
 
 std::string OpenRequestServer::LockFileName(const std::string& windowClassName) {
-    return SocketPath(windowClassName) + ".lock";
+    const std::string socket = SocketPath(windowClassName);
+    return socket.empty() ? socket : socket + ".lock";
 }
 
 std::string OpenRequestServer::FormatRequest(const std::string& path) {
@@ -163,7 +173,8 @@ bool OpenRequestServer::Send(const std::string& windowClassName,
     // Connecting to a copy whose queue is full, and writing, each wait that long at most.
     const timeval wait{WaitMilliseconds / 1000, (WaitMilliseconds % 1000) * 1000};
     ::setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    bool answered = ::connect(descriptor, Generic(*address), sizeof *address) == 0;
+    bool answered =
+        ::connect(descriptor, Generic(*address), sizeof *address) == 0 && PeerIsUser(descriptor);
     if (answered && path)
         answered = SendAll(descriptor, FormatRequest(*path) + '\0');
     // What was sent stays readable by the running copy after the close.
@@ -178,14 +189,39 @@ void OpenRequestServer::accept() {
         if (descriptor < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                pauseAccepting();
             return;
+        }
+        if (!PeerIsUser(descriptor)) {
+            ::close(descriptor);
+            continue;
         }
         auto connection = std::make_shared<Connection>(descriptor);
         connection->notifier = new QSocketNotifier(descriptor, QSocketNotifier::Read, this);
         // The connection lives as long as its notifier.
         connect(connection->notifier, &QSocketNotifier::activated, this,
                 [this, connection] { read(*connection); });
+        // Ours sends its request at once; a peer that holds a connection open unheard would keep
+        // a descriptor for ever. What did arrive still counts, should the loop have been busy.
+        // A child of the notifier, so that it goes with the connection.
+        auto* idle = new QTimer(connection->notifier);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, this, [this, connection] {
+            read(*connection);
+            if (!connection->done)
+                close(*connection);
+        });
+        idle->start(m_idleLimit);
     }
+}
+
+void OpenRequestServer::pauseAccepting() {
+    // The connection that could not be taken keeps the socket readable: trying again at once
+    // would spin, so it waits in the queue until descriptors may be free again.
+    m_notifier->setEnabled(false);
+    QTimer::singleShot(AcceptPauseMilliseconds, m_notifier,
+                       [this] { m_notifier->setEnabled(true); });
 }
 
 void OpenRequestServer::read(Connection& connection) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,7 +23,9 @@ public:
     // without one.
     using Receiver = std::function<void(const std::optional<std::string>& path)>;
 
-    explicit OpenRequestServer(Receiver receiver);
+    // A connection is closed unheard once it has been open `idleLimit` without a request.
+    explicit OpenRequestServer(Receiver receiver,
+                               std::chrono::milliseconds idleLimit = std::chrono::seconds(5));
     // Closes the connections and removes the socket.
     ~OpenRequestServer() override;
 
@@ -30,26 +33,30 @@ public:
     // left at the name is then known to be a crashed copy's, and is replaced.
     bool listen(const std::string& windowClassName);
 
-    // The socket name for a class name: in the user's runtime folder when there is one.
+    // The socket name for a class name, in the user's private runtime folder (UserRuntimeFolder);
+    // empty when there is none, and then there is no single-copy rule: no lock, no server, and
+    // no request handed to a socket that might be anyone's.
     static QString SocketName(const std::string& windowClassName);
-    // The main copy's lock file, next to the socket.
+    // The main copy's lock file, next to the socket; empty when the socket name is.
     static std::string LockFileName(const std::string& windowClassName);
     static std::string FormatRequest(const std::string& path);
     // The path of a well-formed request; nothing otherwise.
     static std::optional<std::string> ParseRequest(const std::string& request);
-    // Hands the request to a running copy; false when none answers.
+    // Hands the request to a running copy; false when none of the user's answers.
     static bool Send(const std::string& windowClassName, const std::optional<std::string>& path);
 
 private:
     struct Connection;
 
     void accept();
+    void pauseAccepting();
     void read(Connection& connection);
     // The connection's request, once it holds a well-formed one.
     static std::optional<std::string> takeRequest(Connection& connection);
     static void close(Connection& connection);
 
     Receiver m_receiver;
+    std::chrono::milliseconds m_idleLimit;
     int m_descriptor = -1;
     std::string m_path;
     QSocketNotifier* m_notifier = nullptr;
