@@ -124,7 +124,8 @@ void CMainFrame::addCommands() {
     // one account's transactions.
     for (const int id : {ids::AddTransaction, ids::DeleteTransaction})
         onUpdateCommand(id, [](platform::CommandUi& ui) {
-            ui.enable(poolbooks::ThePoolState().listingMode != 1);
+            ui.enable(poolbooks::ThePoolState().listingMode !=
+                      poolbooks::PoolListingMode::Accounts);
         });
     onCommand(ids::ViewWheeling,
               [this] { SwitchToView(m_application.wheelTemplate(), IsA<wheeling::CWheel>); });
