@@ -72,7 +72,7 @@ void RebuildAccountsListing(benchmark::State& state) {
 void AddTransaction(benchmark::State& state) {
     PoolViewFixture fixture;
     fixture.view().m_accountName = "Anna";
-    fixture.view().m_listMode = 2;
+    fixture.poolState().listingMode = poolbooks::PoolListingMode::Transactions;
     fixture.view().RebuildListing();
     for (auto _ : state) {
         // What OK of Add Transactions does, and the listing of the account after it.

@@ -70,9 +70,10 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
     LotterySession session;
     if (!session.open(lotteryPath, err))
         return nothingDone;
-    if (session.lottery().drawingCount < view->neededDrawings) {
+    if (session.lottery().drawingCount < view->kind->neededDrawings) {
         err << "drawkeep: " << lotteryPath << ": the " << view->name << " view needs "
-            << view->neededDrawings << (view->neededDrawings == 1 ? " drawing" : " drawings")
+            << view->kind->neededDrawings
+            << (view->kind->neededDrawings == 1 ? " drawing" : " drawings")
             << " or more on file.\n";
         return nothingDone;
     }
@@ -85,9 +86,9 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const platform::OffscreenApplication application(resources::ProgramFolder);
     poolbooks::PoolState pool;
-    if (view->kind == ViewKind::Pool && !OpenUserPool(session.engine(), pool, poolFolder, err))
+    if (view->kind->id == views::ViewId::Pool && !OpenUserPool(session.engine(), pool, poolFolder, err))
         return nothingDone;
-    ViewSources sources{session.engine(), session.lottery(), pool, poolFolder};
+    const views::ViewSources sources{session.engine(), session.lottery(), pool, poolFolder, {}, {}};
     const std::unique_ptr<platform::View> printable = MakePrintableView(*view, sources, counts);
     if (!printable) {
         err << "drawkeep: nothing was printed.\n";

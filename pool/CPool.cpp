@@ -26,15 +26,10 @@ namespace pool {
 
 namespace {
 
-constexpr std::int16_t listAccounts = 1;
-constexpr std::int16_t listTransactions = 2;
+using poolbooks::PoolListingMode;
+
 constexpr std::int16_t pickToSelect = 1;
 constexpr std::int16_t pickToDelete = 2;
-
-poolbooks::PoolListingMode ModeOf(std::int16_t listMode) {
-    return listMode == listTransactions ? poolbooks::PoolListingMode::Transactions
-                                        : poolbooks::PoolListingMode::Accounts;
-}
 
 } // namespace
 
@@ -47,7 +42,7 @@ CPool::CPool(engine::TableEngine& engine, poolbooks::PoolState& state,
     // Every Pool Manager view shares the one open pool table.
     if (!m_state.isOpen())
         poolbooks::OpenPoolTable(m_engine, m_state, poolFolder);
-    m_state.listingMode = listAccounts;
+    m_state.listingMode = PoolListingMode::Accounts;
     listBox().setTabStops(poolbooks::poolViewTabStops);
     listBox().setLineSource(m_lines);
     addCommands();
@@ -78,7 +73,7 @@ void CPool::onUpdate(platform::View*, long, platform::UpdateHint*) {
 
 void CPool::RebuildListing() {
     poolbooks::PoolListing listing =
-        poolbooks::BuildPoolListing(m_engine, m_state, ModeOf(m_listMode), m_accountName);
+        poolbooks::BuildPoolListing(m_engine, m_state, m_state.listingMode, m_accountName);
     m_lines->assign(std::move(listing.listLines));
     m_printLines = std::move(listing.printLines);
     // Pools of more than 32,767 records are not supported; the count never wraps.
@@ -89,13 +84,8 @@ void CPool::RebuildListing() {
     list.setCurSel(0);
 }
 
-void CPool::setListMode(std::int16_t mode) {
-    m_listMode = mode;
-    m_state.listingMode = mode;
-}
-
 void CPool::OnListAccounts() {
-    setListMode(listAccounts);
+    m_state.listingMode = PoolListingMode::Accounts;
     RebuildListing();
 }
 
@@ -105,7 +95,7 @@ void CPool::OnSelectAccount() {
     picker.doModal();
     if (platform::CharacterCount(picker.m_accountName) <= 1)
         return;
-    setListMode(listTransactions);
+    m_state.listingMode = PoolListingMode::Transactions;
     m_accountName = picker.m_accountName;
     RebuildListing();
 }
@@ -113,7 +103,7 @@ void CPool::OnSelectAccount() {
 void CPool::OnCreateAccount() {
     CCreateAccountDlg dialog(m_engine, m_state);
     const bool created = dialog.doModal() == platform::Dialog::Ok;
-    if (created && m_state.listingMode == listAccounts)
+    if (created && m_state.listingMode == PoolListingMode::Accounts)
         RebuildListing();
 }
 
@@ -123,7 +113,7 @@ void CPool::OnDeleteAccount() {
     picker.doModal();
     if (platform::CharacterCount(picker.m_accountName) <= 1)
         return;
-    setListMode(listAccounts);
+    m_state.listingMode = PoolListingMode::Accounts;
     m_accountName = picker.m_accountName;
     if (poolbooks::DeleteAccount(m_engine, m_state, m_accountName) < 0)
         ShowInputError(notStoredMessage);
@@ -131,7 +121,7 @@ void CPool::OnDeleteAccount() {
 }
 
 void CPool::OnAddTransaction() {
-    if (m_listMode != listTransactions)
+    if (m_state.listingMode != PoolListingMode::Transactions)
         return;
     m_state.currentAccountName = m_accountName;
     CAddTransDlg dialog(m_engine, m_state, lottery::TodayDateText());
@@ -141,7 +131,7 @@ void CPool::OnAddTransaction() {
 }
 
 void CPool::OnDeleteTransaction() {
-    if (m_listMode != listTransactions)
+    if (m_state.listingMode != PoolListingMode::Transactions)
         return;
     CDeleteTransDlg dialog(m_engine, m_state);
     dialog.m_selectedLine = m_accountName;
@@ -153,7 +143,7 @@ void CPool::OnDeleteTransaction() {
 void CPool::OnPoolMaintenance() {
     CAccountMaintDlg dialog(m_engine, m_state, lottery::TodayDateText());
     dialog.doModal();
-    if (m_state.listingMode == listTransactions)
+    if (m_state.listingMode == PoolListingMode::Transactions)
         RebuildListing();
 }
 
@@ -165,7 +155,8 @@ void CPool::onBeginPrinting(platform::DrawingContext& context, platform::PrintIn
 }
 
 std::string CPool::printHeading() const {
-    return m_listMode == listTransactions ? "Account: " + m_accountName + " " : "Pool Accounts";
+    return m_state.listingMode == PoolListingMode::Transactions ? "Account: " + m_accountName + " "
+                                                                : "Pool Accounts";
 }
 
 std::string CPool::printLotteryPath() const {

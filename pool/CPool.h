@@ -48,8 +48,7 @@ public:
     void OnDeleteTransaction();
     void OnPoolMaintenance();
 
-    // 1: the accounts; 2: the transactions of m_accountName.
-    std::int16_t m_listMode = 1;
+    // The account chosen last; the view lists its transactions in PoolListingMode::Transactions.
     std::string m_accountName;
     // The entries of the listing shown, in table order, as they print.
     std::vector<std::string> m_printLines;
@@ -63,7 +62,6 @@ protected:
 
 private:
     void addCommands();
-    void setListMode(std::int16_t mode);
 
     engine::TableEngine& m_engine;
     poolbooks::PoolState& m_state;

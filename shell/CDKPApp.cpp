@@ -1,8 +1,6 @@
 #include "shell/CDKPApp.h"
 
 #include "engine/EngineErrors.h"
-#include "graphics/CGraphvw.h"
-#include "listings/CDraws.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
 #include "model/lottery/LotteryOpening.h"
@@ -11,10 +9,10 @@
 #include "platform/controls/QtBusyIndicator.h"
 #include "platform/controls/QtMessageBoxes.h"
 #include "platform/documents/DocTemplate.h"
+#include "platform/documents/View.h"
 #include "platform/seams/BusyIndicator.h"
 #include "platform/seams/MessageBox.h"
 #include "platform/seams/UserFolders.h"
-#include "pool/CPool.h"
 #include "resources/Ids.h"
 #include "resources/Strings.h"
 #include "shell/CAboutDlg.h"
@@ -22,11 +20,11 @@
 #include "shell/CDKPfrm.h"
 #include "shell/CMainFrame.h"
 #include "shell/CNewLotteryDlg.h"
-#include "statistics/CStats.h"
-#include "wheeling/CWheel.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace shell {
 
@@ -193,10 +191,10 @@ void CDKPApp::abandonOpening() {
 }
 
 platform::Document* CDKPApp::documentOfLoadedLottery(const std::string& name) {
-    if (!m_pDrawsTemplate)
+    platform::DocTemplate* drawings = drawsTemplate();
+    if (!drawings)
         return nullptr;
-    return m_pDrawsTemplate->openDocumentFile(name,
-                                              CDKPDoc::forLoadedLottery(m_engine, m_openLottery));
+    return drawings->openDocumentFile(name, CDKPDoc::forLoadedLottery(m_engine, m_openLottery));
 }
 
 platform::Document* CDKPApp::takeOver(const lottery::LotteryOpenResult& opening,
@@ -239,9 +237,9 @@ void CDKPApp::OnFileOpen() {
         return;
     platform::OpenFileRequest request;
     request.title = "Open";
-    request.filter = m_pDrawsTemplate
-                         ? m_pDrawsTemplate->docString(platform::DocTemplate::DocString::FilterName)
-                         : std::string();
+    const platform::DocTemplate* files = drawsTemplate();
+    request.filter =
+        files ? files->docString(platform::DocTemplate::DocString::FilterName) : std::string();
     request.startFolder = lotteryFolder();
     if (const std::optional<std::string> path = platform::ChooseOpenFile(request))
         openDocumentFile(*path);
@@ -272,37 +270,41 @@ void CDKPApp::addCommands() {
     // Print Setup and the help commands are the framework's.
 }
 
+platform::DocTemplate* CDKPApp::viewTemplate(views::ViewId view) const {
+    const auto found = m_viewTemplates.find(view);
+    return found != m_viewTemplates.end() ? found->second : nullptr;
+}
+
+views::ViewSources CDKPApp::viewSources() {
+    // The pool lives in the user's data folder, beside new lotteries, whatever folder the
+    // program was started in.
+    return {m_engine,
+            m_openLottery,
+            poolbooks::ThePoolState(),
+            platform::UserDataFolder(resources::ProgramFolder),
+            [this] {
+                const auto* frame = dynamic_cast<const CMainFrame*>(mainFrame());
+                return frame ? frame->chartCombo() : nullptr;
+            },
+            [this] {
+                const auto* frame = dynamic_cast<const CMainFrame*>(mainFrame());
+                return frame ? frame->wheelCombo() : nullptr;
+            }};
+}
+
 void CDKPApp::addTemplates() {
     const auto documents = [this] { return std::make_unique<CDKPDoc>(m_engine, m_openLottery); };
     const auto frames = [] { return std::make_unique<CDKPfrm>(); };
-    const auto add = [&](int resourceId, platform::DocTemplate::ViewFactory views) {
-        return addDocTemplate(std::make_unique<platform::DocTemplate>(
-            resourceId, resources::StringResource(resourceId), documents, frames,
-            std::move(views)));
-    };
-    m_pDrawsTemplate = add(ids::DrawingsResource, [this] {
-        return std::make_unique<listings::CDraws>(m_engine, m_openLottery);
-    });
-    m_pGraphTemplate = add(ids::GraphicsResource, [this] {
-        return std::make_unique<graphics::CGraphvw>(m_engine, m_openLottery, [this] {
-            const auto* frame = dynamic_cast<const CMainFrame*>(mainFrame());
-            return frame ? frame->chartCombo() : nullptr;
-        });
-    });
-    m_pStatsTemplate = add(ids::StatisticsResource,
-                           [this] { return std::make_unique<statistics::CStats>(m_openLottery); });
-    // The pool lives in the user's data folder, beside new lotteries, whatever folder the
-    // program was started in.
-    m_pPoolTemplate = add(ids::PoolResource, [this] {
-        return std::make_unique<pool::CPool>(m_engine, poolbooks::ThePoolState(), m_openLottery,
-                                             platform::UserDataFolder(resources::ProgramFolder));
-    });
-    m_pWheelTemplate = add(ids::WheelingResource, [this] {
-        return std::make_unique<wheeling::CWheel>(m_engine, m_openLottery, [this] {
-            auto* frame = dynamic_cast<CMainFrame*>(mainFrame());
-            return frame ? frame->wheelCombo() : nullptr;
-        });
-    });
+    // In the order of their resources, as the program has always registered them.
+    std::vector<const views::ViewKind*> kinds;
+    for (const views::ViewKind& kind : views::ViewKinds())
+        kinds.push_back(&kind);
+    std::ranges::sort(kinds, {}, &views::ViewKind::templateId);
+    for (const views::ViewKind* kind : kinds) {
+        m_viewTemplates[kind->id] = addDocTemplate(std::make_unique<platform::DocTemplate>(
+            kind->templateId, resources::StringResource(kind->templateId), documents, frames,
+            [this, kind] { return kind->make(viewSources()); }));
+    }
 }
 
 bool IsNoOpenSwitch(const std::string& commandLine) {

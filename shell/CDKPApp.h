@@ -5,8 +5,10 @@
 #include "model/lottery/OpenLottery.h"
 #include "platform/documents/Application.h"
 #include "shell/ProgramResources.h"
+#include "views/ViewKinds.h"
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,8 +25,8 @@ class QtMessageBoxes;
 
 namespace shell {
 
-// The program's application object: one copy only, the table engine, the five document
-// templates, the main frame, and the application-wide commands (New Lottery, Open, Print
+// The program's application object: one copy only, the table engine, a document template for
+// each kind of view, the main frame, and the application-wide commands (New Lottery, Open, Print
 // Setup, About, Help).
 class CDKPApp : public platform::Application {
 public:
@@ -58,15 +60,15 @@ public:
     engine::TableEngine& tableEngine() { return m_engine; }
     lottery::OpenLottery& openLottery() { return m_openLottery; }
 
-    platform::DocTemplate* drawsTemplate() const { return m_pDrawsTemplate; }
-    platform::DocTemplate* graphTemplate() const { return m_pGraphTemplate; }
-    platform::DocTemplate* statsTemplate() const { return m_pStatsTemplate; }
-    platform::DocTemplate* poolTemplate() const { return m_pPoolTemplate; }
-    platform::DocTemplate* wheelTemplate() const { return m_pWheelTemplate; }
+    // Null before initInstance.
+    platform::DocTemplate* viewTemplate(views::ViewId view) const;
+    // The template every opened file becomes a document of.
+    platform::DocTemplate* drawsTemplate() const { return viewTemplate(views::ViewId::Drawings); }
 
 private:
     void addCommands();
     void addTemplates();
+    views::ViewSources viewSources();
     bool lotteryOpenOrOpening() const;
     void continueOpening();
     void finishOpening();
@@ -86,11 +88,7 @@ private:
     std::unique_ptr<platform::BusyScope> m_openingBusy;
     std::string m_openingName;
     std::chrono::steady_clock::time_point m_openingStart;
-    platform::DocTemplate* m_pDrawsTemplate = nullptr;
-    platform::DocTemplate* m_pGraphTemplate = nullptr;
-    platform::DocTemplate* m_pStatsTemplate = nullptr;
-    platform::DocTemplate* m_pPoolTemplate = nullptr;
-    platform::DocTemplate* m_pWheelTemplate = nullptr;
+    std::map<views::ViewId, platform::DocTemplate*> m_viewTemplates;
 };
 
 // True when the command line asks to open nothing: a switch "-e" or "/e" (either case, maybe

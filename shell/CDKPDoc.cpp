@@ -9,6 +9,7 @@
 #include "statistics/StatisticsCommands.h"
 #include "upkeep/DrawingCommands.h"
 #include "upkeep/DrawingFileCommands.h"
+#include "views/ViewKinds.h"
 
 #include <optional>
 
@@ -90,10 +91,10 @@ void CDKPDoc::addEnablingRules() {
             ui.enable(condition(m_openLottery.drawingCount));
         });
     };
+    for (const views::ViewKind& kind : views::ViewKinds())
+        enableWhen(kind.command,
+                   [&kind](std::int32_t count) { return count >= kind.neededDrawings; });
     const auto hasDrawings = [](std::int32_t count) { return count != 0; };
-    enableWhen(ids::ViewWheeling, [](std::int32_t count) { return count >= 10; });
-    enableWhen(ids::ViewGraphics, hasDrawings);
-    enableWhen(ids::ViewStatistics, hasDrawings);
     enableWhen(ids::FileMaintenance, hasDrawings);
     enableWhen(ids::CompareDrawings, hasDrawings);
     enableWhen(ids::DeleteDrawing, hasDrawings);
@@ -102,8 +103,6 @@ void CDKPDoc::addEnablingRules() {
     // One lottery at a time.
     enableWhen(ids::FileNew, [](std::int32_t) { return false; });
     enableWhen(ids::FileOpen, [](std::int32_t) { return false; });
-    enableWhen(ids::ViewDrawings, [](std::int32_t) { return true; });
-    enableWhen(ids::ViewPoolManager, [](std::int32_t) { return true; });
     enableWhen(ids::FileClose, [](std::int32_t) { return true; });
 }
 

@@ -1,8 +1,6 @@
 #include "shell/CMainFrame.h"
 
 #include "engine/EngineErrors.h"
-#include "graphics/CGraphvw.h"
-#include "listings/CDraws.h"
 #include "model/pool/PoolTable.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/documents/ChildFrame.h"
@@ -10,11 +8,10 @@
 #include "platform/documents/Document.h"
 #include "platform/documents/View.h"
 #include "platform/printing/DrawingContext.h"
-#include "pool/CPool.h"
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
-#include "statistics/CStats.h"
-#include "wheeling/CWheel.h"
+#include "views/ViewKinds.h"
+#include "wheeling/WheelMethods.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,11 +19,6 @@
 namespace shell {
 
 namespace {
-
-// Which view a command switches to, told by its class.
-template <class ViewKind> bool IsA(const platform::View* view) {
-    return dynamic_cast<const ViewKind*>(view) != nullptr;
-}
 
 struct ComboEntry {
     const char* text;
@@ -36,11 +28,6 @@ struct ComboEntry {
 // The views read the item data, never the position: the combo boxes sort their lines.
 const std::vector<ComboEntry> chartEntries{
     {"Frequency", 0}, {"Hot Numbers", 1}, {"Cold Numbers", 3}, {"Forecast", 2}};
-const std::vector<ComboEntry> wheelEntries{{"One Ticket", 0},
-                                           {"Short Method", 1},
-                                           {"Full Method", 2},
-                                           {"Best Bets", 3},
-                                           {"Guaranteed Wheel", 4}};
 
 constexpr int chartComboEntry = 14;
 constexpr int wheelComboEntry = 32;
@@ -53,6 +40,14 @@ void Fill(platform::ComboBox& combo, const std::vector<ComboEntry>& entries) {
     for (const ComboEntry& entry : entries)
         combo.setItemData(combo.addString(entry.text), entry.data);
     combo.selectString(entries.front().text);
+}
+
+// The Wheeling view reads the method's mode as the item data.
+std::vector<ComboEntry> WheelEntries() {
+    std::vector<ComboEntry> entries;
+    for (const wheeling::WheelMethod& method : wheeling::WheelMethods())
+        entries.push_back({method.comboText.c_str(), static_cast<std::int64_t>(method.mode)});
+    return entries;
 }
 
 } // namespace
@@ -82,7 +77,7 @@ int CMainFrame::onCreate() {
     setToolbarFont(comboFont);
 
     Fill(*m_chartCombo, chartEntries);
-    Fill(*m_wheelCombo, wheelEntries);
+    Fill(*m_wheelCombo, WheelEntries());
 
     using platform::StatusPane;
     if (!createStatusBar({StatusPane::Message, StatusPane::CapsLock, StatusPane::NumLock,
@@ -112,27 +107,21 @@ void CMainFrame::SwitchToView(platform::DocTemplate* docTemplate, const IsViewKi
 }
 
 void CMainFrame::addCommands() {
-    onCommand(ids::ViewDrawings,
-              [this] { SwitchToView(m_application.drawsTemplate(), IsA<listings::CDraws>); });
-    onCommand(ids::ViewStatistics,
-              [this] { SwitchToView(m_application.statsTemplate(), IsA<statistics::CStats>); });
-    onCommand(ids::ViewGraphics,
-              [this] { SwitchToView(m_application.graphTemplate(), IsA<graphics::CGraphvw>); });
-    onCommand(ids::ViewPoolManager,
-              [this] { SwitchToView(m_application.poolTemplate(), IsA<pool::CPool>); });
+    for (const views::ViewKind& kind : views::ViewKinds()) {
+        onCommand(kind.command, [this, &kind] {
+            SwitchToView(m_application.viewTemplate(kind.id), kind.isKind);
+        });
+        // While a document is active its own rules come first; this decides only without one.
+        onUpdateCommand(kind.command, [](platform::CommandUi& ui) { ui.enable(false); });
+    }
+    onUpdateCommand(ids::FileClose, [](platform::CommandUi& ui) { ui.enable(false); });
     // The Pool Manager handles the transaction commands; they make sense only while it shows
     // one account's transactions.
     for (const int id : {ids::AddTransaction, ids::DeleteTransaction})
         onUpdateCommand(id, [](platform::CommandUi& ui) {
-            ui.enable(poolbooks::ThePoolState().listingMode != 1);
+            ui.enable(poolbooks::ThePoolState().listingMode !=
+                      poolbooks::PoolListingMode::Accounts);
         });
-    onCommand(ids::ViewWheeling,
-              [this] { SwitchToView(m_application.wheelTemplate(), IsA<wheeling::CWheel>); });
-
-    // While a document is active its own rules come first; these decide only without one.
-    for (const int id : {ids::ViewWheeling, ids::ViewGraphics, ids::ViewStatistics,
-                         ids::ViewDrawings, ids::ViewPoolManager, ids::FileClose})
-        onUpdateCommand(id, [](platform::CommandUi& ui) { ui.enable(false); });
 }
 
 } // namespace shell

@@ -16,8 +16,9 @@ enum class SystemCountSource {
     Search,       // asked for with the guarantee in dialog 152; the tickets are searched for
 };
 
-// One wheeling method as the view offers it: its command, listing heading, page heading and
-// where its system count comes from. A new method is one more entry.
+// One wheeling method as the view offers it: its command, listing heading, page heading,
+// where its system count comes from, its line in the toolbar's combo box, and its name and
+// summary for --print. A new method is one more entry.
 struct WheelMethod {
     lottery::WheelMode mode;
     int command;
@@ -25,6 +26,9 @@ struct WheelMethod {
     std::string pageHeading;
     SystemCountSource systemCount;
     std::string dialogCaption; // for SystemCountSource::Dialog
+    std::string comboText;
+    std::string printName;
+    std::string printSummary;
 };
 
 const std::vector<WheelMethod>& WheelMethods();

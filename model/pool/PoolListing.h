@@ -11,9 +11,6 @@ class TableEngine;
 
 namespace poolbooks {
 
-// What the Pool Manager lists: the accounts, or the transactions of one account.
-enum class PoolListingMode : std::int16_t { Accounts = 1, Transactions = 2 };
-
 // The tab stops, in dialog units, of the Pool Manager's list and of the Delete Transaction
 // dialog's list.
 inline const std::vector<int> poolViewTabStops{92, 176, 200, 204, 208, 212, 216, 220};

@@ -43,14 +43,16 @@ struct PoolRecord {
     }
 };
 
+// What the Pool Manager lists: the accounts, or the transactions of one account.
+enum class PoolListingMode : std::int16_t { Accounts = 1, Transactions = 2 };
+
 // The one pool state of the program; the pool's views, dialogs and commands share it.
 struct PoolState {
     engine::TableHandle poolTable = 0;
     engine::RecordHandle poolRecord = 0;
     std::int32_t poolRecordCount = 0;
     engine::EngineDate poolDate = 0;
-    // 1: the Pool Manager lists the accounts; 2: the transactions of one account.
-    std::int16_t listingMode = 0;
+    PoolListingMode listingMode = PoolListingMode::Accounts;
     // 1: the account picker selects an account; 2: it picks one to delete.
     std::int16_t pickerPurpose = 0;
     std::string currentAccountName;

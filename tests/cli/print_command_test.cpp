@@ -235,7 +235,7 @@ TEST(PrintableViews, HoldEveryWheelingMethod) {
         const auto& views = cli::PrintableViews();
         const auto view =
             std::find_if(views.begin(), views.end(), [&](const cli::PrintableView& printable) {
-                return printable.kind == cli::ViewKind::Wheel &&
+                return printable.kind->id == views::ViewId::Wheeling &&
                        printable.command == method.command;
             });
         ASSERT_NE(view, views.end()) << method.pageHeading << " cannot be printed";

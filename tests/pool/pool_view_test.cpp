@@ -29,7 +29,7 @@ TEST_F(PoolView, AMissingPoolStartsEmptyInTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(m_dir.path() / "POOL.DB"));
     EXPECT_EQ(lines(), std::vector<std::string>{"  ** List of Accounts ** "});
     EXPECT_EQ(m_view->listBox().curSel(), 0);
-    EXPECT_EQ(m_pool.listingMode, 1);
+    EXPECT_EQ(m_pool.listingMode, poolbooks::PoolListingMode::Accounts);
     EXPECT_EQ(m_view->controls().widget(ids::PoolList)->accessibleName(), "Pool Manager");
     EXPECT_TRUE(m_messages.shown().empty());
 }
@@ -100,14 +100,14 @@ TEST_F(PoolView, ThePickerListsAccountsOnlyAndSelectingShowsTheirTransactions) {
     });
     m_view->OnSelectAccount();
     EXPECT_EQ(offered, (std::vector<std::string>{"Anna", "Zed"}));
-    EXPECT_EQ(m_pool.listingMode, 2);
+    EXPECT_EQ(m_pool.listingMode, poolbooks::PoolListingMode::Transactions);
     EXPECT_EQ(lines(), std::vector<std::string>{"  ** Transactions for account: Zed **"});
 
     // Cancel changes nothing.
     m_dialogs.queue([](DialogDriver& dialog) { dialog.press(ids::Cancel); });
     m_view->OnListAccounts();
     m_view->OnSelectAccount();
-    EXPECT_EQ(m_pool.listingMode, 1);
+    EXPECT_EQ(m_pool.listingMode, poolbooks::PoolListingMode::Accounts);
     // Creating an account while transactions are shown leaves that listing alone.
     selectAccount("Zed");
     createAccount("Mary", "3");
@@ -242,7 +242,7 @@ TEST_F(PoolView, DeletingAnAccountAsksInItsOwnWords) {
         dialog.press(ids::Ok);
     });
     m_view->OnDeleteAccount();
-    EXPECT_EQ(m_pool.listingMode, 1);
+    EXPECT_EQ(m_pool.listingMode, poolbooks::PoolListingMode::Accounts);
     EXPECT_EQ(lines(),
               (std::vector<std::string>{"  ** List of Accounts ** ", " Bert\t\t\t\t\t\t\t10.00 "}));
     EXPECT_EQ(m_pool.poolRecordCount, 1);
