@@ -136,6 +136,24 @@ std::string CountOf(std::int64_t count, const std::string& one, const std::strin
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+constexpr const char* otherDrawingOnFile = "The lottery has another drawing for this date";
+
+enum class OnFile { No, TheSameDrawing, AnotherDrawing };
+
+OnFile FindOnFile(engine::TableEngine& engine, const OpenLottery& openLottery,
+                  const DrawRecord& drawing, const LotteryParams& params) {
+    DrawRecord onFile;
+    // FindDrawing would report a date not on file as an engine error.
+    if (!DateOnFile(engine, openLottery, drawing.date) ||
+        !FindDrawing(engine, openLottery, drawing.date, onFile))
+        return OnFile::No;
+    const auto counted = static_cast<std::ptrdiff_t>(CountedNumbers(params.numbersDrawn));
+    return std::equal(drawing.numbers.begin(), drawing.numbers.begin() + counted,
+                      onFile.numbers.begin())
+               ? OnFile::TheSameDrawing
+               : OnFile::AnotherDrawing;
+}
+
 // The highest column a drawing is read from.
 std::size_t LastColumnRead(const ImportLayout& layout, const LotteryParams& params) {
     int last = layout.dateColumn;
@@ -309,7 +327,12 @@ std::vector<PreviewLine> PreviewLines(engine::TableEngine& engine, const OpenLot
     LineReader reader(text);
     TextLine textLine;
     while (preview.size() < count && reader.next(textLine)) {
-        const LineReading reading = ReadLine(text, textLine, layout, params);
+        LineReading reading = ReadLine(text, textLine, layout, params);
+        const OnFile onFile = reading.kind == LineReading::Kind::Drawing && openLottery.isOpen()
+                                  ? FindOnFile(engine, openLottery, reading.drawing, params)
+                                  : OnFile::No;
+        if (onFile == OnFile::AnotherDrawing)
+            Refusal(reading, otherDrawingOnFile);
         PreviewLine line{textLine.number, std::string(textLine.text), {}};
         switch (reading.kind) {
         case LineReading::Kind::Blank:
@@ -320,7 +343,7 @@ std::vector<PreviewLine> PreviewLines(engine::TableEngine& engine, const OpenLot
             break;
         case LineReading::Kind::Drawing:
             line.asUnderstood = DrawingText(reading.drawing, params);
-            if (openLottery.isOpen() && DateOnFile(engine, openLottery, reading.drawing.date))
+            if (onFile == OnFile::TheSameDrawing)
                 line.asUnderstood += " (already on file)";
             break;
         case LineReading::Kind::Refused:
@@ -377,11 +400,13 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
         }
         if (outcome == DrawingBatch::Outcome::Stored)
             storedDates.emplace(drawing.date, StoredLine{line.number, drawing.numbers});
-        else if (outcome == DrawingBatch::Outcome::OnFile)
-            ++report.onFile;
-        else
+        else if (outcome != DrawingBatch::Outcome::OnFile)
             refuse("The lottery holds " + std::to_string(maxDrawings) +
                    " drawings, the most Drawkeep can keep in one file");
+        else if (FindOnFile(engine, openLottery, drawing, params) == OnFile::AnotherDrawing)
+            refuse(otherDrawingOnFile);
+        else
+            ++report.onFile;
     }
     if (report.status == ImportStatus::Imported && progress)
         progress(total, total);

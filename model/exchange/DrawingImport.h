@@ -81,7 +81,7 @@ LineReading ReadLine(const TextFile& text, const TextLine& line, const ImportLay
 
 // The first lines of the file as read and as understood, for the user to look at before
 // anything is stored. A drawing reads as its date as stored and its numbers, "already on file"
-// after one whose date is.
+// after one that is, and is refused when another drawing is on file for its date.
 struct PreviewLine {
     std::size_t lineNumber = 0; // from 1
     std::string asRead;
@@ -118,10 +118,10 @@ struct ImportReport {
 // Called with (lines done, lines in all) as the import goes; false stops it.
 using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
-// Stores the drawings of the good lines in the open lottery, skipping those whose date is on
-// file (or was stored from an earlier line of the same drawing); a second line of another
-// drawing for a date, and every line past the lottery's limit, is refused. All of it goes into
-// one engine transaction: a failed, cancelled or killed import leaves the lottery as it was.
+// Stores the drawings of the good lines in the open lottery, skipping those that are on file
+// (or were stored from an earlier line); a line of another drawing for a date on file or stored,
+// and every line past the lottery's limit, is refused. All of it goes into one engine
+// transaction: a failed, cancelled or killed import leaves the lottery as it was.
 // drawingCount and lastDrawing count the drawings on file at the end; the caller recomputes.
 ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
                             const TextFile& text, const ImportLayout& layout,

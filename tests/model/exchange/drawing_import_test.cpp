@@ -388,6 +388,7 @@ TEST_F(DrawingImportTest, RefusesEachBadLineWithItsReasonAndStoresTheRest) {
                             "02/30/2026,1,2,3,4,5,6\n"
                             "01/06/2026,1,2,3,4,5,6\n"
                             "01/06/2026,40,3,17,8,9,22\n" // the same drawing again: on file
+                            "01/03/2026,1,2,3,4,5,7\n"
                             "\n";
     const ImportReport report = import(csv);
     EXPECT_EQ(report.status, ImportStatus::Imported);
@@ -401,6 +402,7 @@ TEST_F(DrawingImportTest, RefusesEachBadLineWithItsReasonAndStoresTheRest) {
         {8, "The line has 6 fields where the file's lines have 7"},
         {9, "\"02/30/2026\" is not a date of the form MM/DD/YYYY"},
         {10, "Line 3 has another drawing for this date"},
+        {12, "The lottery has another drawing for this date"},
     };
     ASSERT_EQ(report.refused.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -409,7 +411,7 @@ TEST_F(DrawingImportTest, RefusesEachBadLineWithItsReasonAndStoresTheRest) {
     }
     EXPECT_EQ(report.refused[0].text, "01/07/2026,0,3,17,3,9,22");
     EXPECT_EQ(lottery::ImportSummary(report),
-              "1 drawing imported, 2 already on file, 7 lines refused");
+              "1 drawing imported, 2 already on file, 8 lines refused");
     EXPECT_EQ(lottery::RefusedLineText(report.refused[0]),
               "4\tAll numbers must be between 1 and 49\t01/07/2026,0,3,17,3,9,22");
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 2026, {1, 2, 3, 4, 5, 6}},
@@ -425,19 +427,22 @@ TEST_F(DrawingImportTest, ARepeatsLotteryKeepsTheOrderDrawn) {
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{5, 2, 26, {9, 4, 9}}}));
 }
 
-TEST_F(DrawingImportTest, StopsAtTheLimitOnDrawingsAndStillSkipsDatesOnFile) {
+TEST_F(DrawingImportTest, StopsAtTheLimitOnDrawingsAndStillSkipsDrawingsOnFile) {
     open(LotteryBuilder(m_engine, m_dir.file("FULL"))
              .params(1, 49, 6)
              .drawings(testsupport::ConsecutiveDrawings(lottery::maxDrawings - 1)));
-    const ImportReport report = import("01/01/2000,1,2,3,4,5,6\n"   // on file
-                                       "01/01/2100,1,2,3,4,5,6\n"   // the last that fits
-                                       "01/02/2100,1,2,3,4,5,6\n"); // one too many
+    const ImportReport report = import("01/01/2000,1,8,15,22,29,36\n" // on file
+                                       "01/01/2100,1,2,3,4,5,6\n"     // the last that fits
+                                       "01/02/2100,1,2,3,4,5,6\n"     // one too many
+                                       "01/02/2000,1,2,3,4,5,6\n");   // another on file
     EXPECT_EQ(report.imported, 1);
     EXPECT_EQ(report.onFile, 1);
-    ASSERT_EQ(report.refused.size(), 1u);
+    ASSERT_EQ(report.refused.size(), 2u);
     EXPECT_EQ(report.refused[0].lineNumber, 3u);
     EXPECT_EQ(report.refused[0].reason,
               "The lottery holds 32767 drawings, the most Drawkeep can keep in one file");
+    EXPECT_EQ(report.refused[1].lineNumber, 4u);
+    EXPECT_EQ(report.refused[1].reason, "The lottery has another drawing for this date");
     EXPECT_EQ(m_open.drawingCount, lottery::maxDrawings);
 }
 
@@ -548,7 +553,8 @@ TEST_F(DrawingImportTest, PreviewShowsTheLinesAsReadAndAsUnderstood) {
                                               "1/3/2026,1,2,3,4,5,6\n"
                                               "1/6/2026,40,3,17,8,9,22\n"
                                               "\n"
-                                              "1/7/2026,0,3,17,8,9,22\n");
+                                              "1/7/2026,0,3,17,8,9,22\n"
+                                              "1/3/2026,1,2,3,4,5,7\n");
     const auto preview = lottery::PreviewLines(m_engine, m_open, text, layoutOf(text), 4);
     ASSERT_EQ(preview.size(), 4u);
     EXPECT_EQ(preview[1].lineNumber, 2u);
@@ -557,8 +563,11 @@ TEST_F(DrawingImportTest, PreviewShowsTheLinesAsReadAndAsUnderstood) {
     EXPECT_EQ(preview[1].asUnderstood, "01/03/26: 1 2 3 4 5 6 (already on file)");
     EXPECT_EQ(preview[2].asUnderstood, "01/06/26: 3 8 9 17 22 40");
     EXPECT_EQ(preview[3].asUnderstood, "Blank line, skipped");
-    EXPECT_EQ(lottery::PreviewLines(m_engine, m_open, text, layoutOf(text), 10)[4].asUnderstood,
-              "Refused: All numbers must be between 1 and 49");
+    const auto whole = lottery::PreviewLines(m_engine, m_open, text, layoutOf(text), 10);
+    ASSERT_EQ(whole.size(), 6u);
+    EXPECT_EQ(whole[4].asUnderstood, "Refused: All numbers must be between 1 and 49");
+    EXPECT_EQ(whole[5].asUnderstood, "Refused: The lottery has another drawing for this date");
+    EXPECT_TRUE(m_messages.shown().empty());
 }
 
 TEST_F(DrawingImportTest, TextFilesThatCannotBeReadSayWhy) {
