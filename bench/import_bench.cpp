@@ -6,8 +6,11 @@
 #include "model/lottery/LotteryLoad.h"
 #include "model/lottery/NumberFigures.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -36,6 +39,16 @@ void WriteHistory(const std::string& path) {
     }
 }
 
+// The file read, its layout found, every line checked and the good ones stored.
+lottery::ImportReport ImportFile(engine::TableEngine& engine, lottery::OpenLottery& open,
+                                 const std::string& csv) {
+    lottery::TextFile text;
+    lottery::ReadTextFile(csv, text);
+    const lottery::ImportLayout layout =
+        lottery::FindLayout(text, open.params(), lottery::LotteryYearForm(engine, open));
+    return lottery::ImportDrawings(engine, open, text, layout, {});
+}
+
 // From the chosen file to the figures of the imported drawings: the file read, its layout
 // found, every line checked and stored, and the one recompute.
 void ImportHistory(benchmark::State& state) {
@@ -51,12 +64,7 @@ void ImportHistory(benchmark::State& state) {
         lottery::OpenLottery open;
         lottery::OpenLotteryFile(engine, open, path);
         const Clock::time_point start = Clock::now();
-        lottery::TextFile text;
-        lottery::ReadTextFile(csv, text);
-        const lottery::ImportLayout layout =
-            lottery::FindLayout(text, open.params(), lottery::LotteryYearForm(engine, open));
-        const lottery::ImportReport report =
-            lottery::ImportDrawings(engine, open, text, layout, {});
+        const lottery::ImportReport report = ImportFile(engine, open, csv);
         lottery::UpdateNumberFigures(engine, open,
                                      lottery::ChangeNotice(lottery::Change::DrawingsMerged));
         state.SetIterationTime(SecondsSince(start));
@@ -66,6 +74,125 @@ void ImportHistory(benchmark::State& state) {
             state.SkipWithError("the history did not import whole");
             break;
         }
+    }
+}
+
+constexpr std::size_t hostileBytes = 60'000'000;
+constexpr int hostileDrawings = 2000;
+constexpr std::size_t hostileBlankLines = 8'000'000;
+constexpr std::size_t hostileLongLine = 20'000'000;
+// Fields that fill a line to just under the longest one read.
+constexpr std::size_t hostileFieldsPerLine = 32'000;
+
+// 60 MB that no list of drawings looks like, around a header and good drawings: millions of
+// blank lines before the header, one line of 20 MB, and lines of thousands of fields.
+std::size_t WriteHostileFile(const std::string& path) {
+    std::string text(hostileBlankLines, '\n');
+    text += "Draw Date,N1,N2,N3,N4,N5,N6\n";
+    const auto drawings = [&text](int from, int to) {
+        engine::EngineDate day = dkp::bench::FirstOfJanuary(1900) + from;
+        for (int i = from; i < to; ++i, ++day) {
+            int month = 0;
+            int dayOfMonth = 0;
+            int year = 0;
+            engine::TableEngine::DateDecode(day, month, dayOfMonth, year);
+            text += std::to_string(month) + '/' + std::to_string(dayOfMonth) + '/' +
+                    std::to_string(year);
+            for (int k = 0; k < 6; ++k)
+                text += ',' + std::to_string(1 + (i + k * 7) % 49);
+            text += '\n';
+        }
+    };
+    drawings(0, hostileDrawings / 2);
+    text += std::string(hostileLongLine, '7') + '\n';
+    std::string manyFields = "1";
+    for (std::size_t i = 1; i < hostileFieldsPerLine; ++i)
+        manyFields += ",1";
+    manyFields += '\n';
+    std::size_t manyFieldLines = 0;
+    for (; text.size() + manyFields.size() + 100'000 < hostileBytes; ++manyFieldLines)
+        text += manyFields;
+    drawings(hostileDrawings / 2, hostileDrawings);
+    text.resize(hostileBytes, '\n');
+    std::ofstream(path, std::ios::binary) << text;
+    return manyFieldLines;
+}
+
+// The hostile file, and an empty lottery that each run imports it into afresh.
+class HostileImport {
+public:
+    HostileImport() {
+        m_engine.EngineInit("DKP", 2);
+        m_manyFieldLines = WriteHostileFile(m_csv);
+        m_empty = dkp::bench::WriteLottery(m_engine, m_folder.file("EMPTY"), 0, 0);
+    }
+    ~HostileImport() { m_engine.EngineExit(); }
+    HostileImport(const HostileImport&) = delete;
+    HostileImport& operator=(const HostileImport&) = delete;
+
+    // ImportFile from `started` on; false unless the good drawings are stored and every hostile
+    // line refused.
+    bool run(const std::function<void()>& started) {
+        std::filesystem::copy_file(m_empty, m_lottery,
+                                   std::filesystem::copy_options::overwrite_existing);
+        lottery::OpenLottery open;
+        lottery::OpenLotteryFile(m_engine, open, m_lottery);
+        started();
+        const lottery::ImportReport report = ImportFile(m_engine, open, m_csv);
+        lottery::CloseLottery(m_engine, open);
+        return report.imported == hostileDrawings && report.refused.size() == m_manyFieldLines + 1;
+    }
+
+private:
+    TempFolder m_folder;
+    engine::TableEngine m_engine;
+    std::string m_csv = m_folder.file("hostile.csv");
+    std::string m_lottery = m_folder.file("IMPORTED.db");
+    std::string m_empty;
+    std::size_t m_manyFieldLines = 0;
+};
+
+void ImportHostileFile(benchmark::State& state) {
+    HostileImport import;
+    for (auto _ : state) {
+        Clock::time_point start;
+        const bool complete = import.run([&start] { start = Clock::now(); });
+        state.SetIterationTime(SecondsSince(start));
+        if (!complete) {
+            state.SkipWithError("the hostile file was not read as it should be");
+            break;
+        }
+    }
+}
+
+// A line of /proc/self/status, in megabytes.
+double StatusMegabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) * 1024.0 / 1e6;
+    return 0;
+}
+
+// The growth of the peak resident memory from the start of the import to its end.
+void HostileFileMemory(benchmark::State& state) {
+    HostileImport import;
+    for (auto _ : state) {
+        double before = 0;
+        const bool complete = import.run([&before] {
+            // What earlier iterations freed would otherwise be reused unseen; the peak is reset
+            // to what is resident now.
+            malloc_trim(0);
+            std::ofstream("/proc/self/clear_refs") << "5";
+            before = StatusMegabytes("VmRSS");
+        });
+        const double growth = StatusMegabytes("VmHWM") - before;
+        if (!complete || before <= 0) {
+            state.SkipWithError("the hostile file was not read as it should be");
+            break;
+        }
+        dkp::bench::RecordValues(state, growth, static_cast<double>(hostileBytes) / 1e6);
     }
 }
 
@@ -92,6 +219,12 @@ void ExportLargest(benchmark::State& state) {
 [[maybe_unused]] const auto importRegistration =
     dkp::bench::Budget("import a 32,000-line CSV into an empty lottery", 1000.0, ImportHistory)
         -> UseManualTime() -> Iterations(1);
+[[maybe_unused]] const auto hostileRegistration =
+    dkp::bench::Budget("import a 60 MB hostile file", 1000.0, ImportHostileFile) -> UseManualTime()
+        -> Iterations(1) -> Repetitions(3);
+[[maybe_unused]] const auto hostileMemoryRegistration =
+    dkp::bench::RatioBudget("peak memory growth importing a 60 MB hostile file",
+                            {"the file's size", 0, "MB", 200}, HostileFileMemory) -> Repetitions(3);
 [[maybe_unused]] const auto exportRegistration =
     dkp::bench::Budget("export a 32,767-drawing lottery to CSV", 200.0, ExportLargest)
         -> UseManualTime() -> Iterations(3);

@@ -53,7 +53,7 @@ std::optional<ChangeNotice> OnImportDrawings(const LotteryContext& context) {
 
     ImportReport report;
     {
-        platform::ProgressScope progress("Importing drawings...", text.lines.size());
+        platform::ProgressScope progress("Importing drawings...", text.lineCount());
         report = ImportDrawings(
             context.engine, open, text, dialog.m_layout,
             [&progress](std::size_t done, std::size_t) { return progress.advance(done); });

@@ -2,10 +2,12 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "model/exchange/DrawingImport.h"
 #include "model/lottery/DrawingDate.h"
 #include "model/lottery/ReadDrawings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -13,6 +15,24 @@
 namespace lottery {
 
 using engine::EngineCheck;
+
+namespace {
+
+// The date as stored, but with four digits for every year of a lottery that keeps four: the
+// import reads 06/14/95 there as 1995, and 06/14/0095 as the year 95 it was.
+std::string ExportedDateText(engine::EngineDate date, YearForm years) {
+    if (years == YearForm::TwoDigits)
+        return StoredDateText(date);
+    int month = 0;
+    int day = 0;
+    int year = 0;
+    engine::TableEngine::DateDecode(date, month, day, year);
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", month, day, year);
+    return text;
+}
+
+} // namespace
 
 std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t& drawings) {
@@ -27,10 +47,11 @@ std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLott
         EngineCheck(engine.RecBufOpen(openLottery.tableHandle, record)) != engine::status::Ok)
         return csv;
     csv.reserve(csv.size() + static_cast<std::size_t>(openLottery.drawingCount) * 32);
+    const YearForm years = LotteryYearForm(engine, openLottery).value_or(YearForm::TwoDigits);
     drawings =
         ReadDrawings(engine, openLottery.tableHandle, record, 1, openLottery.drawingCount,
                      [&](std::int32_t, const DrawRecord& drawing) {
-                         csv += StoredDateText(drawing.date);
+                         csv += ExportedDateText(drawing.date, years);
                          for (int i = 0; i < counted; ++i) {
                              csv += ',';
                              csv += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);

@@ -24,8 +24,9 @@ struct ExportReport {
 };
 
 // The drawings of the open lottery as CSV: a header line "Date,N1,...", then one line per
-// drawing oldest first, the date as stored (MM/DD/YY or MM/DD/YYYY) and the lottery's numbers
-// in their stored order. Every line ends with a line feed.
+// drawing oldest first, the date as stored (MM/DD/YY or MM/DD/YYYY; always MM/DD/YYYY in a
+// lottery of four-digit years, so that an import gives the same dates back) and the lottery's
+// numbers in their stored order. Every line ends with a line feed.
 std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t& drawings);
 

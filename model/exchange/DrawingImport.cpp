@@ -58,21 +58,18 @@ std::optional<std::int16_t> ReadNumber(std::string_view text) {
     return static_cast<std::int16_t>(negative ? -value : value);
 }
 
-std::size_t FirstLine(const TextFile& text) {
-    std::size_t index = 0;
-    while (index < text.lines.size() && IsBlankLine(text.lines[index]))
-        ++index;
-    return index;
+bool IsHeader(const TextFile& text, std::size_t lineNumber, const ImportLayout& layout) {
+    return layout.header && lineNumber == text.firstLine();
 }
 
-// The fields of the first sampleLines drawing lines (after the header).
+// The fields of the first sampleLines drawing lines (after the header) of `first`.
 std::vector<std::vector<std::string>> SampleFields(const TextFile& text,
+                                                   const std::vector<NumberedLine>& first,
                                                    const ImportLayout& layout) {
     std::vector<std::vector<std::string>> sample;
-    for (std::size_t i = layout.header ? FirstLine(text) + 1 : 0;
-         i < text.lines.size() && sample.size() < sampleLines; ++i)
-        if (!IsBlankLine(text.lines[i]))
-            sample.push_back(SplitFields(text.lines[i], layout.delimiter));
+    for (const NumberedLine& line : first)
+        if (!IsHeader(text, line.number, layout) && sample.size() < sampleLines)
+            sample.push_back(SplitFields(line.text, layout.delimiter));
     return sample;
 }
 
@@ -139,6 +136,32 @@ std::string CountOf(std::int64_t count, const std::string& one, const std::strin
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+constexpr const char* otherDrawingOnFile = "The lottery has another drawing for this date";
+
+enum class OnFile { No, TheSameDrawing, AnotherDrawing };
+
+OnFile FindOnFile(engine::TableEngine& engine, const OpenLottery& openLottery,
+                  const DrawRecord& drawing, const LotteryParams& params) {
+    DrawRecord onFile;
+    // FindDrawing would report a date not on file as an engine error.
+    if (!DateOnFile(engine, openLottery, drawing.date) ||
+        !FindDrawing(engine, openLottery, drawing.date, onFile))
+        return OnFile::No;
+    const auto counted = static_cast<std::ptrdiff_t>(CountedNumbers(params.numbersDrawn));
+    return std::equal(drawing.numbers.begin(), drawing.numbers.begin() + counted,
+                      onFile.numbers.begin())
+               ? OnFile::TheSameDrawing
+               : OnFile::AnotherDrawing;
+}
+
+// The highest column a drawing is read from.
+std::size_t LastColumnRead(const ImportLayout& layout, const LotteryParams& params) {
+    int last = layout.dateColumn;
+    for (int i = 0; i < CountedNumbers(params.numbersDrawn); ++i)
+        last = std::max(last, layout.numberColumns[static_cast<std::size_t>(i)]);
+    return static_cast<std::size_t>(std::max(last, 0));
+}
+
 // A drawing stored by this import, for a later line of the same date.
 struct StoredLine {
     std::size_t lineNumber = 0;
@@ -174,15 +197,16 @@ std::optional<YearForm> LotteryYearForm(engine::TableEngine& engine,
 ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
                         std::optional<YearForm> lotteryYears, std::optional<Delimiter> delimiter) {
     ImportLayout layout;
-    layout.delimiter = delimiter ? *delimiter : FindDelimiter(text.lines);
-    layout.width = UsualWidth(text.lines, layout.delimiter);
-    const std::size_t first = FirstLine(text);
-    if (first < text.lines.size()) {
-        const std::vector<std::string> fields = SplitFields(text.lines[first], layout.delimiter);
+    layout.delimiter = delimiter ? *delimiter : FindDelimiter(text);
+    layout.width = UsualWidth(text, layout.delimiter);
+    // A header and the drawing lines after it.
+    const std::vector<NumberedLine> first = FirstLines(text, sampleLines + 1);
+    if (!first.empty() && first.front().number == text.firstLine()) {
+        const std::vector<std::string> fields = SplitFields(first.front().text, layout.delimiter);
         layout.header = std::none_of(fields.begin(), fields.end(), IsDateInSomeForm) &&
                         std::any_of(fields.begin(), fields.end(), HasLetter);
     }
-    const auto sample = SampleFields(text, layout);
+    const auto sample = SampleFields(text, first, layout);
     layout.dateColumn = FindDateColumn(sample, layout.width);
     FindDateForm(text, layout);
     layout.years = lotteryYears ? *lotteryYears : layout.fileYears;
@@ -200,54 +224,57 @@ bool HasColumnForEveryNumber(const ImportLayout& layout, const LotteryParams& pa
 }
 
 void FindDateForm(const TextFile& text, ImportLayout& layout) {
-    std::vector<std::string> dates;
-    const std::size_t first = FirstLine(text);
-    for (std::size_t i = layout.header ? first + 1 : first; i < text.lines.size(); ++i) {
-        if (IsBlankLine(text.lines[i]))
+    DateFormTally dates;
+    const auto column = static_cast<std::size_t>(std::max(layout.dateColumn, 0));
+    LineReader reader(text);
+    TextLine line;
+    while (reader.nextNonBlank(line)) {
+        if (line.tooLong || IsHeader(text, line.number, layout))
             continue;
-        std::vector<std::string> fields = SplitFields(text.lines[i], layout.delimiter);
-        const auto column = static_cast<std::size_t>(layout.dateColumn);
-        if (column < fields.size())
-            dates.push_back(std::move(fields[column]));
+        if (const std::optional<std::string> date = FieldAt(line.text, layout.delimiter, column))
+            dates.add(*date);
     }
-    const DateFormFound found =
-        FindDateForm(std::vector<std::string_view>(dates.begin(), dates.end()));
+    const DateFormFound found = dates.found();
     layout.dateForm = found.form;
     layout.dateFormAmbiguous = found.ambiguous;
-    std::size_t fourDigits = 0;
-    for (const std::string& date : dates) {
-        const std::optional<WrittenDate> written = ReadWrittenDate(date, found.form);
-        if (written && written->yearForm == YearForm::FourDigits)
-            ++fourDigits;
-    }
-    layout.fileYears = fourDigits * 2 > found.dates ? YearForm::FourDigits : YearForm::TwoDigits;
+    layout.fileYears =
+        found.fourDigitYears * 2 > found.dates ? YearForm::FourDigits : YearForm::TwoDigits;
 }
 
 std::vector<std::string> ColumnNames(const TextFile& text, const ImportLayout& layout) {
     std::vector<std::string> names;
-    const std::size_t first = FirstLine(text);
-    if (layout.header && first < text.lines.size())
-        names = SplitFields(text.lines[first], layout.delimiter);
+    if (layout.header) {
+        const std::vector<NumberedLine> first = FirstLines(text, 1);
+        if (!first.empty() && first.front().number == text.firstLine())
+            names = SplitFields(first.front().text, layout.delimiter, layout.width);
+    }
     names.resize(layout.width);
     return names;
 }
 
-LineReading ReadLine(const TextFile& text, std::size_t index, const ImportLayout& layout,
+LineReading ReadLine(const TextFile& text, const TextLine& line, const ImportLayout& layout,
                      const LotteryParams& params) {
     LineReading reading;
-    const std::string& line = text.lines[index];
-    if (IsBlankLine(line))
+    if (line.tooLong) {
+        Refusal(reading, "The line is longer than " + std::to_string(maxLineBytes / 1024) + " KB");
         return reading;
-    if (layout.header && index == FirstLine(text)) {
+    }
+    if (IsBlankLine(line.text))
+        return reading;
+    if (IsHeader(text, line.number, layout)) {
         reading.kind = LineReading::Kind::Header;
         return reading;
     }
-    const std::vector<std::string> fields = SplitFields(line, layout.delimiter);
-    if (fields.size() != layout.width) {
-        Refusal(reading, "The line has " + std::to_string(fields.size()) +
+    // Counted before they are split: a line of thousands of fields is refused without making
+    // them.
+    const std::size_t width = CountFields(line.text, layout.delimiter);
+    if (width != layout.width) {
+        Refusal(reading, "The line has " + std::to_string(width) +
                              " fields where the file's lines have " + std::to_string(layout.width));
         return reading;
     }
+    const std::vector<std::string> fields =
+        SplitFields(line.text, layout.delimiter, LastColumnRead(layout, params) + 1);
     const int counted = CountedNumbers(params.numbersDrawn);
     DrawingNumbers numbers{};
     int present = 0;
@@ -275,7 +302,8 @@ LineReading ReadLine(const TextFile& text, std::size_t index, const ImportLayout
         Refusal(reading, OneLine(NumbersCheckMessage(check, params)));
         return reading;
     }
-    const std::string& dateText = fields[static_cast<std::size_t>(layout.dateColumn)];
+    const auto dateColumn = static_cast<std::size_t>(std::max(layout.dateColumn, 0));
+    const std::string dateText = dateColumn < fields.size() ? fields[dateColumn] : std::string();
     const std::optional<WrittenDate> written = ReadWrittenDate(dateText, layout.dateForm);
     engine::EngineDate date = 0;
     if (!written || engine::TableEngine::DateEncode(written->month, written->day,
@@ -296,9 +324,16 @@ std::vector<PreviewLine> PreviewLines(engine::TableEngine& engine, const OpenLot
                                       std::size_t count) {
     std::vector<PreviewLine> preview;
     const LotteryParams params = openLottery.params();
-    for (std::size_t i = 0; i < text.lines.size() && i < count; ++i) {
-        const LineReading reading = ReadLine(text, i, layout, params);
-        PreviewLine line{i + 1, text.lines[i], {}};
+    LineReader reader(text);
+    TextLine textLine;
+    while (preview.size() < count && reader.next(textLine)) {
+        LineReading reading = ReadLine(text, textLine, layout, params);
+        const OnFile onFile = reading.kind == LineReading::Kind::Drawing && openLottery.isOpen()
+                                  ? FindOnFile(engine, openLottery, reading.drawing, params)
+                                  : OnFile::No;
+        if (onFile == OnFile::AnotherDrawing)
+            Refusal(reading, otherDrawingOnFile);
+        PreviewLine line{textLine.number, std::string(textLine.text), {}};
         switch (reading.kind) {
         case LineReading::Kind::Blank:
             line.asUnderstood = "Blank line, skipped";
@@ -308,7 +343,7 @@ std::vector<PreviewLine> PreviewLines(engine::TableEngine& engine, const OpenLot
             break;
         case LineReading::Kind::Drawing:
             line.asUnderstood = DrawingText(reading.drawing, params);
-            if (openLottery.isOpen() && DateOnFile(engine, openLottery, reading.drawing.date))
+            if (onFile == OnFile::TheSameDrawing)
                 line.asUnderstood += " (already on file)";
             break;
         case LineReading::Kind::Refused:
@@ -327,18 +362,25 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
     const LotteryParams params = openLottery.params();
     DrawingBatch batch(engine, openLottery);
     std::unordered_map<engine::EngineDate, StoredLine> storedDates;
-    const std::size_t total = text.lines.size();
-    const auto refuse = [&](std::size_t index, std::string reason) {
-        report.refused.push_back({index + 1, text.lines[index], std::move(reason)});
+    const std::size_t total = text.lineCount();
+    LineReader reader(text);
+    TextLine line;
+    const auto refuse = [&](std::string reason) {
+        if (report.refused.size() < maxListedRefusals)
+            report.refused.push_back({line.number, std::string(line.text), std::move(reason)});
+        else
+            ++report.unlisted;
     };
-    for (std::size_t index = 0; index < total; ++index) {
-        if (progress && !progress(index, total)) {
+    // Blank lines are passed unseen, however many: asking after each whether to go on would
+    // cost more than they do.
+    while (reader.nextNonBlank(line)) {
+        if (progress && !progress(line.number - 1, total)) {
             report.status = ImportStatus::Cancelled;
             break;
         }
-        const LineReading reading = ReadLine(text, index, layout, params);
+        const LineReading reading = ReadLine(text, line, layout, params);
         if (reading.kind == LineReading::Kind::Refused)
-            refuse(index, reading.reason);
+            refuse(reading.reason);
         if (reading.kind != LineReading::Kind::Drawing)
             continue;
         const DrawRecord& drawing = reading.drawing;
@@ -346,8 +388,8 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
             if (earlier->second.numbers == drawing.numbers)
                 ++report.onFile;
             else
-                refuse(index, "Line " + std::to_string(earlier->second.lineNumber) +
-                                  " has another drawing for this date");
+                refuse("Line " + std::to_string(earlier->second.lineNumber) +
+                       " has another drawing for this date");
             continue;
         }
         PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
@@ -357,12 +399,14 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
             break;
         }
         if (outcome == DrawingBatch::Outcome::Stored)
-            storedDates.emplace(drawing.date, StoredLine{index + 1, drawing.numbers});
-        else if (outcome == DrawingBatch::Outcome::OnFile)
-            ++report.onFile;
+            storedDates.emplace(drawing.date, StoredLine{line.number, drawing.numbers});
+        else if (outcome != DrawingBatch::Outcome::OnFile)
+            refuse("The lottery holds " + std::to_string(maxDrawings) +
+                   " drawings, the most Drawkeep can keep in one file");
+        else if (FindOnFile(engine, openLottery, drawing, params) == OnFile::AnotherDrawing)
+            refuse(otherDrawingOnFile);
         else
-            refuse(index, "The lottery holds " + std::to_string(maxDrawings) +
-                              " drawings, the most Drawkeep can keep in one file");
+            ++report.onFile;
     }
     if (report.status == ImportStatus::Imported && progress)
         progress(total, total);
@@ -380,10 +424,14 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
 }
 
 std::string ImportSummary(const ImportReport& report) {
-    return CountOf(report.imported, "drawing imported", "drawings imported") + ", " +
-           std::to_string(report.onFile) + " already on file, " +
-           CountOf(static_cast<std::int64_t>(report.refused.size()), "line refused",
-                   "lines refused");
+    std::string summary =
+        CountOf(report.imported, "drawing imported", "drawings imported") + ", " +
+        std::to_string(report.onFile) + " already on file, " +
+        CountOf(static_cast<std::int64_t>(report.refused.size() + report.unlisted), "line refused",
+                "lines refused");
+    if (report.unlisted > 0)
+        summary += ", the first " + std::to_string(report.refused.size()) + " listed";
+    return summary;
 }
 
 std::string RefusedLineText(const RefusedLine& line) {

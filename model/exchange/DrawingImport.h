@@ -73,14 +73,15 @@ struct LineReading {
     std::string reason; // a refusal: why, in one line
 };
 
-// Reads line `index` (from 0) with the checks a typed drawing meets, in their order: the count
-// of numbers, the range, the repeats, the date. Whether the date is on file is the import's.
-LineReading ReadLine(const TextFile& text, std::size_t index, const ImportLayout& layout,
+// Reads a line of `text` with the checks a typed drawing meets, in their order: the count of
+// numbers, the range, the repeats, the date. A line too long to read is refused. Whether the
+// date is on file is the import's.
+LineReading ReadLine(const TextFile& text, const TextLine& line, const ImportLayout& layout,
                      const LotteryParams& params);
 
 // The first lines of the file as read and as understood, for the user to look at before
 // anything is stored. A drawing reads as its date as stored and its numbers, "already on file"
-// after one whose date is.
+// after one that is, and is refused when another drawing is on file for its date.
 struct PreviewLine {
     std::size_t lineNumber = 0; // from 1
     std::string asRead;
@@ -102,26 +103,32 @@ enum class ImportStatus {
     StoreFailed, // the engine refused to store (shown); nothing is stored
 };
 
+// A report lists this many refused lines at most and counts the rest: more than a real file
+// ever has, and few enough that a file of millions of bad lines costs megabytes, not gigabytes.
+inline constexpr std::size_t maxListedRefusals = 100000;
+
 struct ImportReport {
     ImportStatus status = ImportStatus::Imported;
     std::int32_t imported = 0;
     std::int32_t onFile = 0;
     std::vector<RefusedLine> refused;
+    std::size_t unlisted = 0; // lines refused past the listed ones
 };
 
 // Called with (lines done, lines in all) as the import goes; false stops it.
 using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
-// Stores the drawings of the good lines in the open lottery, skipping those whose date is on
-// file (or was stored from an earlier line of the same drawing); a second line of another
-// drawing for a date, and every line past the lottery's limit, is refused. All of it goes into
-// one engine transaction: a failed, cancelled or killed import leaves the lottery as it was.
+// Stores the drawings of the good lines in the open lottery, skipping those that are on file
+// (or were stored from an earlier line); a line of another drawing for a date on file or stored,
+// and every line past the lottery's limit, is refused. All of it goes into one engine
+// transaction: a failed, cancelled or killed import leaves the lottery as it was.
 // drawingCount and lastDrawing count the drawings on file at the end; the caller recomputes.
 ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
                             const TextFile& text, const ImportLayout& layout,
                             const ImportProgress& progress);
 
-// "N drawings imported, M already on file, K lines refused".
+// "N drawings imported, M already on file, K lines refused", and how many are listed when not
+// all of them are.
 std::string ImportSummary(const ImportReport& report);
 
 // One refused line as it is listed and saved: "line number<TAB>reason<TAB>text", the reason

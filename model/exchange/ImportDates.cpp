@@ -84,21 +84,28 @@ std::optional<WrittenDate> ReadWrittenDate(std::string_view text, DateForm form)
     return date;
 }
 
-DateFormFound FindDateForm(const std::vector<std::string_view>& texts) {
-    std::array<std::size_t, std::size(dateForms)> read{};
-    for (std::size_t f = 0; f < std::size(dateForms); ++f)
-        for (const std::string_view text : texts)
-            if (ReadWrittenDate(text, dateForms[f]))
-                ++read[f];
+void DateFormTally::add(std::string_view text) {
+    for (std::size_t f = 0; f < std::size(dateForms); ++f) {
+        const std::optional<WrittenDate> date = ReadWrittenDate(text, dateForms[f]);
+        if (!date)
+            continue;
+        ++m_dates[f];
+        if (date->yearForm == YearForm::FourDigits)
+            ++m_fourDigitYears[f];
+    }
+}
+
+DateFormFound DateFormTally::found() const {
     DateFormFound found;
     for (std::size_t f = 0; f < std::size(dateForms); ++f) {
-        if (read[f] > found.dates) {
+        if (m_dates[f] > found.dates) {
             found.form = dateForms[f];
-            found.dates = read[f];
+            found.dates = m_dates[f];
+            found.fourDigitYears = m_fourDigitYears[f];
         }
     }
     for (std::size_t f = 0; f < std::size(dateForms); ++f)
-        if (dateForms[f] != found.form && found.dates > 0 && read[f] == found.dates)
+        if (dateForms[f] != found.form && found.dates > 0 && m_dates[f] == found.dates)
             found.ambiguous = true;
     return found;
 }

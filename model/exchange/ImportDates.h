@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace lottery {
 
@@ -34,15 +36,26 @@ struct WrittenDate {
 // day and month, the year's digits as the form has them) and a calendar date.
 std::optional<WrittenDate> ReadWrittenDate(std::string_view text, DateForm form);
 
-// The form most of `texts` are dates in, month first over day first (the program's own order)
-// where both read them all; ambiguous when another form reads every one of them too.
+// The form most of the texts are dates in, month first over day first (the program's own
+// order) where both read them all; ambiguous when another form reads every one of them too.
 struct DateFormFound {
     DateForm form = DateForm::MonthDayYear;
     bool ambiguous = false;
-    // How many of the texts are dates in that form.
+    // How many of the texts are dates in that form, and how many of those have four-digit years.
     std::size_t dates = 0;
+    std::size_t fourDigitYears = 0;
 };
-DateFormFound FindDateForm(const std::vector<std::string_view>& texts);
+
+// The texts taken one at a time, so that the dates of a whole file need not be kept.
+class DateFormTally {
+public:
+    void add(std::string_view text);
+    DateFormFound found() const;
+
+private:
+    std::array<std::size_t, std::size(dateForms)> m_dates{};
+    std::array<std::size_t, std::size(dateForms)> m_fourDigitYears{};
+};
 
 // "MM/DD/YY", "DD.MM.YYYY", ...: the form with the year as most of the file has it.
 std::string DateFormName(DateForm form, YearForm years);

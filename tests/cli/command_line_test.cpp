@@ -71,6 +71,11 @@ TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {
     WriteFile(good, "Draw Date,N1,N2,N3,N4,N5,N6\n01/03/2026,1,2,3,4,5,6\n");
     const std::string someBad = m_dir.file("some-bad.csv");
     WriteFile(someBad, "01/03/26,1,2,3,4,5,6\n01/06/26,1,2,3,4,5,60\n01/07/26,4,5,6,7,8,9\n");
+    // Said by its start alone: a line of megabytes echoed whole would flood the terminal.
+    const std::string longLine = m_dir.file("long-line.csv");
+    WriteFile(longLine, "01/03/26,1,2,3,4,5,6\n" + std::string(1 << 20, '7') + "\n");
+    const std::string longLineRefused =
+        ":2: The line is longer than 64 KB: " + std::string(60, '7') + "...\n";
     const std::string binary = lottery("BINARY");
     const std::string noNumbers = m_dir.file("no-numbers.csv");
     WriteFile(noNumbers, "Draw Date,Winner\n01/03/26,Ann\n01/06/26,Bob\n");
@@ -99,6 +104,11 @@ TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {
          // The lottery has four-digit years now: 01/03/26 is on file as 01/03/2026.
          "1 drawing imported, 1 already on file, 1 line refused",
          ":2: All numbers must be between 1 and 49: 01/06/26,1,2,3,4,5,60"},
+        {"a line too long to read",
+         {"--import", longLine, pick6},
+         cli::someRefused,
+         "0 drawings imported, 1 already on file, 1 line refused",
+         longLineRefused.c_str()},
         {"no such file",
          {"--import", m_dir.file("none.csv"), pick6},
          cli::nothingDone,

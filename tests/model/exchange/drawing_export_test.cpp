@@ -91,9 +91,14 @@ TEST_F(DrawingExportTest, AnExportImportsBackRecordForRecord) {
     std::vector<TestDrawing> twoDigits = fourDigits;
     for (TestDrawing& drawing : twoDigits)
         drawing.year %= 100;
+    // Written 06/14/95, the year 95 would come back as 1995 among four-digit years.
+    std::vector<TestDrawing> belowHundred = fourDigits;
+    belowHundred.push_back({6, 14, 95, {1, 2, 3, 4, 5, 6}});
+    belowHundred.push_back({1, 1, 0, {7, 8, 9, 10, 11, 12}});
     const Case cases[] = {
         {"two-digit years", {1, 49, 6, lottery::noRepeats}, twoDigits},
         {"four-digit years", {1, 49, 6, lottery::noRepeats}, fourDigits},
+        {"four-digit years and some below 100", {1, 49, 6, lottery::noRepeats}, belowHundred},
         {"repeats, five numbers of 0 to 9",
          {0, 9, 5, lottery::repeatsAllowed},
          {{1, 3, 26, {9, 4, 9, 0, 0}}, {1, 4, 26, {0, 1, 2, 3, 4}}}},

@@ -25,6 +25,22 @@ std::string DataFile(const std::string& name) {
     return (std::filesystem::path(IMPORT_TEST_DATA) / name).string();
 }
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i)
+        repeated += text;
+    return repeated;
+}
+
+std::vector<std::string> Lines(const TextFile& text) {
+    std::vector<std::string> lines;
+    lottery::LineReader reader(text);
+    lottery::TextLine line;
+    while (reader.next(line))
+        lines.emplace_back(line.text);
+    return lines;
+}
+
 TEST(ImportText, ReadsEveryEncodingAndLineEnd) {
     struct Case {
         const char* name;
@@ -37,6 +53,10 @@ TEST(ImportText, ReadsEveryEncodingAndLineEnd) {
         {"CR LF", "a,b\r\nc\r\n", lottery::TextEncoding::Utf8, {"a,b", "c"}},
         {"CR", "a,b\rc", lottery::TextEncoding::Utf8, {"a,b", "c"}},
         {"mixed, blank kept", "a\r\n\nb\r", lottery::TextEncoding::Utf8, {"a", "", "b"}},
+        {"LF past a word",
+         "1\n\n\n\n\n\n\n\n\n10",
+         lottery::TextEncoding::Utf8,
+         {"1", "", "", "", "", "", "", "", "", "10"}},
         {"UTF-8",
          "Gr\xC3\xB6\xC3\x9F"
          "e\n",
@@ -61,8 +81,9 @@ TEST(ImportText, ReadsEveryEncodingAndLineEnd) {
     };
     for (const Case& c : cases) {
         const TextFile text = lottery::DecodeText(c.bytes);
-        EXPECT_EQ(text.encoding, c.encoding) << c.name;
-        EXPECT_EQ(text.lines, c.lines) << c.name;
+        EXPECT_EQ(text.encoding(), c.encoding) << c.name;
+        EXPECT_EQ(Lines(text), c.lines) << c.name;
+        EXPECT_EQ(text.lineCount(), c.lines.size()) << c.name;
     }
 }
 
@@ -85,7 +106,9 @@ TEST(ImportText, SplitsFieldsAndFindsTheDelimiter) {
     for (const Case& c : cases) {
         EXPECT_EQ(lottery::SplitFields(c.line, c.delimiter), c.fields) << c.line;
         // Three lines of the shape are enough to find how they are delimited.
-        EXPECT_EQ(lottery::FindDelimiter({c.line, c.line, c.line}), c.delimiter) << c.line;
+        const std::string line = std::string(c.line) + "\n";
+        EXPECT_EQ(lottery::FindDelimiter(lottery::DecodeText(line + line + line)), c.delimiter)
+            << c.line;
     }
 }
 
@@ -137,7 +160,10 @@ TEST(ImportDates, FindsTheFormAndSaysWhenAnotherReadsTheDatesToo) {
         {{"02.01.2026", "x"}, DateForm::DayMonthYearDots, false},
     };
     for (const Case& c : cases) {
-        const lottery::DateFormFound found = lottery::FindDateForm(c.texts);
+        lottery::DateFormTally tally;
+        for (const std::string_view text : c.texts)
+            tally.add(text);
+        const lottery::DateFormFound found = tally.found();
         EXPECT_EQ(found.form, c.form) << c.texts[0];
         EXPECT_EQ(found.ambiguous, c.ambiguous) << c.texts[0];
     }
@@ -297,7 +323,10 @@ TEST_F(DrawingImportTest, TheAmbiguousFormReadsAsTheUserChooses) {
     for (const Case& c : {Case{DateForm::MonthDayYear, {1, 2, 3, {1, 2, 3, 4, 5, 6}}},
                           Case{DateForm::DayMonthYear, {2, 1, 3, {1, 2, 3, 4, 5, 6}}}}) {
         layout.dateForm = c.form;
-        const lottery::LineReading reading = lottery::ReadLine(text, 0, layout, m_open.params());
+        lottery::LineReader reader(text);
+        lottery::TextLine line;
+        ASSERT_TRUE(reader.next(line));
+        const lottery::LineReading reading = lottery::ReadLine(text, line, layout, m_open.params());
         ASSERT_EQ(reading.kind, lottery::LineReading::Kind::Drawing);
         int month = 0;
         int day = 0;
@@ -359,6 +388,7 @@ TEST_F(DrawingImportTest, RefusesEachBadLineWithItsReasonAndStoresTheRest) {
                             "02/30/2026,1,2,3,4,5,6\n"
                             "01/06/2026,1,2,3,4,5,6\n"
                             "01/06/2026,40,3,17,8,9,22\n" // the same drawing again: on file
+                            "01/03/2026,1,2,3,4,5,7\n"
                             "\n";
     const ImportReport report = import(csv);
     EXPECT_EQ(report.status, ImportStatus::Imported);
@@ -372,6 +402,7 @@ TEST_F(DrawingImportTest, RefusesEachBadLineWithItsReasonAndStoresTheRest) {
         {8, "The line has 6 fields where the file's lines have 7"},
         {9, "\"02/30/2026\" is not a date of the form MM/DD/YYYY"},
         {10, "Line 3 has another drawing for this date"},
+        {12, "The lottery has another drawing for this date"},
     };
     ASSERT_EQ(report.refused.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -380,7 +411,7 @@ TEST_F(DrawingImportTest, RefusesEachBadLineWithItsReasonAndStoresTheRest) {
     }
     EXPECT_EQ(report.refused[0].text, "01/07/2026,0,3,17,3,9,22");
     EXPECT_EQ(lottery::ImportSummary(report),
-              "1 drawing imported, 2 already on file, 7 lines refused");
+              "1 drawing imported, 2 already on file, 8 lines refused");
     EXPECT_EQ(lottery::RefusedLineText(report.refused[0]),
               "4\tAll numbers must be between 1 and 49\t01/07/2026,0,3,17,3,9,22");
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 2026, {1, 2, 3, 4, 5, 6}},
@@ -396,20 +427,87 @@ TEST_F(DrawingImportTest, ARepeatsLotteryKeepsTheOrderDrawn) {
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{5, 2, 26, {9, 4, 9}}}));
 }
 
-TEST_F(DrawingImportTest, StopsAtTheLimitOnDrawingsAndStillSkipsDatesOnFile) {
+TEST_F(DrawingImportTest, StopsAtTheLimitOnDrawingsAndStillSkipsDrawingsOnFile) {
     open(LotteryBuilder(m_engine, m_dir.file("FULL"))
              .params(1, 49, 6)
              .drawings(testsupport::ConsecutiveDrawings(lottery::maxDrawings - 1)));
-    const ImportReport report = import("01/01/2000,1,2,3,4,5,6\n"   // on file
-                                       "01/01/2100,1,2,3,4,5,6\n"   // the last that fits
-                                       "01/02/2100,1,2,3,4,5,6\n"); // one too many
+    const ImportReport report = import("01/01/2000,1,8,15,22,29,36\n" // on file
+                                       "01/01/2100,1,2,3,4,5,6\n"     // the last that fits
+                                       "01/02/2100,1,2,3,4,5,6\n"     // one too many
+                                       "01/02/2000,1,2,3,4,5,6\n");   // another on file
     EXPECT_EQ(report.imported, 1);
     EXPECT_EQ(report.onFile, 1);
-    ASSERT_EQ(report.refused.size(), 1u);
+    ASSERT_EQ(report.refused.size(), 2u);
     EXPECT_EQ(report.refused[0].lineNumber, 3u);
     EXPECT_EQ(report.refused[0].reason,
               "The lottery holds 32767 drawings, the most Drawkeep can keep in one file");
+    EXPECT_EQ(report.refused[1].lineNumber, 4u);
+    EXPECT_EQ(report.refused[1].reason, "The lottery has another drawing for this date");
     EXPECT_EQ(m_open.drawingCount, lottery::maxDrawings);
+}
+
+// Files no one keeps, made to hurt: each hostile line is refused by its number and shown by its
+// start alone, and the good lines around it are stored.
+TEST_F(DrawingImportTest, HostileLinesAreRefusedByNumberAndNeverCopiedWhole) {
+    open(LotteryBuilder(m_engine, m_dir.file("PICK6")).params(1, 49, 6));
+    const std::string header = "Draw Date,N1,N2,N3,N4,N5,N6\n";
+    const std::string good = "01/03/2026,1,2,3,4,5,6\n";
+    const std::string alsoGood = "01/06/2026,7,8,9,10,11,12\n";
+    const std::string tooLong = "The line is longer than 64 KB";
+    const std::string manyFields = "1" + Repeated(",1", 19999);
+    const std::string e = "\xC3\xA9"; // é in UTF-8
+    struct Case {
+        const char* name;
+        std::string csv;
+        std::size_t lineNumber;
+        std::string reason;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a million blank lines before the header",
+         std::string(1'000'000, '\n') + header + good + alsoGood + "x\n", 1'000'004,
+         "The line has 1 fields where the file's lines have 7", "x"},
+        {"blank lines of every kind",
+         Repeated("\r\n", 50000) + Repeated(" \t\n", 1000) + Repeated("\r", 1000) + header + good +
+             alsoGood + "x\n",
+         52'004, "The line has 1 fields where the file's lines have 7", "x"},
+        {"a line of 10 MB", header + good + std::string(10 << 20, '7') + "\n" + alsoGood, 3,
+         tooLong, std::string(60, '7') + "..."},
+        {"an over-long first line", std::string(100000, ',') + "\r\n" + good + alsoGood, 1, tooLong,
+         std::string(60, ',') + "..."},
+        {"a line of 20,000 fields", header + good + manyFields + "\n" + alsoGood, 3,
+         "The line has 20000 fields where the file's lines have 7", manyFields},
+        {"UTF-8 cut where a character begins",
+         header + good + "x" + Repeated(e, 40000) + "\n" + alsoGood, 3, tooLong,
+         "x" + Repeated(e, 29) + "..."},
+        {"Latin-1 cut and decoded",
+         header + good + "x" + std::string(70000, '\xE9') + "\n" + alsoGood, 3, tooLong,
+         "x" + Repeated(e, 59) + "..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lottery::CloseLottery(m_engine, m_open);
+        open(LotteryBuilder(m_engine, m_dir.file("H" + std::to_string(&c - cases)))
+                 .params(1, 49, 6));
+        const ImportReport report = import(c.csv);
+        EXPECT_EQ(report.imported, 2);
+        ASSERT_EQ(report.refused.size(), 1u);
+        EXPECT_EQ(report.refused[0].lineNumber, c.lineNumber);
+        EXPECT_EQ(report.refused[0].reason, c.reason);
+        EXPECT_EQ(report.refused[0].text, c.shown);
+    }
+}
+
+TEST_F(DrawingImportTest, AFloodOfBadLinesIsCountedPastTheListedOnes) {
+    open(LotteryBuilder(m_engine, m_dir.file("PICK6")).params(1, 49, 6));
+    const ImportReport report =
+        import(Repeated("01/03/2026,1,2,3,4,5,60\n", lottery::maxListedRefusals + 5));
+    EXPECT_EQ(report.refused.size(), lottery::maxListedRefusals);
+    EXPECT_EQ(report.refused.back().lineNumber, lottery::maxListedRefusals);
+    EXPECT_EQ(report.unlisted, 5u);
+    EXPECT_EQ(lottery::ImportSummary(report),
+              "0 drawings imported, 0 already on file, 100005 lines refused, the first 100000 "
+              "listed");
 }
 
 TEST_F(DrawingImportTest, CancelStoresNothing) {
@@ -455,7 +553,8 @@ TEST_F(DrawingImportTest, PreviewShowsTheLinesAsReadAndAsUnderstood) {
                                               "1/3/2026,1,2,3,4,5,6\n"
                                               "1/6/2026,40,3,17,8,9,22\n"
                                               "\n"
-                                              "1/7/2026,0,3,17,8,9,22\n");
+                                              "1/7/2026,0,3,17,8,9,22\n"
+                                              "1/3/2026,1,2,3,4,5,7\n");
     const auto preview = lottery::PreviewLines(m_engine, m_open, text, layoutOf(text), 4);
     ASSERT_EQ(preview.size(), 4u);
     EXPECT_EQ(preview[1].lineNumber, 2u);
@@ -464,8 +563,11 @@ TEST_F(DrawingImportTest, PreviewShowsTheLinesAsReadAndAsUnderstood) {
     EXPECT_EQ(preview[1].asUnderstood, "01/03/26: 1 2 3 4 5 6 (already on file)");
     EXPECT_EQ(preview[2].asUnderstood, "01/06/26: 3 8 9 17 22 40");
     EXPECT_EQ(preview[3].asUnderstood, "Blank line, skipped");
-    EXPECT_EQ(lottery::PreviewLines(m_engine, m_open, text, layoutOf(text), 10)[4].asUnderstood,
-              "Refused: All numbers must be between 1 and 49");
+    const auto whole = lottery::PreviewLines(m_engine, m_open, text, layoutOf(text), 10);
+    ASSERT_EQ(whole.size(), 6u);
+    EXPECT_EQ(whole[4].asUnderstood, "Refused: All numbers must be between 1 and 49");
+    EXPECT_EQ(whole[5].asUnderstood, "Refused: The lottery has another drawing for this date");
+    EXPECT_TRUE(m_messages.shown().empty());
 }
 
 TEST_F(DrawingImportTest, TextFilesThatCannotBeReadSayWhy) {
