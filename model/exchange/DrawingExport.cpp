@@ -43,14 +43,12 @@ std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLott
 }
 
 ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
-                            const std::string& path) {
-    ExportReport report;
+                            const std::filesystem::path& poolFile, const std::string& path) {
     // A CSV renamed over the open table would leave the program writing to a file that is gone
-    // and the drawings lost with it.
-    if (IsOpenLotteryFile(openLottery, path)) {
-        report.status = ExportStatus::IsTheLottery;
+    // and the drawings lost with it; over the pool, every account.
+    ExportReport report = CheckExportTarget(openLottery, poolFile, path);
+    if (report.status != ExportStatus::Exported)
         return report;
-    }
     const std::string csv = DrawingsCsv(engine, openLottery, report.exported);
     if (report.exported != std::max(openLottery.drawingCount, 0)) {
         report.status = ExportStatus::ReadFailed;
@@ -79,13 +77,22 @@ bool WriteWholeFile(const std::string& path, const std::string& text) {
     return written;
 }
 
+ExportReport CheckExportTarget(const OpenLottery& openLottery,
+                               const std::filesystem::path& poolFile, const std::string& path) {
+    ExportReport report;
+    report.target = FindOutputTarget(openLottery, poolFile, path);
+    if (report.target != OutputTarget::Free)
+        report.status = ExportStatus::RefusedTarget;
+    return report;
+}
+
 std::string ExportMessage(const ExportReport& report, const std::string& path) {
     const std::string name = std::filesystem::path(path).filename().string();
     switch (report.status) {
     case ExportStatus::CannotWrite:
         return "Cannot write " + name + ".";
-    case ExportStatus::IsTheLottery:
-        return name + " is the lottery itself: it is not written over.";
+    case ExportStatus::RefusedTarget:
+        return RefusedTargetText(report.target, path);
     case ExportStatus::ReadFailed:
         return "Not every drawing could be read: " + name + " was not written.";
     case ExportStatus::Exported:
