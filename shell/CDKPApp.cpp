@@ -3,6 +3,7 @@
 #include "engine/EngineErrors.h"
 #include "graphics/CGraphvw.h"
 #include "listings/CDraws.h"
+#include "model/exchange/OutputTarget.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
 #include "model/lottery/LotteryOpening.h"
@@ -11,6 +12,7 @@
 #include "platform/controls/QtBusyIndicator.h"
 #include "platform/controls/QtMessageBoxes.h"
 #include "platform/documents/DocTemplate.h"
+#include "platform/printing/Printing.h"
 #include "platform/seams/BusyIndicator.h"
 #include "platform/seams/MessageBox.h"
 #include "platform/seams/UserFolders.h"
@@ -58,10 +60,17 @@ CDKPApp::CDKPApp(int& argc, char** argv)
         platform::InstallMessageBoxes(previous);
         m_messageBoxes.reset();
     }
+    platform::InstallOutputFileCheck([this](const std::string& path) {
+        return lottery::RefusedTargetText(
+            lottery::FindOutputTarget(m_openLottery,
+                                      poolbooks::UserPoolFile(resources::ProgramFolder), path),
+            path);
+    });
     addCommands();
 }
 
 CDKPApp::~CDKPApp() {
+    platform::InstallOutputFileCheck({});
     abandonOpening();
     if (m_messageBoxes)
         platform::InstallMessageBoxes(nullptr);

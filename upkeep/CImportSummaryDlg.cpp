@@ -5,6 +5,7 @@
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/ListBox.h"
 #include "platform/seams/MessageBox.h"
+#include "platform/seams/WholeFileWriter.h"
 #include "resources/Ids.h"
 #include "resources/ImportDialogs.h"
 #include "resources/Strings.h"
@@ -50,7 +51,7 @@ void CImportSummaryDlg::saveList() {
     lottery::ExportReport saved = lottery::CheckExportTarget(
         m_openLottery, poolbooks::UserPoolFile(resources::ProgramFolder), *path);
     if (saved.status == lottery::ExportStatus::Exported &&
-        !lottery::WriteWholeFile(*path, lottery::RefusedLinesText(m_report)))
+        !platform::WriteWholeFile(*path, lottery::RefusedLinesText(m_report)))
         saved.status = lottery::ExportStatus::CannotWrite;
     if (saved.status != lottery::ExportStatus::Exported)
         platform::MessageBox(lottery::ExportMessage(saved, *path), platform::MessageIcon::Stop);

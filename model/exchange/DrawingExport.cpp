@@ -4,11 +4,9 @@
 #include "engine/TableEngine.h"
 #include "model/lottery/DrawingDate.h"
 #include "model/lottery/ReadDrawings.h"
+#include "platform/seams/WholeFileWriter.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace lottery {
 
@@ -54,27 +52,9 @@ ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& open
         report.status = ExportStatus::ReadFailed;
         return report;
     }
-    if (!WriteWholeFile(path, csv))
+    if (!platform::WriteWholeFile(path, csv))
         report.status = ExportStatus::CannotWrite;
     return report;
-}
-
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    const std::string part = path + ".part";
-    bool written = false;
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        written = file && file.write(text.data(), static_cast<std::streamsize>(text.size())) &&
-                  file.flush();
-    }
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(part, path, error);
-        written = !error;
-    }
-    if (!written)
-        std::filesystem::remove(part, error);
-    return written;
 }
 
 ExportReport CheckExportTarget(const OpenLottery& openLottery,

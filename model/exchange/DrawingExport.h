@@ -32,14 +32,10 @@ struct ExportReport {
 std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t& drawings);
 
-// Writes DrawingsCsv to `path` once every drawing was read, with WriteWholeFile. The program's
+// Writes DrawingsCsv to `path` whole or not at all, once every drawing was read. The program's
 // own files (FindOutputTarget, with the user's poolFile) are never written over.
 ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
                             const std::filesystem::path& poolFile, const std::string& path);
-
-// Writes `text` to `path` through a file beside it that takes its place once complete, so that a
-// failed write never leaves half a file, nor spoils one that was there. False when it failed.
-bool WriteWholeFile(const std::string& path, const std::string& text);
 
 // The refusal of a target of the program's own, or Exported for a path that may be written.
 ExportReport CheckExportTarget(const OpenLottery& openLottery,

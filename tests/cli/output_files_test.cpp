@@ -4,18 +4,27 @@
 #include "resources/Strings.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
+#include "tests/support/PlantedFiles.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/StartProgram.h"
 #include "tests/support/TempDir.h"
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using testsupport::FileText;
+using testsupport::FolderEntries;
+using testsupport::WriteFile;
 
 // Every command that writes a file the user names, with what the file starts with.
 struct Output {
@@ -111,6 +120,72 @@ TEST_F(OutputFilesTest, NoOutputGoesOverTheProgramsOwnFiles) {
     }
     EXPECT_EQ(testsupport::ReadDrawings(m_engine, m_lottery).size(), 40u);
     EXPECT_EQ(testsupport::ReadDrawings(m_engine, other).size(), 3u);
+}
+
+TEST_F(OutputFilesTest, NothingPlantedBesideAnOutputIsWrittenThrough) {
+    for (const Output& output : outputs) {
+        SCOPED_TRACE(output.name);
+        testsupport::CheckPlantedTargets([&](const std::string& path) {
+            const int status = run(output.arguments(m_lottery, path));
+            if (status == cli::allDone) {
+                EXPECT_EQ(FileText(path).rfind(output.starts, 0), 0u);
+            } else {
+                EXPECT_EQ(status, cli::nothingDone);
+                EXPECT_NE(m_err.str().find("Cannot write"), std::string::npos) << m_err.str();
+            }
+            return status == cli::allDone;
+        });
+    }
+}
+
+TEST_F(OutputFilesTest, AFullDiskLeavesTheFileThatWasThere) {
+    for (const Output& output : outputs) {
+        SCOPED_TRACE(output.name);
+        testsupport::TempDir folder;
+        const std::string path = folder.file("out");
+        WriteFile(path, "what was there");
+        int status = 0;
+        {
+            const testsupport::ScopedFileSizeLimit full(100);
+            status = run(output.arguments(m_lottery, path));
+        }
+        EXPECT_EQ(status, cli::nothingDone);
+        EXPECT_NE(m_err.str().find("Cannot write"), std::string::npos) << m_err.str();
+        EXPECT_EQ(FileText(path), "what was there");
+        EXPECT_EQ(FolderEntries(folder.path()), std::set<std::string>{"out"});
+    }
+}
+
+// The program itself, killed while it writes a long printout over an earlier one.
+TEST_F(OutputFilesTest, AKilledPrintLeavesThePdfThatWasThere) {
+    const std::string big = lottery("BIG", 8000);
+    testsupport::TempDir folder;
+    const std::string pdf = folder.file("drawings.pdf");
+    WriteFile(pdf, "%PDF- the earlier printout");
+    const pid_t child = testsupport::StartProgram(
+        DKP_PROGRAM, {"--print", "drawings", big, "--pdf", pdf},
+        {"HOME=" + m_dir.path().string(), "XDG_DATA_HOME=" + m_dir.file("data")});
+    ASSERT_NE(child, 0);
+
+    // Killed once the new printout has reached the disk, well before its end.
+    const auto writing = [&] {
+        if (FileText(pdf) != "%PDF- the earlier printout")
+            return true;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path(), error))
+            if (entry.path() != pdf && entry.file_size(error) > 0 && !error)
+                return true;
+        return false;
+    };
+    int status = 0;
+    bool ended = false;
+    while (!writing() && !(ended = waitpid(child, &status, WNOHANG) == child))
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_FALSE(ended) << "the printout ended before it could be killed";
+    ::kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(FileText(pdf), "%PDF- the earlier printout");
 }
 
 } // namespace
