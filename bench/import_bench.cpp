@@ -207,7 +207,7 @@ void ExportLargest(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         const lottery::ExportReport report =
-            lottery::ExportDrawings(largest.engine(), largest.openLottery(), csv);
+            lottery::ExportDrawings(largest.engine(), largest.openLottery(), {}, csv);
         state.SetIterationTime(SecondsSince(start));
         if (report.exported != lottery::maxDrawings) {
             state.SkipWithError("the export is not whole");

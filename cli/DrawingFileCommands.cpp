@@ -5,6 +5,8 @@
 #include "model/exchange/DrawingExport.h"
 #include "model/exchange/DrawingImport.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/pool/PoolTable.h"
+#include "resources/Strings.h"
 
 #include <ostream>
 
@@ -46,7 +48,8 @@ int RunExport(const std::vector<std::string>& arguments, std::ostream& out, std:
         return nothingDone;
     const std::string& file = arguments[1];
     const lottery::ExportReport report =
-        lottery::ExportDrawings(session.engine(), session.lottery(), file);
+        lottery::ExportDrawings(session.engine(), session.lottery(),
+                                poolbooks::UserPoolFile(resources::ProgramFolder), file);
     if (report.status != lottery::ExportStatus::Exported) {
         err << "drawkeep: " << lottery::ExportMessage(report, file) << '\n';
         return nothingDone;

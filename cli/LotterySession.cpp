@@ -5,9 +5,7 @@
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
 
-#include <filesystem>
 #include <ostream>
-#include <system_error>
 
 namespace cli {
 
@@ -28,11 +26,6 @@ bool LotterySession::open(const std::string& path, std::ostream& err) {
         err << "drawkeep: " << path << ": " << lottery::OneLine(lottery::RefusalText(result))
             << '\n';
     return result.opened();
-}
-
-bool SameFile(const std::string& path, const std::string& other) {
-    std::error_code error;
-    return std::filesystem::equivalent(path, other, error);
 }
 
 } // namespace cli

@@ -28,7 +28,4 @@ private:
     bool m_started;
 };
 
-// True when both paths name one existing file.
-bool SameFile(const std::string& path, const std::string& other);
-
 } // namespace cli

@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/LotterySession.h"
 #include "cli/PrintableViews.h"
+#include "model/exchange/OutputTarget.h"
 #include "model/pool/PoolTable.h"
 #include "platform/documents/View.h"
 #include "platform/printing/OffscreenApplication.h"
@@ -78,10 +79,10 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
         return nothingDone;
     }
     const std::filesystem::path poolFolder = platform::UserDataFolder(resources::ProgramFolder);
-    const bool lotteryFile = lottery::IsOpenLotteryFile(session.lottery(), pdf);
-    if (lotteryFile || SameFile(pdf, poolbooks::PoolTablePath(poolFolder).string())) {
-        err << "drawkeep: " << pdf << (lotteryFile ? " is the lottery" : " is the pool")
-            << " itself: it is not written over.\n";
+    const lottery::OutputTarget target = lottery::FindOutputTarget(
+        session.lottery(), poolbooks::UserPoolFile(resources::ProgramFolder), pdf);
+    if (target != lottery::OutputTarget::Free) {
+        err << "drawkeep: " << lottery::RefusedTargetText(target, pdf) << '\n';
         return nothingDone;
     }
     const platform::OffscreenApplication application(resources::ProgramFolder);

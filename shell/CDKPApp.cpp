@@ -1,6 +1,7 @@
 #include "shell/CDKPApp.h"
 
 #include "engine/EngineErrors.h"
+#include "model/exchange/OutputTarget.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
 #include "model/lottery/LotteryOpening.h"
@@ -10,6 +11,7 @@
 #include "platform/controls/QtMessageBoxes.h"
 #include "platform/documents/DocTemplate.h"
 #include "platform/documents/View.h"
+#include "platform/printing/Printing.h"
 #include "platform/seams/BusyIndicator.h"
 #include "platform/seams/MessageBox.h"
 #include "platform/seams/UserFolders.h"
@@ -56,10 +58,17 @@ CDKPApp::CDKPApp(int& argc, char** argv)
         platform::InstallMessageBoxes(previous);
         m_messageBoxes.reset();
     }
+    platform::InstallOutputFileCheck([this](const std::string& path) {
+        return lottery::RefusedTargetText(
+            lottery::FindOutputTarget(m_openLottery,
+                                      poolbooks::UserPoolFile(resources::ProgramFolder), path),
+            path);
+    });
     addCommands();
 }
 
 CDKPApp::~CDKPApp() {
+    platform::InstallOutputFileCheck({});
     abandonOpening();
     if (m_messageBoxes)
         platform::InstallMessageBoxes(nullptr);

@@ -1,11 +1,14 @@
 #include "upkeep/CImportSummaryDlg.h"
 
 #include "model/exchange/DrawingExport.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/ListBox.h"
 #include "platform/seams/MessageBox.h"
+#include "platform/seams/WholeFileWriter.h"
 #include "resources/Ids.h"
 #include "resources/ImportDialogs.h"
+#include "resources/Strings.h"
 
 #include <filesystem>
 #include <utility>
@@ -45,10 +48,10 @@ void CImportSummaryDlg::saveList() {
     if (!path)
         return;
     // The same refusals, in the same words, as an export's.
-    lottery::ExportReport saved;
-    if (lottery::IsOpenLotteryFile(m_openLottery, *path))
-        saved.status = lottery::ExportStatus::IsTheLottery;
-    else if (!lottery::WriteWholeFile(*path, lottery::RefusedLinesText(m_report)))
+    lottery::ExportReport saved = lottery::CheckExportTarget(
+        m_openLottery, poolbooks::UserPoolFile(resources::ProgramFolder), *path);
+    if (saved.status == lottery::ExportStatus::Exported &&
+        !platform::WriteWholeFile(*path, lottery::RefusedLinesText(m_report)))
         saved.status = lottery::ExportStatus::CannotWrite;
     if (saved.status != lottery::ExportStatus::Exported)
         platform::MessageBox(lottery::ExportMessage(saved, *path), platform::MessageIcon::Stop);

@@ -2,9 +2,11 @@
 
 #include "model/exchange/DrawingExport.h"
 #include "model/exchange/DrawingImport.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/Progress.h"
 #include "platform/seams/MessageBox.h"
+#include "resources/Strings.h"
 #include "upkeep/CImportDlg.h"
 #include "upkeep/CImportSummaryDlg.h"
 
@@ -78,7 +80,8 @@ void OnExportDrawings(const LotteryContext& context) {
     const std::optional<std::string> path = platform::ChooseSaveFile(request);
     if (!path)
         return;
-    const ExportReport report = ExportDrawings(context.engine, open, *path);
+    const ExportReport report = ExportDrawings(
+        context.engine, open, poolbooks::UserPoolFile(resources::ProgramFolder), *path);
     platform::MessageBox(ExportMessage(report, *path), report.status == ExportStatus::Exported
                                                            ? platform::MessageIcon::None
                                                            : platform::MessageIcon::Stop);

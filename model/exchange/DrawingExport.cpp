@@ -5,12 +5,9 @@
 #include "model/exchange/DrawingImport.h"
 #include "model/lottery/DrawingDate.h"
 #include "model/lottery/ReadDrawings.h"
+#include "platform/seams/WholeFileWriter.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace lottery {
 
@@ -64,40 +61,29 @@ std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLott
 }
 
 ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
-                            const std::string& path) {
-    ExportReport report;
+                            const std::filesystem::path& poolFile, const std::string& path) {
     // A CSV renamed over the open table would leave the program writing to a file that is gone
-    // and the drawings lost with it.
-    if (IsOpenLotteryFile(openLottery, path)) {
-        report.status = ExportStatus::IsTheLottery;
+    // and the drawings lost with it; over the pool, every account.
+    ExportReport report = CheckExportTarget(openLottery, poolFile, path);
+    if (report.status != ExportStatus::Exported)
         return report;
-    }
     const std::string csv = DrawingsCsv(engine, openLottery, report.exported);
     if (report.exported != std::max(openLottery.drawingCount, 0)) {
         report.status = ExportStatus::ReadFailed;
         return report;
     }
-    if (!WriteWholeFile(path, csv))
+    if (!platform::WriteWholeFile(path, csv))
         report.status = ExportStatus::CannotWrite;
     return report;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    const std::string part = path + ".part";
-    bool written = false;
-    {
-        std::ofstream file(part, std::ios::binary | std::ios::trunc);
-        written = file && file.write(text.data(), static_cast<std::streamsize>(text.size())) &&
-                  file.flush();
-    }
-    std::error_code error;
-    if (written) {
-        std::filesystem::rename(part, path, error);
-        written = !error;
-    }
-    if (!written)
-        std::filesystem::remove(part, error);
-    return written;
+ExportReport CheckExportTarget(const OpenLottery& openLottery,
+                               const std::filesystem::path& poolFile, const std::string& path) {
+    ExportReport report;
+    report.target = FindOutputTarget(openLottery, poolFile, path);
+    if (report.target != OutputTarget::Free)
+        report.status = ExportStatus::RefusedTarget;
+    return report;
 }
 
 std::string ExportMessage(const ExportReport& report, const std::string& path) {
@@ -105,8 +91,8 @@ std::string ExportMessage(const ExportReport& report, const std::string& path) {
     switch (report.status) {
     case ExportStatus::CannotWrite:
         return "Cannot write " + name + ".";
-    case ExportStatus::IsTheLottery:
-        return name + " is the lottery itself: it is not written over.";
+    case ExportStatus::RefusedTarget:
+        return RefusedTargetText(report.target, path);
     case ExportStatus::ReadFailed:
         return "Not every drawing could be read: " + name + " was not written.";
     case ExportStatus::Exported:

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "model/exchange/OutputTarget.h"
 #include "model/lottery/OpenLottery.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -13,14 +15,15 @@ namespace lottery {
 
 enum class ExportStatus {
     Exported,
-    CannotWrite,  // the file could not be written; a file there before is as it was
-    ReadFailed,   // not every drawing could be read (shown); nothing was written
-    IsTheLottery, // the path names the lottery's own file, which is never written over
+    CannotWrite,   // the file could not be written; a file there before is as it was
+    ReadFailed,    // not every drawing could be read (shown); nothing was written
+    RefusedTarget, // the path names one of the program's own files (target says which)
 };
 
 struct ExportReport {
     ExportStatus status = ExportStatus::Exported;
     std::int32_t exported = 0;
+    OutputTarget target = OutputTarget::Free;
 };
 
 // The drawings of the open lottery as CSV: a header line "Date,N1,...", then one line per
@@ -30,14 +33,14 @@ struct ExportReport {
 std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t& drawings);
 
-// Writes DrawingsCsv to `path` once every drawing was read, with WriteWholeFile. The lottery's
-// own file is never written over.
+// Writes DrawingsCsv to `path` whole or not at all, once every drawing was read. The program's
+// own files (FindOutputTarget, with the user's poolFile) are never written over.
 ExportReport ExportDrawings(engine::TableEngine& engine, const OpenLottery& openLottery,
-                            const std::string& path);
+                            const std::filesystem::path& poolFile, const std::string& path);
 
-// Writes `text` to `path` through a file beside it that takes its place once complete, so that a
-// failed write never leaves half a file, nor spoils one that was there. False when it failed.
-bool WriteWholeFile(const std::string& path, const std::string& text);
+// The refusal of a target of the program's own, or Exported for a path that may be written.
+ExportReport CheckExportTarget(const OpenLottery& openLottery,
+                               const std::filesystem::path& poolFile, const std::string& path);
 
 // "N drawings exported to NAME." or why the file could not be written.
 std::string ExportMessage(const ExportReport& report, const std::string& path);

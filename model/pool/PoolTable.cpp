@@ -2,6 +2,7 @@
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
+#include "platform/seams/UserFolders.h"
 
 #include <system_error>
 #include <vector>
@@ -42,6 +43,11 @@ PoolState& ThePoolState() {
 
 std::filesystem::path PoolTablePath(const std::filesystem::path& folder) {
     return folder / poolTableName;
+}
+
+std::filesystem::path UserPoolFile(const std::string& programFolder) {
+    const std::filesystem::path folder = platform::UserDataFolder(programFolder);
+    return folder.empty() ? folder : PoolTablePath(folder);
 }
 
 EngineStatus OpenPoolTable(engine::TableEngine& engine, PoolState& state,

@@ -66,6 +66,8 @@ PoolState& ThePoolState();
 // The pool table in folder (the user's data folder). Opening a missing one creates the folder
 // and an empty table with the six fields first, so the pool never depends on the working folder.
 std::filesystem::path PoolTablePath(const std::filesystem::path& folder);
+// The user's pool file, in the user's data folder for the program; none without that folder.
+std::filesystem::path UserPoolFile(const std::string& programFolder);
 // Opens the table and its record buffer into state, each failure shown through EngineCheck; the
 // first failing status, or Ok.
 engine::EngineStatus OpenPoolTable(engine::TableEngine& engine, PoolState& state,

@@ -1,9 +1,10 @@
 #include "platform/printing/PagedPrintTarget.h"
 
 #include "platform/printing/PrinterSettings.h"
+#include "platform/seams/WholeFileWriter.h"
 
-#include <QFile>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -37,8 +38,29 @@ bool PagedPrintTarget::endJob() {
     return ended && !m_pageFailed;
 }
 
+// The PDF writer's bytes, into a file written whole.
+class WholeFileDevice : public QIODevice {
+public:
+    explicit WholeFileDevice(const std::string& path) : m_file(path) {
+        if (m_file.isOpen())
+            open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool commit() { return m_file.commit(); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        return m_file.write(data, static_cast<std::size_t>(size)) ? size : -1;
+    }
+
+private:
+    WholeFileWriter m_file;
+};
+
 PdfPrintTarget::PdfPrintTarget(const std::string& path)
-    : m_path(QString::fromStdString(path)), m_writer(std::make_unique<QPdfWriter>(m_path)) {
+    : m_file(std::make_unique<WholeFileDevice>(path)),
+      m_writer(std::make_unique<QPdfWriter>(m_file.get())) {
     // At the printer's resolution too: line heights and the views' offsets in device units
     // round alike, so every page breaks where the printed one does.
     const QPrinter& printer = ApplicationPrinter();
@@ -59,7 +81,7 @@ PdfPrintTarget::~PdfPrintTarget() = default;
 
 DrawingContext* PdfPrintTarget::beginJob() {
     // A file that cannot be written fails here, quietly: the caller says so in its own words.
-    if (QFile file(m_path); !file.open(QIODevice::WriteOnly))
+    if (!m_file->isOpen())
         return nullptr;
     return m_target->beginJob();
 }
@@ -69,7 +91,7 @@ void PdfPrintTarget::newPage() {
 }
 
 bool PdfPrintTarget::endJob() {
-    return m_target->endJob();
+    return m_target->endJob() && m_file->commit();
 }
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include "platform/printing/Printing.h"
 
 #include <QPainter>
-#include <QString>
 #include <memory>
 #include <string>
 
@@ -30,8 +29,11 @@ private:
     bool m_pageFailed = false;
 };
 
+class WholeFileDevice;
+
 // Prints into a PDF file as the application printer would print on paper: its paper, its
-// resolution.
+// resolution. The file is written whole or not at all (WholeFileWriter): a job that fails, or
+// never ends, leaves what was there before.
 class PdfPrintTarget : public PrintTarget {
 public:
     explicit PdfPrintTarget(const std::string& path);
@@ -42,7 +44,7 @@ public:
     bool endJob() override;
 
 private:
-    QString m_path;
+    std::unique_ptr<WholeFileDevice> m_file;
     std::unique_ptr<QPdfWriter> m_writer;
     std::unique_ptr<PagedPrintTarget> m_target;
 };

@@ -11,6 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,11 @@ int g_previewPages = 2;
 bool g_withoutDialog = false;
 // The window the print dialog opens over while a Print command runs.
 QWidget* g_jobParent = nullptr;
+
+OutputFileCheck& InstalledOutputFileCheck() {
+    static OutputFileCheck check;
+    return check;
+}
 
 class ScopedJobParent {
 public:
@@ -93,6 +100,29 @@ void ReportPrinterFailure() {
                MessageIcon::Stop);
 }
 
+// The file the print dialog sends the job to, when the user chose one rather than a printer.
+std::optional<std::string> ChosenFile(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return std::nullopt;
+    return printer.outputFileName().toStdString();
+}
+
+// Qt's own PDF output would write the file in place, through any link planted there.
+bool PrintToChosenFile(Printable& printable, PrintInfo& info, const std::string& path) {
+    if (const OutputFileCheck& check = InstalledOutputFileCheck()) {
+        if (const std::string refusal = check(path); !refusal.empty()) {
+            MessageBox(refusal, MessageIcon::Stop);
+            return false;
+        }
+    }
+    PdfPrintTarget target(path);
+    if (RunPrintJob(printable, info, target) >= 0)
+        return true;
+    MessageBox("Cannot write " + std::filesystem::path(path).filename().string() + ".",
+               MessageIcon::Stop);
+    return false;
+}
+
 } // namespace
 
 QPrinter& ApplicationPrinter() {
@@ -100,6 +130,10 @@ QPrinter& ApplicationPrinter() {
     // and it is wanted until the very end.
     static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
     return *printer;
+}
+
+OutputFileCheck InstallOutputFileCheck(OutputFileCheck check) {
+    return std::exchange(InstalledOutputFileCheck(), std::move(check));
 }
 
 PrintTarget* InstallTestPrinter(PrintTarget* printer) {
@@ -165,6 +199,8 @@ bool Print(Printable& printable, QWidget* parent) {
     int printed = 0;
     if (g_testPrinter) {
         printed = RunPrintJob(printable, info, *g_testPrinter);
+    } else if (const std::optional<std::string> file = ChosenFile(ApplicationPrinter())) {
+        return PrintToChosenFile(printable, info, *file);
     } else {
         PagedPrintTarget target(ApplicationPrinter());
         printed = RunPrintJob(printable, info, target);

@@ -3,6 +3,7 @@
 #include "platform/printing/DrawingContext.h"
 #include "platform/printing/Printable.h"
 
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -30,10 +31,18 @@ PrintTarget* InstallTestPrinter(PrintTarget* printer);
 // onEndPrinting. Returns the number of pages printed, or -1 when the target failed.
 int RunPrintJob(Printable& printable, PrintInfo& info, PrintTarget& target);
 
+// Why the program may not write a file at path, or nothing when it may. The program installs
+// one at start-up, so that a printout never goes over its own files; returns the previous one.
+using OutputFileCheck = std::function<std::string(const std::string& path)>;
+OutputFileCheck InstallOutputFileCheck(OutputFileCheck check);
+
 // The Print command (57607): the view's preparation (which shows the print dialog), then the
-// job on the chosen printer or the installed test printer. Reports a printer that fails.
+// job on the chosen printer or the installed test printer. A file chosen in the dialog is
+// written as PrintToPdf writes it, unless the installed check refuses it. Reports a printer or
+// a file that fails.
 bool Print(Printable& printable, QWidget* parent);
-// Prints every page into a PDF file at path without dialogs.
+// Prints every page into a PDF file at path without dialogs, whole or not at all: a failure
+// leaves what was at path before.
 bool PrintToPdf(Printable& printable, const std::string& path);
 
 // The Print Preview command (57608): a window with the pages as the current printer would print

@@ -3,17 +3,14 @@
 #include "engine/TableEngine.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
+#include "tests/support/StartProgram.h"
 #include "tests/support/TempDir.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -171,22 +168,10 @@ TEST_F(CommandLineTest, TheProgramRunsItsCommandsWithNoDisplay) {
     const std::string csv = m_dir.file("in.csv");
     WriteFile(csv, "2026-12-19,6,5,4,3,2,1\nbad line\n");
     const std::string pick6 = lottery("PICK6", {{1, 3, 26, {1, 2, 3, 4, 5, 6}}});
-    const auto runProgram = [&](std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), DKP_PROGRAM);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::string home = "HOME=" + m_dir.path().string();
-        std::string path = "PATH=/usr/bin:/bin";
-        char* environment[] = {home.data(), path.data(), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        pid_t child = 0;
-        EXPECT_EQ(posix_spawn(&child, DKP_PROGRAM, &actions, nullptr, argv.data(), environment), 0);
-        posix_spawn_file_actions_destroy(&actions);
+    const auto runProgram = [&](const std::vector<std::string>& arguments) {
+        const pid_t child = testsupport::StartProgram(
+            DKP_PROGRAM, arguments, {"HOME=" + m_dir.path().string(), "PATH=/usr/bin:/bin"});
+        EXPECT_NE(child, 0);
         int status = 0;
         waitpid(child, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "EngineTypes.h"
+#include "TableFileName.h"
 
 #include <functional>
 #include <sqlite3.h>
@@ -134,6 +135,65 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
     }
     TableHandle table = 0;
     EXPECT_EQ(engine.TableOpen(folder / "NO/SUCH", table, 0, 0), status::DirectoryNotFound);
+}
+
+// The files no output of the program may be written over: a table of ours, known by its content
+// whatever its name, and the journal or log SQLite keeps beside one. Nothing else, and nothing
+// is opened that could block or act on being opened.
+TEST_F(EngineTest, TableFilesAreKnownByTheirContent) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const TempFolder&)> make; // gives the path to ask about
+        bool table;
+    };
+    const auto lottery = [](const TempFolder& place) {
+        makeLottery(place / "PICK6.db", 3);
+        return place / "PICK6.db";
+    };
+    const Case cases[] = {
+        {"a lottery", lottery, true},
+        {"a copy of one under another name",
+         [&](const TempFolder& place) {
+             std::filesystem::copy_file(lottery(place), place / "backup.bak");
+             return place / "backup.bak";
+         },
+         true},
+        {"the log beside one", [&](const TempFolder& place) { return lottery(place) + "-wal"; },
+         true},
+        {"the journal beside one",
+         [&](const TempFolder& place) { return lottery(place) + "-journal"; }, true},
+        {"another program's database",
+         [](const TempFolder& place) {
+             runSql(place / "other.db", "CREATE TABLE t(x);");
+             return place / "other.db";
+         },
+         false},
+        {"the log beside another program's database",
+         [](const TempFolder& place) {
+             runSql(place / "other.db", "CREATE TABLE t(x);");
+             return place / "other.db-wal";
+         },
+         false},
+        {"a text file",
+         [](const TempFolder& place) {
+             WriteFile(place / "notes.txt", "SQLite format 3");
+             return place / "notes.txt";
+         },
+         false},
+        {"a pipe",
+         [](const TempFolder& place) {
+             ::mkfifo((place / "pipe").c_str(), 0644);
+             return place / "pipe";
+         },
+         false},
+        {"a device", [](const TempFolder&) { return std::string("/dev/full"); }, false},
+        {"nothing", [](const TempFolder& place) { return place / "none.db"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder place;
+        EXPECT_EQ(engine::IsTableFile(c.make(place)), c.table);
+    }
 }
 
 TEST_F(EngineTest, FileLockedByAnotherConnectionIsRefusedUntouched) {

@@ -1,15 +1,20 @@
 #include "platform/printing/PrintPreviewWindow.h"
+#include "platform/printing/PrinterSettings.h"
 #include "platform/printing/Printing.h"
+#include "tests/support/FileText.h"
 #include "tests/support/RecordingDrawingContext.h"
 #include "tests/support/ScriptedMessageBoxes.h"
+#include "tests/support/TempDir.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -220,6 +225,54 @@ TEST(PrintJob, PdfIntoAnUnwritableFolderFails) {
     view.afterPrepare = [](PrintInfo& info) { info.maxPage = 1; };
     EXPECT_FALSE(platform::PrintToPdf(view, "/nonexistent-folder/listing.pdf"));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/nonexistent-folder/listing.pdf")));
+}
+
+// Qt would write a file chosen in the print dialog in place, through any link planted there: Print
+// writes it as PrintToPdf does, and never where the program's check refuses.
+TEST(PrintJob, AFileChosenInThePrintDialogIsWrittenWholeWhereTheProgramAllowsIt) {
+    // What the print dialog leaves when the user picks a file rather than a printer.
+    class FilePrintable : public ScriptedPrintable {
+        bool onPreparePrinting(PrintInfo& info) override {
+            info.maxPage = 2;
+            return true;
+        }
+    };
+    testsupport::TempDir folder;
+    const std::string kept = folder.file("kept.pdf");
+    testsupport::WriteFile(kept, "kept");
+    testsupport::WriteFile(folder.file("victim"), "the victim's own text");
+    std::filesystem::create_symlink(folder.file("victim"), folder.file("link.pdf"));
+    const platform::OutputFileCheck previousCheck =
+        platform::InstallOutputFileCheck([&](const std::string& path) {
+            return path == kept ? std::string("kept.pdf is kept.") : std::string();
+        });
+    QPrinter& printer = platform::ApplicationPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    struct Case {
+        const char* name;
+        std::string path;
+        bool printed;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"a new file", folder.file("new.pdf"), true, {}},
+        {"a file the program keeps", kept, false, {"kept.pdf is kept."}},
+        {"a link to another file", folder.file("link.pdf"), false, {"Cannot write link.pdf."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScriptedMessageBoxes messages;
+        FilePrintable view;
+        printer.setOutputFileName(QString::fromStdString(c.path));
+        EXPECT_EQ(platform::Print(view, nullptr), c.printed);
+        EXPECT_EQ(messages.texts(), c.messages);
+    }
+    printer.setOutputFileName({});
+    printer.setOutputFormat(format);
+    platform::InstallOutputFileCheck(previousCheck);
+    EXPECT_EQ(PdfPageCount(QString::fromStdString(folder.file("new.pdf"))), 2);
+    EXPECT_EQ(testsupport::FileText(kept), "kept");
+    EXPECT_EQ(testsupport::FileText(folder.file("victim")), "the victim's own text");
 }
 
 // Runs PrintPreview with a runner that hands the live window to check.

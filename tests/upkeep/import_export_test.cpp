@@ -1,14 +1,18 @@
 #include "model/exchange/DrawingImport.h"
+#include "model/pool/PoolTable.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/FileChooser.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Progress.h"
 #include "resources/Ids.h"
+#include "resources/Strings.h"
 #include "tests/support/FileText.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/upkeep/CommandFixture.h"
 #include "upkeep/DrawingFileCommands.h"
 
 #include <QComboBox>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -154,6 +158,48 @@ TEST_F(ImportExportTest, TheRefusedLinesAreNeverSavedOverTheLottery) {
               std::vector<std::string>{"PICK6.db is the lottery itself: it is not written over."});
     EXPECT_EQ(FileText(m_open.lotteryPath), lotteryBefore);
     EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{1, 3, 26, {1, 2, 3, 4, 5, 6}}}));
+}
+
+// Neither File > Export nor Save list goes over the user's pool or any other table of the
+// program, once the user has said yes to replacing it.
+TEST_F(ImportExportTest, NoOutputGoesOverThePoolOrAnotherTable) {
+    const testsupport::ScopedEnvironment dataHome("XDG_DATA_HOME", m_dir.file("data"));
+    const std::filesystem::path poolFile = poolbooks::UserPoolFile(resources::ProgramFolder);
+    poolbooks::PoolState pool;
+    ASSERT_EQ(poolbooks::OpenPoolTable(m_engine, pool, poolFile.parent_path()), engine::status::Ok);
+    ASSERT_EQ(m_engine.RecBufClose(pool.poolRecord), engine::status::Ok);
+    ASSERT_EQ(m_engine.TableClose(pool.poolTable), engine::status::Ok);
+    const std::string other =
+        LotteryBuilder(m_engine, m_dir.file("OTHER")).params(1, 49, 6).build();
+    const std::string csv = m_dir.file("bad.csv");
+    WriteFile(csv, "01/13/26,1,2,3,4,5,5\n");
+    struct Case {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {poolFile.string(), "POOL.DB is the pool itself: it is not written over."},
+        {other, "OTHER.db belongs to a lottery or the pool: it is not written over."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string before = FileText(c.path);
+        m_messages.clear();
+        m_chooser.setAnswer(c.path);
+        upkeep::OnExportDrawings(m_context);
+        m_chooser.setAnswer(csv);
+        m_dialogs.queue([](DialogDriver& dialog) { dialog.press(ids::Ok); });
+        m_dialogs.queue([&](DialogDriver& dialog) {
+            m_chooser.setAnswer(c.path);
+            dialog.press(ids::SaveRefusedLines);
+            dialog.press(ids::Ok);
+        });
+        upkeep::OnImportDrawings(m_context);
+
+        EXPECT_EQ(m_messages.texts(), (std::vector<std::string>{c.message, c.message}));
+        EXPECT_EQ(m_messages.shown().at(0).icon, MessageIcon::Stop);
+        EXPECT_TRUE(FileText(c.path) == before);
+    }
 }
 
 TEST_F(ImportExportTest, AnImportThatRefusesNothingEndsWithItsSummary) {

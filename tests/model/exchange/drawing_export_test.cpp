@@ -37,7 +37,7 @@ TEST_F(DrawingExportTest, WritesAHeaderAndTheDrawingsAsStored) {
              .drawing(1, 3, 2026, {1, 2, 3, 4, 39})
              .build());
     const std::string path = m_dir.file("out.csv");
-    const lottery::ExportReport report = lottery::ExportDrawings(m_engine, m_open, path);
+    const lottery::ExportReport report = lottery::ExportDrawings(m_engine, m_open, {}, path);
     EXPECT_EQ(report.status, lottery::ExportStatus::Exported);
     EXPECT_EQ(report.exported, 2);
     EXPECT_EQ(FileText(path), "Date,N1,N2,N3,N4,N5\n"
@@ -53,7 +53,7 @@ TEST_F(DrawingExportTest, AFileThatCannotBeWrittenLeavesWhatWasThere) {
     std::filesystem::create_directory(folder);
     // A folder in the way of the file, and a file in a folder that is not there.
     for (const std::string& path : {folder, m_dir.file("missing/out.csv")}) {
-        const lottery::ExportReport report = lottery::ExportDrawings(m_engine, m_open, path);
+        const lottery::ExportReport report = lottery::ExportDrawings(m_engine, m_open, {}, path);
         EXPECT_EQ(report.status, lottery::ExportStatus::CannotWrite) << path;
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder));
@@ -68,8 +68,8 @@ TEST_F(DrawingExportTest, TheLotteryItselfIsNeverWrittenOver) {
                                         .drawing(1, 2, 26, {1, 2, 3})
                                         .build();
     open(lotteryFile);
-    const lottery::ExportReport report = lottery::ExportDrawings(m_engine, m_open, lotteryFile);
-    EXPECT_EQ(report.status, lottery::ExportStatus::IsTheLottery);
+    const lottery::ExportReport report = lottery::ExportDrawings(m_engine, m_open, {}, lotteryFile);
+    EXPECT_EQ(report.status, lottery::ExportStatus::RefusedTarget);
     EXPECT_EQ(lottery::ExportMessage(report, lotteryFile),
               "PICK3.db is the lottery itself: it is not written over.");
     // Still the lottery: it opens again with its drawing.
@@ -113,7 +113,7 @@ TEST_F(DrawingExportTest, AnExportImportsBackRecordForRecord) {
                                          .build();
         const std::string csv = m_dir.file("export" + index + ".csv");
         open(original);
-        ASSERT_EQ(lottery::ExportDrawings(m_engine, m_open, csv).exported,
+        ASSERT_EQ(lottery::ExportDrawings(m_engine, m_open, {}, csv).exported,
                   static_cast<std::int32_t>(c.drawings.size()));
 
         const std::string copy = LotteryBuilder(m_engine, m_dir.file("COPY" + index))
