@@ -3,7 +3,7 @@
 #include "graphics/CDrawRangeDlg.h"
 #include "graphics/ChartDrawing.h"
 #include "graphics/ChartTitles.h"
-#include "listings/PageHeader.h"
+#include "listframe/PageHeader.h"
 #include "model/lottery/ChangeNotice.h"
 #include "model/lottery/OpenLottery.h"
 #include "platform/controls/ComboBox.h"
@@ -75,7 +75,7 @@ void CGraphvw::onBeginPrinting(platform::DrawingContext&, platform::PrintInfo& i
 }
 
 void CGraphvw::onPrint(platform::DrawingContext& context, platform::PrintInfo& info) {
-    listings::PrintPageHeader(
+    listframe::PrintPageHeader(
         context, info.drawRect,
         ChartHeading(m_chartType, m_openLottery.firstDrawing, m_openLottery.lastDrawing),
         m_openLottery.lotteryPath);

@@ -33,7 +33,7 @@ constexpr std::size_t searchSteps = 1000;
 
 CWheel::CWheel(engine::TableEngine& engine, lottery::OpenLottery& openLottery,
                ComboFinder methodCombo)
-    : CListViewFrame(resources::WheelViewTemplate(), ids::WheelList, listings::ResizeRepaint::Yes,
+    : CListViewFrame(resources::WheelViewTemplate(), ids::WheelList, listframe::ResizeRepaint::Yes,
                      "Tickets"),
       m_engine(engine), m_openLottery(openLottery), m_methodCombo(std::move(methodCombo)),
       m_systemCount(lottery::CountedNumbers(openLottery.numbersDrawn)) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listings/CListViewFrame.h"
+#include "listframe/CListViewFrame.h"
 #include "model/wheeling/CoveringDesign.h"
 #include "model/wheeling/WheelTickets.h"
 
@@ -27,7 +27,7 @@ struct WheelMethod;
 // its command, from the view's menu or the toolbar's combo box; any change of the drawings
 // returns the view to One Ticket. Guarantee and Check Tickets show what the listed tickets
 // guarantee and how they fared in drawings, leaving the listing as it is.
-class CWheel : public listings::CListViewFrame {
+class CWheel : public listframe::CListViewFrame {
 public:
     // Finds the toolbar's wheeling combo box, which the main frame owns; it may find none.
     using ComboFinder = std::function<platform::ComboBox*()>;
