@@ -1,8 +1,8 @@
 #pragma once
 
 #include "listframe/Pagination.h"
+#include "platform/controls/DialogTemplate.h"
 #include "platform/documents/FormView.h"
-#include "platform/documents/Templates.h"
 #include "platform/printing/Printable.h"
 
 #include <string>
