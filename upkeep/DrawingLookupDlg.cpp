@@ -28,7 +28,7 @@ void DrawingLookupDlg::onOK() {
     if (!updateData(true))
         return;
     const auto refuse = [this](const char* text) {
-        platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::OkCancel);
+        platform::InputError(text);
         controls().focus(ids::LookupDate);
     };
     engine::EngineDate date = 0;
