@@ -3,7 +3,7 @@
 #include "engine/TableEngine.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
     }
 
     engine::TableEngine m_engine;
-    testsupport::TempDir m_dir;
+    testsupport::TempFolder m_dir;
     std::ostringstream m_out;
     std::ostringstream m_err;
 };
