@@ -195,7 +195,7 @@ void CDKPApp::abandonOpening() {
 platform::Document* CDKPApp::takeOver(const lottery::LotteryOpenResult& opening,
                                       platform::Document* document) {
     if (!opening.opened()) {
-        lottery::ShowRefusal(opening);
+        platform::MessageBox(lottery::RefusalText(opening), platform::MessageIcon::Stop);
         return nullptr;
     }
     if (!document) {
