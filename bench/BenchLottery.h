@@ -1,10 +1,10 @@
 #pragma once
 
-#include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
 #include "model/lottery/OpenLottery.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdint>
 #include <string>
@@ -66,7 +66,7 @@ public:
     lottery::OpenLottery& openLottery() { return m_openLottery; }
 
 private:
-    TempFolder m_folder;
+    testsupport::TempFolder m_folder;
     engine::TableEngine m_engine;
     lottery::OpenLottery m_openLottery;
     bool m_opened = false;

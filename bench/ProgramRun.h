@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bench/BudgetMain.h"
-#include "bench/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <chrono>
@@ -12,8 +12,8 @@ namespace dkp::bench {
 
 // The user's folders of a run of its own: no settings of a real installation are read, and no
 // running copy of the program answers the single-copy check.
-inline const TempFolder& PrivateHome() {
-    static const TempFolder home;
+inline const testsupport::TempFolder& PrivateHome() {
+    static const testsupport::TempFolder home;
     static const bool set = [] {
         for (const char* variable :
              {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})

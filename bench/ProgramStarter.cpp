@@ -1,6 +1,6 @@
 #include "ProgramStarter.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <chrono>
@@ -403,7 +403,7 @@ StartResult ProgramStarter::start(const std::string& program,
         result.failure = "no X server";
         return result;
     }
-    TempFolder home;
+    testsupport::TempFolder home;
     const std::string log = home.file("output.log");
     const std::vector<std::string> environment = ChildEnvironment(home.path());
     // What earlier starts left behind is no news of this one.

@@ -37,7 +37,7 @@ public:
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
 
-    bool started() const { return m_started && !PrivateHome().path().empty(); }
+    bool started() const { return m_started; }
     shell::CDKPApp& app() { return *m_application; }
     ScriptedDialogs& dialogs() { return m_dialogs; }
     const QuietMessageBoxes& messages() const { return m_messages; }

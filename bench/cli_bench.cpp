@@ -12,7 +12,7 @@ namespace {
 
 using dkp::bench::Clock;
 using dkp::bench::SecondsSince;
-using dkp::bench::TempFolder;
+using testsupport::TempFolder;
 
 // The whole command as a terminal runs it, less the process start: the Qt application, the
 // lottery opened, the Drawings view filled and every page printed into the file.

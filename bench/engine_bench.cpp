@@ -1,6 +1,6 @@
 #include "BudgetMain.h"
 #include "TableEngine.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <string>
 
@@ -30,7 +30,7 @@ bool AppendDrawing(TableEngine& engine, TableHandle table, RecordHandle record, 
 
 // The worst-case lottery, made once per run in one transaction.
 const std::string& LargeLottery() {
-    static dkp::bench::TempFolder folder;
+    static testsupport::TempFolder folder;
     static const std::string name = [] {
         const std::string path = folder.file("LARGE");
         TableEngine engine;
@@ -53,7 +53,7 @@ const std::string& LargeLottery() {
 // checkpoints the log into the file, since the drawings are not in the file before it.
 void AppendOneByOne(benchmark::State& state) {
     for (auto _ : state) {
-        dkp::bench::TempFolder folder;
+        testsupport::TempFolder folder;
         const std::string name = folder.file("APPEND");
         TableEngine engine;
         TableHandle table = 0;

@@ -17,7 +17,7 @@ namespace {
 
 using dkp::bench::Clock;
 using dkp::bench::SecondsSince;
-using dkp::bench::TempFolder;
+using testsupport::TempFolder;
 
 constexpr int historyLines = 32000;
 

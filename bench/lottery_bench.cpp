@@ -12,8 +12,8 @@
 namespace {
 
 using dkp::bench::FirstOfJanuary;
-using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
+using testsupport::TempFolder;
 
 bool SameFigures(const lottery::OpenLottery& open, const dkp::bench::RawFigures& raw) {
     if (open.drawingCount != raw.drawings)

@@ -1,5 +1,4 @@
 #include "bench/BudgetMain.h"
-#include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
 #include "model/lottery/ChangeNotice.h"
 #include "model/lottery/OpenLottery.h"
@@ -8,6 +7,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/printing/OffscreenApplication.h"
 #include "pool/CPool.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdio>
 #include <memory>
@@ -51,7 +51,7 @@ public:
 
 private:
     platform::OffscreenApplication m_application{"pool_bench"};
-    dkp::bench::TempFolder m_folder;
+    testsupport::TempFolder m_folder;
     engine::TableEngine m_engine;
     poolbooks::PoolState m_pool;
     lottery::OpenLottery m_lottery;

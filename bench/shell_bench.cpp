@@ -2,7 +2,6 @@
 #include "bench/BudgetMain.h"
 #include "bench/ProgramRun.h"
 #include "bench/StartedProgram.h"
-#include "bench/TempFolder.h"
 #include "listings/CDraws.h"
 #include "listings/DrawingLine.h"
 #include "model/lottery/OpenLottery.h"
@@ -11,6 +10,7 @@
 #include "resources/Ids.h"
 #include "shell/CDKPApp.h"
 #include "shell/CMainFrame.h"
+#include "tests/support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -28,16 +28,12 @@ using dkp::bench::PrivateHome;
 using dkp::bench::ProcessEventsUntil;
 using dkp::bench::SecondsSince;
 using dkp::bench::StartedProgram;
-using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
+using testsupport::TempFolder;
 
 // From nothing to the main window shown: the application object with its Qt application, the
 // settings, the engine, the templates, the main frame with toolbar, combo boxes and status bar.
 void StartToFirstWindow(benchmark::State& state) {
-    if (PrivateHome().path().empty()) {
-        state.SkipWithError("no scratch folder");
-        return;
-    }
     int argc = 1;
     char name[] = "drawkeep";
     char* argv[] = {name, nullptr};

@@ -30,7 +30,7 @@ ProgramStarter& Starter() {
 }
 
 const std::string& FullFile() {
-    static dkp::bench::TempFolder folder;
+    static testsupport::TempFolder folder;
     static const std::string path = [] {
         engine::TableEngine engine;
         engine.EngineInit("DKP", 2);

@@ -2,7 +2,6 @@
 #include "bench/BudgetMain.h"
 #include "bench/ProgramRun.h"
 #include "bench/StartedProgram.h"
-#include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
 #include "listings/CDraws.h"
 #include "model/lottery/OpenLottery.h"
@@ -15,6 +14,7 @@
 #include "shell/CDKPApp.h"
 #include "statistics/CStats.h"
 #include "statistics/StatisticsLines.h"
+#include "tests/support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -32,10 +32,10 @@ using dkp::bench::FirstOfJanuary;
 using dkp::bench::ProcessEventsUntil;
 using dkp::bench::SecondsSince;
 using dkp::bench::StartedProgram;
-using dkp::bench::TempFolder;
 using dkp::bench::WriteLottery;
 using lottery::NumberScores;
 using lottery::StatMode;
+using testsupport::TempFolder;
 
 constexpr int drawn = 6;
 

@@ -1,7 +1,6 @@
 #include "bench/BudgetMain.h"
 #include "bench/ProgramRun.h"
 #include "bench/ScriptedSeams.h"
-#include "bench/TempFolder.h"
 #include "engine/TableEngine.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
@@ -9,6 +8,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/printing/OffscreenApplication.h"
 #include "resources/Ids.h"
+#include "tests/support/TempFolder.h"
 #include "wheeling/CWheel.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using dkp::bench::TempFolder;
+using testsupport::TempFolder;
 
 // A lottery of a hundred drawings on consecutive days.
 std::string WriteLottery(engine::TableEngine& engine, const std::string& name,

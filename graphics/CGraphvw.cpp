@@ -3,7 +3,7 @@
 #include "graphics/CDrawRangeDlg.h"
 #include "graphics/ChartDrawing.h"
 #include "graphics/ChartTitles.h"
-#include "listings/PageHeader.h"
+#include "listframe/PageHeader.h"
 #include "model/lottery/ChangeNotice.h"
 #include "model/lottery/OpenLottery.h"
 #include "platform/controls/ComboBox.h"
@@ -30,10 +30,10 @@ CGraphvw::CGraphvw(engine::TableEngine& engine, lottery::OpenLottery& openLotter
 
 void CGraphvw::addCommands() {
     onCommand(ids::SetDrawingRange, [this] { OnSetDrawingRange(); });
-    onCommand(ids::ColdNumbersGraph, [this] { showChart(lottery::ChartCold); });
-    onCommand(ids::ForecastGraph, [this] { showChart(lottery::ChartForecast); });
-    onCommand(ids::FrequencyGraph, [this] { showChart(lottery::ChartFrequency); });
-    onCommand(ids::HotNumbersGraph, [this] { showChart(lottery::ChartHot); });
+    onCommand(ids::ColdNumbersGraph, [this] { OnShowChart(lottery::ChartCold); });
+    onCommand(ids::ForecastGraph, [this] { OnShowChart(lottery::ChartForecast); });
+    onCommand(ids::FrequencyGraph, [this] { OnShowChart(lottery::ChartFrequency); });
+    onCommand(ids::HotNumbersGraph, [this] { OnShowChart(lottery::ChartHot); });
     onNotification(ids::ChartCombo, platform::Notification::SelectionChange,
                    [this] { OnChartComboChange(); });
     onUpdateCommand(ids::ChartCombo, [this](platform::CommandUi& ui) { OnUpdateChartCombo(ui); });
@@ -72,7 +72,7 @@ void CGraphvw::onBeginPrinting(platform::DrawingContext&, platform::PrintInfo& i
 }
 
 void CGraphvw::onPrint(platform::DrawingContext& context, platform::PrintInfo& info) {
-    listings::PrintPageHeader(
+    listframe::PrintPageHeader(
         context, info.drawRect,
         ChartHeading(m_chartType, m_openLottery.firstDrawing, m_openLottery.lastDrawing),
         m_openLottery.lotteryPath);
@@ -96,7 +96,7 @@ void CGraphvw::OnSetDrawingRange() {
         onUpdate(nullptr, 0, &notice);
 }
 
-void CGraphvw::showChart(lottery::ChartType type) {
+void CGraphvw::OnShowChart(lottery::ChartType type) {
     m_chartType = type;
     // A printout before the next paint must not show the series of the chart before.
     m_series.reset();
@@ -109,7 +109,7 @@ void CGraphvw::OnChartComboChange() {
         return;
     if (const std::optional<lottery::ChartType> type =
             lottery::ChartTypeOf(combo->itemData(combo->curSel())))
-        showChart(*type);
+        OnShowChart(*type);
 }
 
 void CGraphvw::OnUpdateChartCombo(platform::CommandUi& ui) const {

@@ -49,7 +49,7 @@ public:
 
 private:
     void addCommands();
-    void showChart(lottery::ChartType type);
+    void OnShowChart(lottery::ChartType type);
     void OnChartComboChange();
     void OnUpdateChartCombo(platform::CommandUi& ui) const;
     void computeChartSeries();

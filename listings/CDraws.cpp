@@ -16,8 +16,8 @@ namespace listings {
 using engine::EngineCheck;
 
 CDraws::CDraws(engine::TableEngine& engine, lottery::OpenLottery& openLottery)
-    : CListViewFrame(resources::DrawingsViewTemplate(), ids::DrawingsList, ResizeRepaint::No,
-                     "Drawings"),
+    : CListViewFrame(resources::DrawingsViewTemplate(), ids::DrawingsList,
+                     listframe::ResizeRepaint::No, "Drawings"),
       m_engine(engine), m_openLottery(openLottery), m_drawings(std::make_shared<DrawingList>()) {
     listBox().setLineSource(m_drawings);
 }

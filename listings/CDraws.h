@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listings/CListViewFrame.h"
+#include "listframe/CListViewFrame.h"
 
 #include <memory>
 #include <string>
@@ -20,7 +20,7 @@ class DrawingList;
 // The Drawings view: every drawing on file as one line, oldest first, the newest selected.
 // It reads the open lottery's table through the shared record buffer into a compact list of
 // the drawings, from which the list box formats the lines it shows.
-class CDraws : public CListViewFrame {
+class CDraws : public listframe::CListViewFrame {
 public:
     CDraws(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 

@@ -1,6 +1,6 @@
 #include "pool/CPool.h"
 
-#include "listings/Pagination.h"
+#include "listframe/Pagination.h"
 #include "model/lottery/DrawingDate.h"
 #include "model/lottery/OpenLottery.h"
 #include "model/pool/PoolBook.h"
@@ -35,7 +35,7 @@ constexpr std::int16_t pickToDelete = 2;
 
 CPool::CPool(engine::TableEngine& engine, poolbooks::PoolState& state,
              const lottery::OpenLottery& openLottery, const std::filesystem::path& poolFolder)
-    : CListViewFrame(resources::PoolViewTemplate(), ids::PoolList, listings::ResizeRepaint::Yes,
+    : CListViewFrame(resources::PoolViewTemplate(), ids::PoolList, listframe::ResizeRepaint::Yes,
                      "Pool Manager"),
       m_engine(engine), m_state(state), m_openLottery(openLottery),
       m_lines(std::make_shared<PoolLines>()) {
@@ -151,7 +151,7 @@ void CPool::onBeginPrinting(platform::DrawingContext& context, platform::PrintIn
     CListViewFrame::onBeginPrinting(context, info);
     // The entries number printLineCount; the page count is that of one line fewer, so that a
     // listing that fills its last page exactly has no page of the header alone after it.
-    info.maxPage = listings::PageCount(m_state.printLineCount - 1, printState().linesPerPage);
+    info.maxPage = listframe::PageCount(m_state.printLineCount - 1, printState().linesPerPage);
 }
 
 std::string CPool::printHeading() const {

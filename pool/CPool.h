@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listings/CListViewFrame.h"
+#include "listframe/CListViewFrame.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -26,7 +26,7 @@ class PoolLines;
 // The Pool Manager view: the accounts of the pool, or the transactions of one account, with
 // the "&Pool" menu's commands. The pool is the same whichever lottery is open; the view opens
 // its table (in poolFolder) when no earlier view did.
-class CPool : public listings::CListViewFrame {
+class CPool : public listframe::CListViewFrame {
 public:
     CPool(engine::TableEngine& engine, poolbooks::PoolState& state,
           const lottery::OpenLottery& openLottery, const std::filesystem::path& poolFolder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/documents/Templates.h"
+#include "platform/controls/DialogTemplate.h"
 
 namespace resources {
 

@@ -209,7 +209,7 @@ platform::Document* CDKPApp::documentOfLoadedLottery(const std::string& name) {
 platform::Document* CDKPApp::takeOver(const lottery::LotteryOpenResult& opening,
                                       platform::Document* document) {
     if (!opening.opened()) {
-        lottery::ShowRefusal(opening);
+        platform::MessageBox(lottery::RefusalText(opening), platform::MessageIcon::Stop);
         return nullptr;
     }
     if (!document) {

@@ -2,6 +2,7 @@
 
 #include "model/lottery/OpenLottery.h"
 #include "platform/controls/DataExchange.h"
+#include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"
 #include "statistics/StatisticsMessages.h"
@@ -59,11 +60,12 @@ void CCompareDlg::onOK() {
     case CompareCheck::Ok:
         break;
     case CompareCheck::Repeats:
-        InputError("No duplicate numbers are allowed for\nthis lottery...");
+        platform::InputError("No duplicate numbers are allowed for\nthis lottery...");
         return;
     case CompareCheck::OutOfRange:
-        InputError("All numbers must be between " + std::to_string(m_openLottery.lowNumber) +
-                   " and " + std::to_string(m_openLottery.highNumber));
+        platform::InputError("All numbers must be between " +
+                             std::to_string(m_openLottery.lowNumber) + " and " +
+                             std::to_string(m_openLottery.highNumber));
         return;
     case CompareCheck::RangeNotOnFile:
         Refusal("Can't compare to non\nexisting drawings...");

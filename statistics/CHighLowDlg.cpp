@@ -4,6 +4,7 @@
 #include "model/statistics/HighLowCounts.h"
 #include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
+#include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"
 #include "statistics/StatisticsMessages.h"
@@ -19,7 +20,7 @@ CHighLowDlg::CHighLowDlg(engine::TableEngine& engine, const OpenLottery& openLot
 
 void CHighLowDlg::onInitDialog() {
     if (m_openLottery.drawingCount < statisticsMinimum) {
-        InputError(tooFewOnFileMessage);
+        platform::InputError(tooFewOnFileMessage);
         endDialog(Cancel);
         return;
     }

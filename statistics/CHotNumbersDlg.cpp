@@ -3,6 +3,7 @@
 #include "model/lottery/OpenLottery.h"
 #include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
+#include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"
 #include "statistics/StatisticsMessages.h"
@@ -20,7 +21,7 @@ CHotNumbersDlg::CHotNumbersDlg(engine::TableEngine& engine, const OpenLottery& o
 
 void CHotNumbersDlg::onInitDialog() {
     if (m_openLottery.drawingCount < statisticsMinimum) {
-        InputError(tooFewOnFileMessage);
+        platform::InputError(tooFewOnFileMessage);
         endDialog(Cancel);
         return;
     }

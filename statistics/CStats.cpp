@@ -13,7 +13,7 @@ namespace statistics {
 
 CStats::CStats(lottery::OpenLottery& openLottery)
     : CListViewFrame(resources::StatisticsViewTemplate(), ids::StatisticsList,
-                     listings::ResizeRepaint::Yes, "Statistics"),
+                     listframe::ResizeRepaint::Yes, "Statistics"),
       m_openLottery(openLottery), m_lines(std::make_shared<StatisticsList>()) {
     listBox().setLineSource(m_lines);
 }

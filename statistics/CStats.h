@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listings/CListViewFrame.h"
+#include "listframe/CListViewFrame.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ class StatisticsList;
 // The Statistics view: one line per number of the lottery, how many drawings on file hold it
 // and how many drawings have passed since it was last drawn, the first line selected. Printed
 // by number, from the figures as they are at the print.
-class CStats : public listings::CListViewFrame {
+class CStats : public listframe::CListViewFrame {
 public:
     explicit CStats(lottery::OpenLottery& openLottery);
 

@@ -12,11 +12,6 @@ inline constexpr const char* notOnFileMessage = "Can't compute on non\nexisting 
 inline constexpr const char* rangeTooShortMessage =
     "A minimum of 10 drawings\nis required for computing statistics...";
 
-// Input errors ask with OK and Cancel and no icon; either answer returns to the dialog.
-inline void InputError(const std::string& text) {
-    platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::OkCancel);
-}
-
 // Refusals of a range of drawings: the stop icon and OK.
 inline void Refusal(const std::string& text) {
     platform::MessageBox(text, platform::MessageIcon::Stop);

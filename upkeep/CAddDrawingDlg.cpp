@@ -14,14 +14,6 @@ namespace upkeep {
 
 using namespace lottery;
 
-namespace {
-
-void InputError(const std::string& text) {
-    platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::OkCancel);
-}
-
-} // namespace
-
 CAddDrawingDlg::CAddDrawingDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
                                const DrawingEntry& entry)
     : platform::Dialog(resources::AddDrawingDialogTemplate()), m_date(entry.date),
@@ -55,19 +47,19 @@ void CAddDrawingDlg::onOK() {
         return;
     const NumbersCheck check = CheckNumbers(m_openLottery.params(), m_numbers);
     if (check != NumbersCheck::Passed) {
-        InputError(NumbersCheckMessage(check, m_openLottery.params()));
+        platform::InputError(NumbersCheckMessage(check, m_openLottery.params()));
         return;
     }
     engine::EngineDate date = 0;
     if (!ParseDrawingDate(m_date, date)) {
-        InputError(badDateMessage);
+        platform::InputError(badDateMessage);
         controls().focus(ids::DrawingDate);
         return;
     }
     // An edit may keep its own date; only a new drawing must not meet one on file.
     if (m_mode == DrawingEntry::Mode::Add) {
         if (lottery::DateOnFile(m_engine, m_openLottery, date)) {
-            InputError("A drawing for this date is\nalready on file in this lottery...");
+            platform::InputError("A drawing for this date is\nalready on file in this lottery...");
             return;
         }
     }

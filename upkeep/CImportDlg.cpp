@@ -175,8 +175,7 @@ void CImportDlg::onCommand(int id) {
 void CImportDlg::onOK() {
     takeChoices();
     if (!HasColumnForEveryNumber(m_layout, m_openLottery.params())) {
-        platform::MessageBox(columnsMessage, platform::MessageIcon::None,
-                             platform::MessageButtons::OkCancel);
+        platform::InputError(columnsMessage);
         return;
     }
     endDialog(Ok);

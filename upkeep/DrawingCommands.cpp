@@ -5,9 +5,9 @@
 #include "model/lottery/DrawingDate.h"
 #include "platform/seams/MessageBox.h"
 #include "upkeep/CAddDrawingDlg.h"
+#include "upkeep/CDrawingLookupDlg.h"
 #include "upkeep/CFileMaintDlg.h"
 #include "upkeep/CMergeDlg.h"
-#include "upkeep/DrawingLookupDlg.h"
 
 #include <optional>
 

@@ -17,15 +17,6 @@ namespace wheeling {
 
 using namespace lottery;
 
-namespace {
-
-// The messages of Compare Drawings, for the same mistakes.
-void InputError(const std::string& text) {
-    platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::OkCancel);
-}
-
-} // namespace
-
 CCheckTicketsDlg::CCheckTicketsDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
                                    std::vector<TicketNumbers> tickets)
     : platform::Dialog(resources::CheckTicketsDialogTemplate()),
@@ -90,10 +81,12 @@ bool CCheckTicketsDlg::inputAccepted() {
         m_openLottery, m_numbers, m_openLottery.duplicatesAllowed != repeatsAllowed);
     if (typed.check == CompareCheck::Ok)
         return true;
-    InputError(typed.check == CompareCheck::OutOfRange
-                   ? "All numbers must be between " + std::to_string(m_openLottery.lowNumber) +
-                         " and " + std::to_string(m_openLottery.highNumber)
-                   : "No duplicate numbers are allowed for\nthis lottery...");
+    // The messages of Compare Drawings, for the same mistakes.
+    platform::InputError(typed.check == CompareCheck::OutOfRange
+                             ? "All numbers must be between " +
+                                   std::to_string(m_openLottery.lowNumber) + " and " +
+                                   std::to_string(m_openLottery.highNumber)
+                             : "No duplicate numbers are allowed for\nthis lottery...");
     controls().focus(ids::CheckNumber1 + static_cast<int>(typed.at));
     return false;
 }

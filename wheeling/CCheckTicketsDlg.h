@@ -28,9 +28,6 @@ public:
     bool m_typedNumbers = false;
     lottery::TypedNumbers m_numbers{};
 
-    // The lines of the last check, as listed and printed.
-    const std::vector<std::string>& resultLines() const { return m_lines; }
-
 protected:
     void onInitDialog() override;
     void onOK() override;

@@ -69,9 +69,7 @@ void CGuaranteedWheelDlg::onOK() {
         endDialog(Ok);
         return;
     }
-    // Either answer goes back to the dialog, with what was typed.
-    platform::MessageBox(refusalText(refusal), platform::MessageIcon::None,
-                         platform::MessageButtons::OkCancel);
+    platform::InputError(refusalText(refusal));
     if (refusal != lottery::WheelRequestRefusal::GuaranteeOutOfRange)
         controls().focus(ids::WheelSystemCount);
     else if (m_guaranteed < 1 || m_guaranteed > m_drawnAmong)

@@ -33,7 +33,7 @@ constexpr std::size_t searchSteps = 1000;
 
 CWheel::CWheel(engine::TableEngine& engine, lottery::OpenLottery& openLottery,
                ComboFinder methodCombo)
-    : CListViewFrame(resources::WheelViewTemplate(), ids::WheelList, listings::ResizeRepaint::Yes,
+    : CListViewFrame(resources::WheelViewTemplate(), ids::WheelList, listframe::ResizeRepaint::Yes,
                      "Tickets"),
       m_engine(engine), m_openLottery(openLottery), m_methodCombo(std::move(methodCombo)),
       m_systemCount(lottery::CountedNumbers(openLottery.numbersDrawn)) {
@@ -42,15 +42,15 @@ CWheel::CWheel(engine::TableEngine& engine, lottery::OpenLottery& openLottery,
 
 void CWheel::addCommands() {
     for (const WheelMethod& method : WheelMethods())
-        onCommand(method.command, [this, &method] { runMethod(method); });
+        onCommand(method.command, [this, &method] { OnWheelMethod(method); });
     onUpdateCommand(ids::WheelCombo, [this](platform::CommandUi& ui) {
         if (ui.control() && !ui.control()->hasFocus())
             showModeIn(*ui.control());
     });
     onNotification(ids::WheelCombo, platform::Notification::SelectionChange,
-                   [this] { onMethodChosen(); });
-    onCommand(ids::ShowGuarantee, [this] { onShowGuarantee(); });
-    onCommand(ids::CheckTickets, [this] { onCheckTickets(); });
+                   [this] { OnMethodChosen(); });
+    onCommand(ids::ShowGuarantee, [this] { OnShowGuarantee(); });
+    onCommand(ids::CheckTickets, [this] { OnCheckTickets(); });
 }
 
 void CWheel::doDataExchange(platform::DataExchange& exchange) {
@@ -72,7 +72,7 @@ void CWheel::onUpdate(platform::View*, long, platform::UpdateHint* hintObject) {
     list();
 }
 
-void CWheel::runMethod(const WheelMethod& method) {
+void CWheel::OnWheelMethod(const WheelMethod& method) {
     const lottery::LotteryParams params = m_openLottery.params();
     int systemCount = lottery::CountedNumbers(params.numbersDrawn);
     switch (method.systemCount) {
@@ -192,12 +192,12 @@ void CWheel::showModeIn(platform::ComboBox& combo) const {
     }
 }
 
-void CWheel::onMethodChosen() {
+void CWheel::OnMethodChosen() {
     platform::ComboBox* combo = m_methodCombo ? m_methodCombo() : nullptr;
     if (!combo)
         return;
     if (const WheelMethod* method = MethodOfItemData(combo->itemData(combo->curSel())))
-        runMethod(*method);
+        OnWheelMethod(*method);
     // The choice is made: after a cancelled dialog the combo box shows the method listed.
     showModeIn(*combo);
 }
@@ -210,7 +210,7 @@ std::vector<lottery::TicketNumbers> CWheel::ticketNumbers() const {
     return tickets;
 }
 
-void CWheel::onShowGuarantee() {
+void CWheel::OnShowGuarantee() {
     const std::vector<std::int16_t> systemNumbers(m_numbersUsed.begin(), m_numbersUsed.end());
     const lottery::GuaranteeReport report =
         lottery::WheelGuarantee(systemNumbers, ticketNumbers(), m_openLottery.params());
@@ -222,7 +222,7 @@ void CWheel::onShowGuarantee() {
     dialog.doModal();
 }
 
-void CWheel::onCheckTickets() {
+void CWheel::OnCheckTickets() {
     CCheckTicketsDlg dialog(m_engine, m_openLottery, ticketNumbers());
     dialog.doModal();
 }

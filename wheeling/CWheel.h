@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listings/CListViewFrame.h"
+#include "listframe/CListViewFrame.h"
 #include "model/wheeling/CoveringDesign.h"
 #include "model/wheeling/WheelTickets.h"
 
@@ -27,7 +27,7 @@ struct WheelMethod;
 // its command, from the view's menu or the toolbar's combo box; any change of the drawings
 // returns the view to One Ticket. Guarantee and Check Tickets show what the listed tickets
 // guarantee and how they fared in drawings, leaving the listing as it is.
-class CWheel : public listings::CListViewFrame {
+class CWheel : public listframe::CListViewFrame {
 public:
     // Finds the toolbar's wheeling combo box, which the main frame owns; it may find none.
     using ComboFinder = std::function<platform::ComboBox*()>;
@@ -44,7 +44,7 @@ public:
 
     // A method that asks for its system count changes nothing when the dialog is cancelled, nor
     // does one the lottery has too few numbers for.
-    void runMethod(const WheelMethod& method);
+    void OnWheelMethod(const WheelMethod& method);
     // Searches for the guaranteed wheel over the request's K best-ranked numbers, under a
     // progress bar with Cancel, and lists it. A request CheckWheelRequest refuses, a cancelled
     // search and one that found no wheel (said in a message) leave the listing as it was.
@@ -65,9 +65,9 @@ private:
     void addCommands();
     void list();
     void showModeIn(platform::ComboBox& combo) const;
-    void onMethodChosen();
-    void onShowGuarantee();
-    void onCheckTickets();
+    void OnMethodChosen();
+    void OnShowGuarantee();
+    void OnCheckTickets();
     std::vector<lottery::TicketNumbers> ticketNumbers() const;
     // "3 if 3": the guarantee of the guaranteed wheel built last.
     std::string guaranteeText() const;

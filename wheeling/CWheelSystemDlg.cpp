@@ -43,9 +43,7 @@ void CWheelSystemDlg::onOK() {
         endDialog(Ok);
         return;
     }
-    // Either answer goes back to the dialog, with the count as typed.
-    platform::MessageBox(SystemCountRefusalText(refusal, m_params), platform::MessageIcon::None,
-                         platform::MessageButtons::OkCancel);
+    platform::InputError(SystemCountRefusalText(refusal, m_params));
     controls().focus(ids::WheelSystemCount);
 }
 

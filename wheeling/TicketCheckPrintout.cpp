@@ -1,6 +1,6 @@
 #include "wheeling/TicketCheckPrintout.h"
 
-#include "listings/PageHeader.h"
+#include "listframe/PageHeader.h"
 
 #include <utility>
 
@@ -28,21 +28,21 @@ void TicketCheckPrintout::onBeginPrinting(platform::DrawingContext& context,
     const platform::DeviceCaps caps = context.deviceCaps();
     info.drawRect.right = caps.horizontalResolution;
     info.drawRect.bottom = caps.verticalResolution;
-    m_state.linesPerPage = listings::LinesPerPage(caps.verticalResolution, caps.pixelsPerInchY,
-                                                  context.textMetrics().height);
+    m_state.linesPerPage = listframe::LinesPerPage(caps.verticalResolution, caps.pixelsPerInchY,
+                                                   context.textMetrics().height);
     m_state.totalLines = static_cast<int>(m_lines.size());
-    info.maxPage = listings::ExactPageCount(m_state.totalLines, m_state.linesPerPage);
+    info.maxPage = listframe::ExactPageCount(m_state.totalLines, m_state.linesPerPage);
     info.currentPage = 1;
-    listings::SetPageLines(m_state, 1, 0);
+    listframe::SetPageLines(m_state, 1, 0);
 }
 
 void TicketCheckPrintout::onPrepareDC(platform::DrawingContext&, platform::PrintInfo* info) {
     if (info)
-        listings::SetPageLines(m_state, info->currentPage, 0);
+        listframe::SetPageLines(m_state, info->currentPage, 0);
 }
 
 void TicketCheckPrintout::onPrint(platform::DrawingContext& context, platform::PrintInfo& info) {
-    listings::PrintPageHeader(context, info.drawRect, m_heading, m_lotteryPath);
+    listframe::PrintPageHeader(context, info.drawRect, m_heading, m_lotteryPath);
     const platform::DeviceCaps caps = context.deviceCaps();
     const int lineHeight = context.textMetrics().height;
     int y = caps.pixelsPerInchY + lineHeight;

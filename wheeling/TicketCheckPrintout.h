@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listings/Pagination.h"
+#include "listframe/Pagination.h"
 #include "platform/printing/Printable.h"
 
 #include <string>
@@ -25,7 +25,7 @@ private:
     std::string m_heading;
     std::string m_lotteryPath;
     std::vector<std::string> m_lines;
-    listings::ListPrintState m_state;
+    listframe::ListPrintState m_state;
 };
 
 } // namespace wheeling

@@ -1,6 +1,6 @@
 #include "wheeling/WheelListing.h"
 
-#include "listings/Pagination.h"
+#include "listframe/Pagination.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,7 +62,7 @@ int WheelPrintLines(int ticketCount) {
 }
 
 int WheelPageCount(int ticketCount, int linesPerPage) {
-    return listings::ExactPageCount(WheelPrintLines(ticketCount), linesPerPage);
+    return listframe::ExactPageCount(WheelPrintLines(ticketCount), linesPerPage);
 }
 
 } // namespace wheeling

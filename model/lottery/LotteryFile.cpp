@@ -4,7 +4,6 @@
 #include "engine/TableEngine.h"
 #include "engine/TableFileName.h"
 #include "platform/seams/CharacterCount.h"
-#include "platform/seams/MessageBox.h"
 
 #include <vector>
 
@@ -143,10 +142,6 @@ std::string RefusalText(const LotteryOpenResult& result) {
             return reason.text;
     }
     return notLotteryMessage;
-}
-
-void ShowRefusal(const LotteryOpenResult& result) {
-    platform::MessageBox(RefusalText(result), platform::MessageIcon::Stop);
 }
 
 } // namespace lottery

@@ -113,7 +113,4 @@ struct LotteryOpenResult {
 // drawings message. Empty for a lottery that opened.
 std::string RefusalText(const LotteryOpenResult& result);
 
-// Shows RefusalText with the stop icon.
-void ShowRefusal(const LotteryOpenResult& result);
-
 } // namespace lottery

@@ -1,7 +1,7 @@
 #include "platform/controls/ComboBox.h"
 
+#include "platform/controls/DialogTemplate.h"
 #include "platform/controls/TextMatch.h"
-#include "platform/documents/Templates.h"
 
 #include <QComboBox>
 #include <QCompleter>

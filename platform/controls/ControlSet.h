@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/controls/DialogTemplate.h"
 #include "platform/controls/DialogUnits.h"
-#include "platform/documents/Command.h"
-#include "platform/documents/Templates.h"
+#include "platform/controls/Notification.h"
 
 #include <QColor>
 #include <QFont>

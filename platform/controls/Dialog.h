@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls/ControlSet.h"
-#include "platform/documents/Templates.h"
+#include "platform/controls/DialogTemplate.h"
 
 #include <memory>
 #include <string>

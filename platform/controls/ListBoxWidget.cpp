@@ -1,7 +1,7 @@
 #include "platform/controls/ListBoxWidget.h"
 
+#include "platform/controls/DialogTemplate.h"
 #include "platform/controls/DialogUnits.h"
-#include "platform/documents/Templates.h"
 
 #include <QApplication>
 #include <QEvent>

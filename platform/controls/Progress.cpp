@@ -1,7 +1,5 @@
 #include "platform/controls/Progress.h"
 
-#include "platform/documents/Application.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -13,6 +11,7 @@ namespace platform {
 namespace {
 
 Progress* g_installedProgress = nullptr;
+std::string g_caption;
 
 // A step shorter than this shows no window at all.
 constexpr int showAfterMs = 400;
@@ -28,9 +27,8 @@ public:
         m_dialog =
             std::make_unique<QProgressDialog>(QString::fromStdString(text), QObject::tr("Cancel"),
                                               0, scaled(total), QApplication::activeWindow());
-        // Captioned as the program's message boxes are.
-        if (const Application* application = Application::instance())
-            m_dialog->setWindowTitle(QString::fromStdString(application->title()));
+        if (!g_caption.empty())
+            m_dialog->setWindowTitle(QString::fromStdString(g_caption));
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->setMinimumDuration(showAfterMs);
         m_dialog->setAutoReset(false);
@@ -63,6 +61,10 @@ private:
 };
 
 } // namespace
+
+void SetProgressCaption(const std::string& caption) {
+    g_caption = caption;
+}
 
 Progress* InstallProgress(Progress* progress) {
     Progress* previous = g_installedProgress;

@@ -18,6 +18,9 @@ public:
     virtual void end() = 0;
 };
 
+// The Qt progress dialog's caption: the program title, as on the program's message boxes.
+void SetProgressCaption(const std::string& caption);
+
 // Returns the previously installed progress so a scope can put it back; null means the Qt one.
 Progress* InstallProgress(Progress* progress);
 

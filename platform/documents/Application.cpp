@@ -1,5 +1,6 @@
 #include "platform/documents/Application.h"
 
+#include "platform/controls/Progress.h"
 #include "platform/documents/ChildFrame.h"
 #include "platform/documents/DocTemplate.h"
 #include "platform/documents/Document.h"
@@ -173,6 +174,7 @@ std::string Application::commandPrompt(int id) const {
 void Application::setTitle(const std::string& title) {
     // Not the display name: the desktop would append it to every window's own caption.
     m_title = title;
+    SetProgressCaption(title);
     if (m_mainFrame)
         m_mainFrame->updateTitle();
 }

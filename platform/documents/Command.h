@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/controls/Notification.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,9 +10,6 @@
 namespace platform {
 
 class ComboBox;
-
-// What a notification from a control means; menu items, buttons and accelerators send Command.
-enum class Notification { Command, SelectionChange };
 
 // The state an enabling rule decides for one command: a menu item, a toolbar button or a
 // toolbar control. A rule that leaves a value alone keeps the item as it was built.

@@ -65,7 +65,7 @@ Document* DocTemplate::openDocumentFile(const std::string& path, std::unique_ptr
 
 ChildFrame* DocTemplate::createNewFrame(Document& document) {
     Application* application = Application::instance();
-    if (!m_views || !application || !application->mainFrame())
+    if (!application || !application->mainFrame())
         return nullptr;
     std::unique_ptr<ChildFrame> frame = m_frameFactory();
     if (!frame ||

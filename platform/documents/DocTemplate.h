@@ -12,8 +12,7 @@ class Document;
 class View;
 
 // Binds a document class to a child frame and a view, with the template's resource id (its
-// menu and icon) and its document strings. A template made without a view factory cannot
-// create frames (its view does not exist yet).
+// menu and icon) and its document strings.
 class DocTemplate {
 public:
     using DocumentFactory = std::function<std::unique_ptr<Document>()>;
@@ -32,14 +31,13 @@ public:
     };
 
     DocTemplate(int resourceId, const std::string& documentStrings, DocumentFactory documents,
-                FrameFactory frames, ViewFactory views = {});
+                FrameFactory frames, ViewFactory views);
     DocTemplate(const DocTemplate&) = delete;
     DocTemplate& operator=(const DocTemplate&) = delete;
     ~DocTemplate();
 
     int resourceId() const { return m_resourceId; }
     std::string docString(DocString part) const;
-    bool canCreateFrames() const { return static_cast<bool>(m_views); }
     // True when the template's file extension (".db") ends the path, ignoring case.
     bool matchesFile(const std::string& path) const;
 
@@ -49,7 +47,7 @@ public:
     // The same with a document its caller made, which may come holding what it shows.
     Document* openDocumentFile(const std::string& path, std::unique_ptr<Document> document);
     // A new child frame holding a new view of the document, in the main frame's window area;
-    // null when the template has no view factory.
+    // null when there is no main frame or the frame cannot be made.
     ChildFrame* createNewFrame(Document& document);
     // Gives the frame's view its initial update and activates the frame.
     void initialUpdateFrame(ChildFrame& frame, Document& document);

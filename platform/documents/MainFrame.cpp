@@ -1,6 +1,7 @@
 #include "platform/documents/MainFrame.h"
 
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/DialogTemplate.h"
 #include "platform/documents/Application.h"
 #include "platform/documents/ChildFrame.h"
 #include "platform/documents/Document.h"

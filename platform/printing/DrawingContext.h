@@ -6,8 +6,8 @@
 
 // The drawing context every view paints and prints through. Coordinates are integer device
 // units (pixels of the screen or of the printer page), x to the right, y downwards, shifted by
-// the window origin. The context keeps the selected font, pen, brush and text settings; the
-// state functions are inline so that code drawing into a recording context in a test needs no
+// the window origin. The context keeps the selected font, brush and text settings; the state
+// functions are inline so that code drawing into a recording context in a test needs no
 // Qt at all.
 namespace platform {
 
@@ -68,39 +68,14 @@ struct FontDescription {
     friend bool operator==(const FontDescription&, const FontDescription&) = default;
 };
 
-enum class PenStyle { Solid, Dash, Dot, None };
-
-struct Pen {
-    PenStyle style = PenStyle::Solid;
-    int width = 0; // 0: one pixel whatever the device
-    Color color{};
-
-    friend constexpr bool operator==(const Pen&, const Pen&) = default;
-};
-
-enum class BrushStyle { Solid, Hatched, None };
-enum class HatchStyle {
-    Horizontal,
-    Vertical,
-    ForwardDiagonal,
-    BackwardDiagonal,
-    Cross,
-    DiagonalCross
-};
-
 struct Brush {
-    BrushStyle style = BrushStyle::Solid;
     Color color = Rgb(255, 255, 255);
-    HatchStyle hatch = HatchStyle::Horizontal;
 
     friend constexpr bool operator==(const Brush&, const Brush&) = default;
 };
 
 constexpr Brush SolidBrush(Color color) {
-    return Brush{BrushStyle::Solid, color};
-}
-constexpr Brush HatchBrush(HatchStyle hatch, Color color) {
-    return Brush{BrushStyle::Hatched, color, hatch};
+    return Brush{color};
 }
 
 // Metrics of the selected font in device units; height = ascent + descent.
@@ -117,7 +92,7 @@ struct TextMetrics {
 // its centre or its right edge.
 enum class TextAlign { Left, Center, Right };
 
-// Opaque fills the text's cell with the background colour first.
+// Opaque fills the text's cell with white first.
 enum class BackgroundMode { Opaque, Transparent };
 
 struct DeviceCaps {
@@ -138,13 +113,13 @@ public:
     // The part of the device that needs drawing, in logical coordinates.
     virtual Rect clipBox() const = 0;
 
-    // Draws text with the selected font, text colour, background mode and alignment.
+    // Draws black text with the selected font, background mode and alignment.
     virtual void textOut(int x, int y, const std::string& text) = 0;
     virtual Size textExtent(const std::string& text) const = 0;
     virtual TextMetrics textMetrics() const = 0;
 
-    // Lines use the selected pen; the closed shapes are outlined with the pen and filled with
-    // the selected brush. A rectangle covers left..right-1 and top..bottom-1.
+    // Lines are black and one pixel wide whatever the device; the closed shapes are outlined so
+    // and filled with the selected brush. A rectangle covers left..right-1 and top..bottom-1.
     Point moveTo(int x, int y) {
         const Point previous = m_position;
         m_position = Point{x, y};
@@ -159,8 +134,6 @@ public:
     virtual void rectangle(const Rect& rect) = 0;
     // Fills without an outline.
     virtual void fillRect(const Rect& rect, const Brush& brush) = 0;
-    // Fills with the selected brush.
-    void patBlt(const Rect& rect) { fillRect(rect, m_brush); }
 
     // Each select gives back what was selected before, so that it can be selected again.
     FontDescription selectFont(const FontDescription& font) {
@@ -169,26 +142,18 @@ public:
         fontSelected();
         return previous;
     }
-    Pen selectPen(const Pen& pen) { return exchange(m_pen, pen); }
     Brush selectBrush(const Brush& brush) { return exchange(m_brush, brush); }
     TextAlign setTextAlign(TextAlign align) { return exchange(m_textAlign, align); }
     BackgroundMode setBackgroundMode(BackgroundMode mode) {
         return exchange(m_backgroundMode, mode);
     }
-    Color setTextColor(Color color) { return exchange(m_textColor, color); }
-    Color setBackgroundColor(Color color) { return exchange(m_backgroundColor, color); }
     // The logical point that lands on the device's top-left corner.
     Point setWindowOrigin(int x, int y) { return exchange(m_windowOrigin, Point{x, y}); }
 
     const FontDescription& font() const { return m_font; }
-    const Pen& pen() const { return m_pen; }
     const Brush& brush() const { return m_brush; }
     TextAlign textAlign() const { return m_textAlign; }
     BackgroundMode backgroundMode() const { return m_backgroundMode; }
-    Color textColor() const { return m_textColor; }
-    Color backgroundColor() const { return m_backgroundColor; }
-    Point windowOrigin() const { return m_windowOrigin; }
-    Point currentPosition() const { return m_position; }
 
 protected:
     // defaultFont describes the device's own font, the one selected at the start.
@@ -218,12 +183,9 @@ private:
     }
 
     FontDescription m_font;
-    Pen m_pen{};
     Brush m_brush{};
     TextAlign m_textAlign = TextAlign::Left;
     BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
-    Color m_textColor = Rgb(0, 0, 0);
-    Color m_backgroundColor = Rgb(255, 255, 255);
     Point m_windowOrigin{};
     Point m_position{};
 };

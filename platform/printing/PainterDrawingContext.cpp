@@ -66,36 +66,6 @@ const char* GenericFaceOf(QFont::StyleHint hint) {
     }
 }
 
-Qt::BrushStyle QtHatch(HatchStyle hatch) {
-    switch (hatch) {
-    case HatchStyle::Horizontal:
-        return Qt::HorPattern;
-    case HatchStyle::Vertical:
-        return Qt::VerPattern;
-    case HatchStyle::ForwardDiagonal:
-        return Qt::FDiagPattern;
-    case HatchStyle::BackwardDiagonal:
-        return Qt::BDiagPattern;
-    case HatchStyle::Cross:
-        return Qt::CrossPattern;
-    case HatchStyle::DiagonalCross:
-        return Qt::DiagCrossPattern;
-    }
-    return Qt::SolidPattern;
-}
-
-QBrush ToQBrush(const Brush& brush) {
-    switch (brush.style) {
-    case BrushStyle::Solid:
-        return QBrush(ToQColor(brush.color));
-    case BrushStyle::Hatched:
-        return QBrush(ToQColor(brush.color), QtHatch(brush.hatch));
-    case BrushStyle::None:
-        break;
-    }
-    return QBrush(Qt::NoBrush);
-}
-
 DeviceCaps CapsOf(const QPaintDevice& device) {
     return DeviceCaps{device.width(), device.height(), device.logicalDpiX(), device.logicalDpiY()};
 }
@@ -137,12 +107,8 @@ void PainterDrawingContext::textOut(int x, int y, const std::string& text) {
     else if (textAlign() == TextAlign::Right)
         left -= width;
     if (backgroundMode() == BackgroundMode::Opaque)
-        m_painter.fillRect(QRect(left, anchor.y, width, metrics.height()),
-                           ToQColor(backgroundColor()));
-    m_painter.setPen(ToQColor(textColor()));
-    // The cell is filled above when it is to be; a fill or a shape drawn before may have left
-    // the painter opaque, which would paint the text's cell once more in its own colour.
-    m_painter.setBackgroundMode(Qt::TransparentMode);
+        m_painter.fillRect(QRect(left, anchor.y, width, metrics.height()), Qt::white);
+    m_painter.setPen(Qt::black);
     m_painter.drawText(QPoint(left, anchor.y + metrics.ascent()), string);
 }
 
@@ -197,18 +163,14 @@ void PainterDrawingContext::rectangle(const Rect& rect) {
     applyPen();
     applyBrush(brush());
     // A stroked QRect covers one pixel more than its size; the shape must end at right - 1.
-    if (pen().style == PenStyle::None)
-        m_painter.drawRect(ToQRect(device));
-    else
-        m_painter.drawRect(QRect(device.left, device.top, device.width() - 1, device.height() - 1));
+    m_painter.drawRect(QRect(device.left, device.top, device.width() - 1, device.height() - 1));
 }
 
 void PainterDrawingContext::fillRect(const Rect& rect, const Brush& brush) {
     const Rect device = toDevice(rect);
-    if (device.isEmpty() || brush.style == BrushStyle::None)
+    if (device.isEmpty())
         return;
-    applyBrush(brush);
-    m_painter.fillRect(ToQRect(device), ToQBrush(brush));
+    m_painter.fillRect(ToQRect(device), ToQColor(brush.color));
 }
 
 void PainterDrawingContext::fontSelected() {
@@ -219,25 +181,12 @@ void PainterDrawingContext::fontSelected() {
 }
 
 void PainterDrawingContext::applyPen() {
-    if (pen().style == PenStyle::None) {
-        m_painter.setPen(Qt::NoPen);
-        return;
-    }
-    QPen qtPen(ToQColor(pen().color));
-    qtPen.setWidth(std::max(0, pen().width));
-    if (pen().style == PenStyle::Dash)
-        qtPen.setStyle(Qt::DashLine);
-    else if (pen().style == PenStyle::Dot)
-        qtPen.setStyle(Qt::DotLine);
-    m_painter.setPen(qtPen);
+    // Width 0: one pixel whatever the device's resolution.
+    m_painter.setPen(QPen(Qt::black, 0));
 }
 
 void PainterDrawingContext::applyBrush(const Brush& brush) {
-    m_painter.setBrush(ToQBrush(brush));
-    // A hatch's gaps show the background colour unless the background is transparent.
-    m_painter.setBackgroundMode(backgroundMode() == BackgroundMode::Opaque ? Qt::OpaqueMode
-                                                                           : Qt::TransparentMode);
-    m_painter.setBackground(ToQColor(backgroundColor()));
+    m_painter.setBrush(ToQColor(brush.color));
 }
 
 QFont PainterDrawingContext::MakeFont(const FontDescription& description) {

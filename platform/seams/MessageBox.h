@@ -39,4 +39,10 @@ inline MessageAnswer MessageBox(const std::string& text, MessageIcon icon = Mess
     return MessageAnswer::Ok;
 }
 
+// A refusal of what the user typed: OK and Cancel, no icon. Either answer goes back to the
+// dialog with the text as typed, so the answer is not given.
+inline void InputError(const std::string& text) {
+    MessageBox(text, MessageIcon::None, MessageButtons::OkCancel);
+}
+
 } // namespace platform

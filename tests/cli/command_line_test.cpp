@@ -4,7 +4,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/StartProgram.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -38,7 +38,7 @@ protected:
     }
 
     engine::TableEngine m_engine;
-    testsupport::TempDir m_dir;
+    testsupport::TempFolder m_dir;
     std::ostringstream m_out;
     std::ostringstream m_err;
 };

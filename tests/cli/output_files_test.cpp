@@ -7,7 +7,7 @@
 #include "tests/support/PlantedFiles.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StartProgram.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <chrono>
 #include <csignal>
@@ -68,7 +68,7 @@ protected:
     }
 
     engine::TableEngine m_engine;
-    testsupport::TempDir m_dir;
+    testsupport::TempFolder m_dir;
     // The user's data folder, and with it the pool, are the test's own.
     testsupport::ScopedEnvironment m_dataHome{"XDG_DATA_HOME", m_dir.file("data")};
     std::string m_lottery;
@@ -141,7 +141,7 @@ TEST_F(OutputFilesTest, NothingPlantedBesideAnOutputIsWrittenThrough) {
 TEST_F(OutputFilesTest, AFullDiskLeavesTheFileThatWasThere) {
     for (const Output& output : outputs) {
         SCOPED_TRACE(output.name);
-        testsupport::TempDir folder;
+        testsupport::TempFolder folder;
         const std::string path = folder.file("out");
         WriteFile(path, "what was there");
         int status = 0;
@@ -159,7 +159,7 @@ TEST_F(OutputFilesTest, AFullDiskLeavesTheFileThatWasThere) {
 // The program itself, killed while it writes a long printout over an earlier one.
 TEST_F(OutputFilesTest, AKilledPrintLeavesThePdfThatWasThere) {
     const std::string big = lottery("BIG", 8000);
-    testsupport::TempDir folder;
+    testsupport::TempFolder folder;
     const std::string pdf = folder.file("drawings.pdf");
     WriteFile(pdf, "%PDF- the earlier printout");
     const pid_t child = testsupport::StartProgram(

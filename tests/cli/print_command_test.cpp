@@ -4,7 +4,7 @@
 #include "model/pool/PoolTable.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "wheeling/WheelMethods.h"
 
 #include <algorithm>
@@ -95,7 +95,7 @@ protected:
     }
 
     engine::TableEngine m_engine;
-    testsupport::TempDir m_dir;
+    testsupport::TempFolder m_dir;
     std::optional<std::string> m_previousData;
     std::ostringstream m_out;
     std::ostringstream m_err;

@@ -12,7 +12,7 @@
 #include "tests/support/RecordingDrawingContext.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -73,7 +73,7 @@ protected:
 
     testsupport::ScriptedMessageBoxes m_messages;
     testsupport::ScriptedModalRunner m_dialogs;
-    testsupport::TempDir m_folder;
+    testsupport::TempFolder m_folder;
     engine::TableEngine m_engine;
     lottery::OpenLottery m_lottery;
     platform::ComboBox m_combo{nullptr, platform::Sorted};

@@ -11,7 +11,7 @@
 #include "tests/support/NoWindowsLeft.h"
 #include "tests/support/RecordingDrawingContext.h"
 #include "tests/support/ScriptedMessageBoxes.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <QAbstractItemModel>
 #include <QWidget>
@@ -118,7 +118,7 @@ protected:
     }
 
     testsupport::ScriptedMessageBoxes m_messages;
-    testsupport::TempDir m_folder;
+    testsupport::TempFolder m_folder;
     engine::TableEngine m_engine;
     lottery::OpenLottery m_lottery;
     std::unique_ptr<listings::CDraws> m_view;

@@ -2,7 +2,7 @@
 
 #include "engine/TableEngine.h"
 #include "tests/support/ScriptedMessageBoxes.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ protected:
     void TearDown() override { m_engine.EngineExit(); }
 
     engine::TableEngine m_engine;
-    testsupport::TempDir m_dir;
+    testsupport::TempFolder m_dir;
     testsupport::ScriptedMessageBoxes m_messages;
 };
 

@@ -1,4 +1,4 @@
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <QFile>
 #include <QMimeDatabase>
@@ -41,7 +41,7 @@ void writeBytes(const std::string& path, const std::string& bytes) {
 class LotteryFileType : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_folder = new testsupport::TempDir;
+        s_folder = new testsupport::TempFolder;
         const auto mime = s_folder->path() / "mime";
         const auto packages = mime / "packages";
         std::filesystem::create_directories(packages);
@@ -66,10 +66,10 @@ protected:
     }
     static std::string file(const std::string& name) { return s_folder->file(name); }
 
-    static testsupport::TempDir* s_folder;
+    static testsupport::TempFolder* s_folder;
 };
 
-testsupport::TempDir* LotteryFileType::s_folder = nullptr;
+testsupport::TempFolder* LotteryFileType::s_folder = nullptr;
 
 TEST_F(LotteryFileType, ContentDecidesNotTheName) {
     writeSqliteFile(file("PICK6.db"), LotteryApplicationId, LotteryRecords);

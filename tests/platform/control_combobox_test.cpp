@@ -1,5 +1,5 @@
 #include "platform/controls/ComboBox.h"
-#include "platform/documents/Templates.h"
+#include "platform/controls/DialogTemplate.h"
 
 #include <QComboBox>
 #include <QWidget>

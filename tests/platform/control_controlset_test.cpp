@@ -1,7 +1,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlSet.h"
+#include "platform/controls/DialogTemplate.h"
 #include "platform/controls/ListBox.h"
-#include "platform/documents/Templates.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
+#include "platform/controls/DialogTemplate.h"
 #include "platform/controls/DialogUnits.h"
 #include "platform/controls/LineSource.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/ListBoxView.h"
 #include "platform/controls/ListBoxWidget.h"
-#include "platform/documents/Templates.h"
 
 #include <QAbstractListModel>
 #include <QApplication>

@@ -68,21 +68,6 @@ TEST_F(CoreDocument, AFileAlreadyOpenIsOnlyBroughtToTheFront) {
     EXPECT_EQ(open("one.other"), nullptr) << "no template takes this extension";
 }
 
-TEST_F(CoreDocument, TemplateWithoutViewCannotCreateFrames) {
-    platform::DocTemplate* later =
-        application().addDocTemplate(std::make_unique<platform::DocTemplate>(
-            7, "Pool Manager\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type",
-            [] { return std::make_unique<coretest::TestDocument>(); },
-            [] { return std::make_unique<platform::ChildFrame>(); }));
-    EXPECT_EQ(later->docString(platform::DocTemplate::DocString::RegistryFileTypeName),
-              "LUMBRA File Type");
-    platform::Document* document = open("one.tst");
-    ASSERT_NE(document, nullptr);
-    EXPECT_FALSE(later->canCreateFrames());
-    EXPECT_EQ(later->createNewFrame(*document), nullptr);
-    EXPECT_EQ(document->views().size(), 1u);
-}
-
 // A caller that has loaded the file hands its document over; the template's factory is not asked.
 TEST_F(CoreDocument, ADocumentHandedToTheTemplateIsTheOneShown) {
     struct Refusing : coretest::TestDocument {
@@ -106,10 +91,11 @@ TEST(CoreDocString, DrawingsTemplateStrings) {
     const DocTemplate drawings(3,
                                "Drawings\nLumbra\nLUMBRA Document\nLUMBRA Files "
                                "(*.db)\n.db\nLumbraFileType\nLUMBRA File Type",
-                               {}, {});
+                               {}, {}, {});
     EXPECT_EQ(drawings.docString(DocTemplate::DocString::WindowTitle), "Drawings");
     EXPECT_EQ(drawings.docString(DocTemplate::DocString::FilterName), "LUMBRA Files (*.db)");
     EXPECT_EQ(drawings.docString(DocTemplate::DocString::FilterExtension), ".db");
+    EXPECT_EQ(drawings.docString(DocTemplate::DocString::RegistryFileTypeName), "LUMBRA File Type");
     EXPECT_TRUE(drawings.matchesFile("/home/me/PICK6.DB"));
     EXPECT_FALSE(drawings.matchesFile("/home/me/PICK6.dbx"));
 }

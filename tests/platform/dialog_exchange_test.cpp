@@ -1,7 +1,7 @@
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/Dialog.h"
-#include "platform/documents/Templates.h"
+#include "platform/controls/DialogTemplate.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
 

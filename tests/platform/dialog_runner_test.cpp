@@ -1,7 +1,7 @@
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/Dialog.h"
+#include "platform/controls/DialogTemplate.h"
 #include "platform/controls/ModalRunner.h"
-#include "platform/documents/Templates.h"
 #include "tests/support/ScriptedModalRunner.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "CoreFixture.h"
 #include "platform/documents/OpenRequests.h"
 #include "platform/seams/UserFolders.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -141,7 +141,7 @@ TEST(UserRuntimeFolder, IsOnlyAFolderOfTheUsersAlone) {
         if ((c.fallback == Prepared::OtherUsers || c.runtime == Prepared::OtherUsers) &&
             !CanActAsOtherUser())
             continue;
-        const testsupport::TempDir home;
+        const testsupport::TempFolder home;
         const std::filesystem::path runtime = home.path() / "runtime";
         const std::filesystem::path temporary = home.path() / "tmp";
         const std::filesystem::path fallback =
@@ -219,7 +219,7 @@ TEST(CoreSingleCopy, APreparedFallbackFolderIsNeverHandedARequest) {
         SCOPED_TRACE(static_cast<int>(prepared));
         if (prepared == Prepared::OtherUsers && !CanActAsOtherUser())
             continue;
-        const testsupport::TempDir temporary;
+        const testsupport::TempFolder temporary;
         const std::filesystem::path fallback =
             temporary.path() / ("runtime-" + std::to_string(::geteuid()));
         Prepare(fallback, prepared);
@@ -276,7 +276,7 @@ protected:
         return QFile::encodeName(OpenRequestServer::SocketName(className)).toStdString();
     }
     const std::string className = "DKPServer";
-    const testsupport::TempDir runtime;
+    const testsupport::TempFolder runtime;
     const EnvironmentVariable runtimeVariable{"XDG_RUNTIME_DIR", runtime.path().c_str()};
     Received received;
     std::unique_ptr<OpenRequestServer> server;

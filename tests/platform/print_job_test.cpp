@@ -4,7 +4,7 @@
 #include "tests/support/FileText.h"
 #include "tests/support/RecordingDrawingContext.h"
 #include "tests/support/ScriptedMessageBoxes.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -237,7 +237,7 @@ TEST(PrintJob, AFileChosenInThePrintDialogIsWrittenWholeWhereTheProgramAllowsIt)
             return true;
         }
     };
-    testsupport::TempDir folder;
+    testsupport::TempFolder folder;
     const std::string kept = folder.file("kept.pdf");
     testsupport::WriteFile(kept, "kept");
     testsupport::WriteFile(folder.file("victim"), "the victim's own text");

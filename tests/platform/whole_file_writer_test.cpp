@@ -21,7 +21,7 @@ TEST(WholeFileWriter, WritesOnlyWhereNothingButAStrayFileIsInTheWay) {
 }
 
 TEST(WholeFileWriter, ReplacesAFileWholeOrLeavesItAsItWas) {
-    testsupport::TempDir folder;
+    testsupport::TempFolder folder;
     const std::string path = folder.file("out.csv");
     testsupport::WriteFile(path, "old");
     // The mode comes from the umask, not from the file it replaces nor a fixed one.

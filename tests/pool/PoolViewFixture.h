@@ -11,7 +11,7 @@
 #include "tests/support/NoWindowsLeft.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -86,7 +86,7 @@ protected:
     platform::Clock* m_previousClock = nullptr;
     testsupport::ScriptedMessageBoxes m_messages;
     testsupport::ScriptedModalRunner m_dialogs;
-    testsupport::TempDir m_dir;
+    testsupport::TempFolder m_dir;
     engine::TableEngine m_engine;
     poolbooks::PoolState m_pool;
     lottery::OpenLottery m_lottery;

@@ -9,7 +9,7 @@
 #include "tests/support/NoWindowsLeft.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ protected:
     }
     bool enabled(int id) { return app().queryCommand(id).isEnabled(); }
 
-    testsupport::TempDir m_folder;
+    testsupport::TempFolder m_folder;
     testsupport::ScriptedMessageBoxes m_messages;
     testsupport::ScriptedModalRunner m_dialogs;
 

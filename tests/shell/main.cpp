@@ -1,8 +1,8 @@
+#include "tests/support/TempFolder.h"
+
 #include <QApplication>
 #include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <string>
 
 // One QApplication for the whole run, on the offscreen platform, with the user's folders (the
 // settings, the lotteries, the socket of the single-copy rule) in a folder of this run only, so
@@ -10,19 +10,14 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::string home = (std::filesystem::temp_directory_path() / "drawkeep-shell-XXXXXX").string();
-    if (!mkdtemp(home.data()))
-        return 2;
+    const testsupport::TempFolder home;
     for (const char* variable :
          {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-        setenv(variable, home.c_str(), 1);
+        setenv(variable, home.path().c_str(), 1);
 
     // The program reads its command line from the QApplication: it gets none of the test's.
     ::testing::InitGoogleTest(&argc, argv);
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    const int result = RUN_ALL_TESTS();
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
-    return result;
+    return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
@@ -28,7 +28,7 @@ long Running(const Copies& copies) {
 TEST(SingleCopy, OfCopiesStartedTogetherExactlyOneStays) {
     constexpr int Rounds = 20;
     constexpr int CopiesPerRound = 3;
-    const testsupport::TempDir home;
+    const testsupport::TempFolder home;
     const QString folder = QString::fromStdString(home.path().string());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable :

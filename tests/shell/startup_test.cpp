@@ -46,7 +46,7 @@ private:
     std::vector<Step> m_steps;
 };
 
-std::string MakeLottery(const testsupport::TempDir& folder, int drawings) {
+std::string MakeLottery(const testsupport::TempFolder& folder, int drawings) {
     engine::TableEngine maker;
     EXPECT_EQ(maker.EngineInit("DKP", 2), engine::status::Ok);
     return testsupport::LotteryBuilder(maker, folder.file("PICK6"))
@@ -55,7 +55,7 @@ std::string MakeLottery(const testsupport::TempDir& folder, int drawings) {
 }
 
 TEST(StartUp, ALotteryOnTheCommandLineOpensOnceTheWindowIsShown) {
-    testsupport::TempDir folder;
+    testsupport::TempFolder folder;
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     testsupport::ScriptedMessageBoxes messages;
     RecordingBusyIndicator busy;
@@ -89,7 +89,7 @@ TEST(StartUp, ALotteryOnTheCommandLineOpensOnceTheWindowIsShown) {
 // input meanwhile; until it is open it counts as the open lottery, and closing the window
 // abandons it.
 TEST(StartUp, ALargeLotteryOpensInStepsThatLeaveTheWindowAnswering) {
-    testsupport::TempDir folder;
+    testsupport::TempFolder folder;
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
     const std::string path = MakeLottery(folder, lottery::maxDrawings);
     testsupport::ScriptedMessageBoxes messages;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/support/FileText.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -88,7 +88,7 @@ inline std::set<std::string> FolderEntries(const std::filesystem::path& folder) 
 inline void CheckPlantedTargets(const std::function<bool(const std::string& path)>& output) {
     for (const PlantedTarget& target : PlantedTargets()) {
         SCOPED_TRACE(target.name);
-        TempDir folder;
+        TempFolder folder;
         const std::string victim = folder.file("victim");
         WriteFile(victim, "the victim's own text");
         const std::string path = target.plant(folder.path(), victim);

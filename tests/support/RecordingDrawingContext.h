@@ -22,11 +22,9 @@ struct DrawingCall {
     std::vector<platform::Point> points;
     std::string text;
     platform::FontDescription font;
-    platform::Pen pen;
     platform::Brush brush; // for FillRect the brush given, else the selected one
     platform::TextAlign align = platform::TextAlign::Left;
     platform::BackgroundMode backgroundMode = platform::BackgroundMode::Opaque;
-    platform::Color textColor;
     int page = 1;
 };
 
@@ -132,11 +130,9 @@ private:
         call.op = op;
         call.points = std::move(points);
         call.font = font();
-        call.pen = pen();
         call.brush = brush();
         call.align = textAlign();
         call.backgroundMode = backgroundMode();
-        call.textColor = textColor();
         call.page = m_page;
         m_calls.push_back(std::move(call));
         return m_calls.back();

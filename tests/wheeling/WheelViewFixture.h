@@ -8,7 +8,7 @@
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/ScriptedMessageBoxes.h"
 #include "tests/support/ScriptedModalRunner.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 #include "wheeling/CWheel.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ protected:
 
     testsupport::ScriptedMessageBoxes m_messages;
     testsupport::ScriptedModalRunner m_dialogs;
-    testsupport::TempDir m_folder;
+    testsupport::TempFolder m_folder;
     engine::TableEngine m_engine;
     lottery::OpenLottery m_lottery;
     std::unique_ptr<platform::ComboBox> m_combo;

@@ -244,9 +244,8 @@ TEST_F(LotteryFileTest, AFileThatCannotBeOpenedNowSaysWhy) {
         const lottery::LotteryOpenResult result = lottery::OpenLotteryFile(m_engine, open, c.path);
         EXPECT_FALSE(result.opened());
         EXPECT_FALSE(open.isOpen());
-        lottery::ShowRefusal(result);
-        ASSERT_EQ(m_messages.texts(), std::vector<std::string>{c.text});
-        EXPECT_EQ(m_messages.shown()[0].icon, platform::MessageIcon::Stop);
+        EXPECT_TRUE(m_messages.shown().empty());
+        EXPECT_EQ(lottery::RefusalText(result), c.text);
     }
 }
 

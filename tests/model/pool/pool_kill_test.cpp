@@ -3,7 +3,7 @@
 #include "engine/TableEngine.h"
 #include "model/pool/PoolBook.h"
 #include "model/pool/PoolTable.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -71,7 +71,7 @@ Books ReadBooks(const std::filesystem::path& folder) {
 }
 
 TEST(PoolKillTest, TheBooksBalanceAfterEveryKill) {
-    testsupport::TempDir folder;
+    testsupport::TempFolder folder;
     {
         engine::TableEngine setup;
         poolbooks::PoolState pool;

@@ -1,10 +1,10 @@
-#include "listings/CListViewFrame.h"
+#include "listframe/CListViewFrame.h"
 
-#include "listings/PageHeader.h"
+#include "listframe/PageHeader.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/ListBox.h"
 
-namespace listings {
+namespace listframe {
 
 namespace {
 
@@ -82,4 +82,4 @@ void CListViewFrame::onPrint(platform::DrawingContext& context, platform::PrintI
     }
 }
 
-} // namespace listings
+} // namespace listframe

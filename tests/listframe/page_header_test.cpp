@@ -1,4 +1,4 @@
-#include "listings/PageHeader.h"
+#include "listframe/PageHeader.h"
 #include "platform/seams/Clock.h"
 #include "tests/support/RecordingDrawingContext.h"
 
@@ -53,11 +53,11 @@ TEST_F(PageHeader, DrawsEveryTextAtItsPlaceInTheTopInch) {
     RecordingDrawingContext context(platform::DeviceCaps{2400, 3150, 300, 300});
     // As a chart leaves it after its centred labels.
     context.setTextAlign(platform::TextAlign::Center);
-    listings::PrintPageHeader(context, platform::Rect{0, 0, 2400, 3150}, "Drawings Listing",
-                              "/home/pat/PICK6.db");
+    listframe::PrintPageHeader(context, platform::Rect{0, 0, 2400, 3150}, "Drawings Listing",
+                               "/home/pat/PICK6.db");
 
-    ExpectTexts(context, {{listings::ProductTitle, {150, 75}, 75, 700},
-                          {listings::NoticeLine, {150, 150}, 30, 400},
+    ExpectTexts(context, {{listframe::ProductTitle, {150, 75}, 75, 700},
+                          {listframe::NoticeLine, {150, 150}, 30, 400},
                           {"Drawings Listing", {1200, 100}, 50, 700},
                           {"/home/pat/PICK6.db", {1200, 240}, 50, 700},
                           {"03/14/26", {150, 240}, 50, 700}});
@@ -73,11 +73,11 @@ TEST_F(PageHeader, MeasuresAcrossTheDrawingRectangleWithUnevenResolutions) {
     // 600 x 200 dpi, a page 5000 wide: x follows dpiX and the page width, y follows dpiY.
     m_clock.setToday({2003, 1, 2});
     RecordingDrawingContext context(platform::DeviceCaps{5000, 2200, 600, 200});
-    listings::PrintPageHeader(context, platform::Rect{0, 0, 5000, 2200}, "Statistics Listing",
-                              "L.db");
+    listframe::PrintPageHeader(context, platform::Rect{0, 0, 5000, 2200}, "Statistics Listing",
+                               "L.db");
 
-    ExpectTexts(context, {{listings::ProductTitle, {300, 50}, 50, 700},
-                          {listings::NoticeLine, {300, 100}, 20, 400},
+    ExpectTexts(context, {{listframe::ProductTitle, {300, 50}, 50, 700},
+                          {listframe::NoticeLine, {300, 100}, 20, 400},
                           {"Statistics Listing", {2500, 66}, 33, 700},
                           {"L.db", {2500, 160}, 33, 700},
                           {"01/02/03", {300, 160}, 33, 700}});
@@ -88,10 +88,10 @@ TEST_F(PageHeader, MeasuresAcrossTheDrawingRectangleWithUnevenResolutions) {
 TEST_F(PageHeader, TextWhoseFontCannotBeMadeUsesTheCurrentFont) {
     // At 8 dpi the notice line (dpiY / 10) rounds to no height at all.
     RecordingDrawingContext context(platform::DeviceCaps{64, 88, 8, 8});
-    listings::PrintPageHeader(context, platform::Rect{0, 0, 64, 88}, "H", "P");
+    listframe::PrintPageHeader(context, platform::Rect{0, 0, 64, 88}, "H", "P");
 
-    ExpectTexts(context, {{listings::ProductTitle, {4, 2}, 2, 700},
-                          {listings::NoticeLine, {4, 4}, 0, 0},
+    ExpectTexts(context, {{listframe::ProductTitle, {4, 2}, 2, 700},
+                          {listframe::NoticeLine, {4, 4}, 0, 0},
                           {"H", {32, 2}, 1, 700},
                           {"P", {32, 7}, 1, 700},
                           {"03/14/26", {4, 7}, 1, 700}});
@@ -117,7 +117,7 @@ TEST_F(PageHeader, PathTooWideForTheRoomKeepsItsEnd) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         RecordingDrawingContext context(platform::DeviceCaps{2400, 3150, 300, 300});
-        listings::PrintPageHeader(context, platform::Rect{0, 0, 2400, 3150}, "H", c.path);
+        listframe::PrintPageHeader(context, platform::Rect{0, 0, 2400, 3150}, "H", c.path);
         EXPECT_EQ(context.callsOf(DrawingOp::Text)[3].text, c.printed);
     }
 }

@@ -1,9 +1,9 @@
-#include "listings/Pagination.h"
+#include "listframe/Pagination.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace listings {
+namespace listframe {
 
 int LinesPerPage(int verticalResolution, int dpiY, int lineHeight) {
     if (lineHeight <= 0)
@@ -29,4 +29,4 @@ void SetPageLines(ListPrintState& state, int page, int base) {
     state.endLine = static_cast<int>(std::min(first + perPage, last));
 }
 
-} // namespace listings
+} // namespace listframe

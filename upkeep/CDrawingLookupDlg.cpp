@@ -1,4 +1,4 @@
-#include "upkeep/DrawingLookupDlg.h"
+#include "upkeep/CDrawingLookupDlg.h"
 
 #include "engine/TableEngine.h"
 #include "model/lottery/DrawingChanges.h"
@@ -15,20 +15,20 @@ namespace upkeep {
 
 using namespace lottery;
 
-DrawingLookupDlg::DrawingLookupDlg(platform::DialogTemplate dialogTemplate, int maxDateLength,
-                                   engine::TableEngine& engine, OpenLottery& openLottery)
+CDrawingLookupDlg::CDrawingLookupDlg(platform::DialogTemplate dialogTemplate, int maxDateLength,
+                                     engine::TableEngine& engine, OpenLottery& openLottery)
     : platform::Dialog(std::move(dialogTemplate)), m_maxDateLength(maxDateLength), m_engine(engine),
       m_openLottery(openLottery) {}
 
-void DrawingLookupDlg::doDataExchange(platform::DataExchange& exchange) {
+void CDrawingLookupDlg::doDataExchange(platform::DataExchange& exchange) {
     exchange.text(ids::LookupDate, m_date, m_maxDateLength);
 }
 
-void DrawingLookupDlg::onOK() {
+void CDrawingLookupDlg::onOK() {
     if (!updateData(true))
         return;
     const auto refuse = [this](const char* text) {
-        platform::MessageBox(text, platform::MessageIcon::None, platform::MessageButtons::OkCancel);
+        platform::InputError(text);
         controls().focus(ids::LookupDate);
     };
     engine::EngineDate date = 0;
@@ -43,15 +43,15 @@ void DrawingLookupDlg::onOK() {
     endDialog(Ok);
 }
 
-void DrawingLookupDlg::onCancel() {
+void CDrawingLookupDlg::onCancel() {
     m_date.clear();
     endDialog(Cancel);
 }
 
 CEditDrawingDlg::CEditDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery)
-    : DrawingLookupDlg(resources::EditDrawingDialogTemplate(), 0, engine, openLottery) {}
+    : CDrawingLookupDlg(resources::EditDrawingDialogTemplate(), 0, engine, openLottery) {}
 
 CDeleteDrawingDlg::CDeleteDrawingDlg(engine::TableEngine& engine, OpenLottery& openLottery)
-    : DrawingLookupDlg(resources::DeleteDrawingDialogTemplate(), 10, engine, openLottery) {}
+    : CDrawingLookupDlg(resources::DeleteDrawingDialogTemplate(), 10, engine, openLottery) {}
 
 } // namespace upkeep

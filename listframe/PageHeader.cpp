@@ -1,10 +1,10 @@
-#include "listings/PageHeader.h"
+#include "listframe/PageHeader.h"
 
 #include "model/lottery/DrawingDate.h"
 
 #include <vector>
 
-namespace listings {
+namespace listframe {
 
 namespace {
 
@@ -83,4 +83,4 @@ void PrintPageHeader(platform::DrawingContext& context, const platform::Rect& dr
     context.setTextAlign(viewAlign);
 }
 
-} // namespace listings
+} // namespace listframe

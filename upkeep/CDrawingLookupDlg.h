@@ -16,13 +16,13 @@ namespace upkeep {
 
 // Asks for the date of a drawing on file. OK keeps the dialog open with a message while the
 // date is not a date or no drawing has it; Cancel empties the date.
-class DrawingLookupDlg : public platform::Dialog {
+class CDrawingLookupDlg : public platform::Dialog {
 public:
     std::string m_date;
 
 protected:
-    DrawingLookupDlg(platform::DialogTemplate dialogTemplate, int maxDateLength,
-                     engine::TableEngine& engine, lottery::OpenLottery& openLottery);
+    CDrawingLookupDlg(platform::DialogTemplate dialogTemplate, int maxDateLength,
+                      engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 
     void onOK() override;
     void onCancel() override;
@@ -35,13 +35,13 @@ private:
 };
 
 // "Edit Drawing" (107).
-class CEditDrawingDlg : public DrawingLookupDlg {
+class CEditDrawingDlg : public CDrawingLookupDlg {
 public:
     CEditDrawingDlg(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 };
 
 // "Delete Drawing" (120).
-class CDeleteDrawingDlg : public DrawingLookupDlg {
+class CDeleteDrawingDlg : public CDrawingLookupDlg {
 public:
     CDeleteDrawingDlg(engine::TableEngine& engine, lottery::OpenLottery& openLottery);
 };

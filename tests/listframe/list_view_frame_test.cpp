@@ -1,4 +1,4 @@
-#include "listings/CListViewFrame.h"
+#include "listframe/CListViewFrame.h"
 #include "platform/printing/Printing.h"
 #include "resources/Ids.h"
 #include "resources/ListViewTemplates.h"
@@ -15,11 +15,11 @@ using testsupport::DrawingOp;
 
 // A list view whose lines are their own index, numbered from a base, as the statistics view
 // numbers its lines by lottery number.
-class NumberedListView : public listings::CListViewFrame {
+class NumberedListView : public listframe::CListViewFrame {
 public:
     NumberedListView(int base, int totalLines)
         : CListViewFrame(resources::StatisticsViewTemplate(), ids::StatisticsList,
-                         listings::ResizeRepaint::Yes, "Numbered"),
+                         listframe::ResizeRepaint::Yes, "Numbered"),
           m_base(base), m_totalLines(totalLines) {}
 
 protected:

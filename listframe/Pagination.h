@@ -1,6 +1,6 @@
 #pragma once
 
-namespace listings {
+namespace listframe {
 
 // Where a list view's printout stands; set by the begin-printing and prepare-page steps and
 // meaningless outside a print job or preview.
@@ -29,4 +29,4 @@ int ExactPageCount(int totalLines, int linesPerPage);
 // the statistics view, 0 for the others) to totalLines + base.
 void SetPageLines(ListPrintState& state, int page, int base);
 
-} // namespace listings
+} // namespace listframe

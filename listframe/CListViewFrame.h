@@ -1,8 +1,8 @@
 #pragma once
 
-#include "listings/Pagination.h"
+#include "listframe/Pagination.h"
+#include "platform/controls/DialogTemplate.h"
 #include "platform/documents/FormView.h"
-#include "platform/documents/Templates.h"
 #include "platform/printing/Printable.h"
 
 #include <string>
@@ -11,7 +11,7 @@ namespace platform {
 class ListBox;
 }
 
-namespace listings {
+namespace listframe {
 
 // Whether the list box repaints itself each time the view is resized. Lists whose lines do not
 // depend on the width can skip it.
@@ -59,4 +59,4 @@ private:
     ListPrintState m_printState;
 };
 
-} // namespace listings
+} // namespace listframe

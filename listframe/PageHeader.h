@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace listings {
+namespace listframe {
 
 inline constexpr const char* ProductTitle = "Drawkeep 3.0";
 inline constexpr const char* NoticeLine = "Lottery records and statistics for your own use";
@@ -16,4 +16,4 @@ inline constexpr const char* NoticeLine = "Lottery records and statistics for yo
 void PrintPageHeader(platform::DrawingContext& context, const platform::Rect& drawRect,
                      const std::string& heading, const std::string& lotteryPath);
 
-} // namespace listings
+} // namespace listframe
