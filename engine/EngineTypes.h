@@ -37,6 +37,7 @@ inline constexpr EngineStatus EngineNotInitialized = 78;
 inline constexpr EngineStatus TableStructuresDifferent = 81;
 inline constexpr EngineStatus EngineAlreadyInitialized = 82;
 inline constexpr EngineStatus TableIsOpen = 83;
+inline constexpr EngineStatus NoMoreTemporaryNames = 86;
 inline constexpr EngineStatus RecordNotFound = 89;
 inline constexpr EngineStatus UnknownVersion = 92;
 inline constexpr EngineStatus TableIndexed = 94;

@@ -3,6 +3,8 @@
 #include "EngineTestSupport.h"
 #include "EngineTypes.h"
 
+#include <functional>
+
 using namespace engine;
 using enginetest::EngineTest;
 using enginetest::sqlRows;
@@ -155,20 +157,78 @@ TEST_F(Conversion, FileThatCannotBeWrittenIsReadAsItStands) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO1.db"});
 }
 
-TEST_F(Conversion, FailedConversionLeavesTheOriginalAndGivesItsStatus) {
-    const std::string path = copyOf("LOTTO1.db");
-    const std::string before = FileText(path);
-    // The copy kept during the conversion cannot be made.
-    std::filesystem::create_directory(path + ".bak");
-    TableHandle table = 0;
-    EXPECT_EQ(engine.TableOpen(path, table, 0, 0), status::InvalidFileName);
-    EXPECT_TRUE(FileText(path) == before);
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"LOTTO1.db", "LOTTO1.db.bak"}));
+// The copy kept during the conversion takes a name nothing has: whatever the user keeps
+// under its names is left as it is, and a conversion that finds every name taken gives up.
+TEST_F(Conversion, ItsCopyNeverTakesAFileOfTheUsers) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        EngineStatus expected;
+    };
+    const auto userFile = [](const std::string& path) {
+        testsupport::WriteFile(path, "the user's own " + path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    };
+    const Case cases[] = {
+        {"a file of the user's", [&](const std::string& path) { userFile(path + ".bak"); },
+         status::Ok},
+        {"a folder",
+         [](const std::string& path) { std::filesystem::create_directory(path + ".bak"); },
+         status::Ok},
+        {"a link to a file of the user's",
+         [&](const std::string& path) {
+             userFile(path + ".mine");
+             std::filesystem::create_symlink(path + ".mine", path + ".bak");
+         },
+         status::Ok},
+        {"a link to nowhere",
+         [](const std::string& path) {
+             std::filesystem::create_symlink(path + ".gone", path + ".bak");
+         },
+         status::Ok},
+        {"the first two names",
+         [&](const std::string& path) {
+             userFile(path + ".bak");
+             userFile(path + ".bak.1");
+         },
+         status::Ok},
+        {"every name",
+         [&](const std::string& path) {
+             userFile(path + ".bak");
+             for (int number = 1; number < 100; ++number)
+                 userFile(path + ".bak." + std::to_string(number));
+         },
+         status::NoMoreTemporaryNames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enginetest::TempFolder place;
+        const std::string path = place / "LOTTO1.db";
+        std::filesystem::copy_file(enginetest::dataFile("LOTTO1.db"), path);
+        c.make(path);
+        // Each entry's kind, permissions and bytes; the lottery's own only when it stays.
+        const auto state = [&] {
+            std::vector<std::string> entries;
+            for (const std::string& name : place.entries()) {
+                const auto found = std::filesystem::symlink_status(place / name);
+                entries.push_back(
+                    name + "|" + std::to_string(static_cast<int>(found.type())) + "|" +
+                    std::to_string(static_cast<int>(found.permissions())) + "|" +
+                    (name != "LOTTO1.db" || c.expected != status::Ok ? FileText(place / name)
+                                                                     : ""));
+            }
+            return entries;
+        };
+        const std::vector<std::string> before = state();
 
-    std::filesystem::remove(path + ".bak");
-    RecordHandle record = 0;
-    open(path, table, record);
-    EXPECT_EQ(lotteryRows(table, record), lotto1Rows(true));
+        TableHandle table = 0;
+        EXPECT_EQ(engine.TableOpen(path, table, 0, 0), c.expected);
+        if (c.expected == status::Ok) {
+            EXPECT_EQ(engine.TableClose(table), status::Ok);
+            EXPECT_EQ(sqlRows(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
+        }
+        EXPECT_EQ(state(), before);
+    }
 }
 
 } // namespace
