@@ -60,6 +60,8 @@ inline constexpr EngineStatus TableFull = 128;
 // A killed process left a journal to roll back or a log to fold in, and the file or its folder
 // cannot be written.
 inline constexpr EngineStatus RecoveryNeeded = 138;
+// The same, with a file that can be written beside a journal that cannot.
+inline constexpr EngineStatus RecoveryJournalWriteProtected = 139;
 } // namespace status
 
 } // namespace engine

@@ -87,8 +87,17 @@ EngineStatus copyFile(sqlite3* connection, const std::string& path, SafetyCopy& 
     if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
         !file || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK)
         return status::GeneralSystemError;
+    // The database's own pages and no more: a file that is longer holds nothing else of it.
+    std::int64_t pages = 0;
+    std::int64_t pageSize = 0;
+    EngineStatus result = pragmaInteger(connection, "PRAGMA page_count", pages);
+    if (result == status::Ok)
+        result = pragmaInteger(connection, "PRAGMA page_size", pageSize);
+    if (result != status::Ok)
+        return result;
+    size = std::min<sqlite3_int64>(size, pages * pageSize);
     int descriptor = -1;
-    EngineStatus result = createCopy(path, copy, descriptor);
+    result = createCopy(path, copy, descriptor);
     if (result != status::Ok)
         return result;
     std::vector<unsigned char> buffer(65536);
@@ -142,8 +151,12 @@ EngineStatus convertInOneTransaction(sqlite3* connection, const TableDescription
                                          std::to_string(columnLayout));
     if (result == status::Ok)
         result = execute(connection, "COMMIT");
-    if (result != status::Ok && !sqlite3_get_autocommit(connection))
-        execute(connection, "ROLLBACK");
+    if (result != status::Ok) {
+        // Before the rollback, whose own calls would set the system error anew.
+        result = withLackOfRoom(connection, result);
+        if (!sqlite3_get_autocommit(connection))
+            execute(connection, "ROLLBACK");
+    }
     return result;
 }
 

@@ -101,7 +101,8 @@ constexpr std::uint32_t recordsToTheEnd = 0xFFFFFFFF;
 // SQLite's first read rolls a journal back without doubting it: it sets the file to the size
 // the journal gives, then writes the journal's pages back. So the journal is checked first:
 // one changed byte in its header would otherwise grow the file to terabytes.
-EngineStatus checkJournal(const std::string& path, std::uint64_t pageSize, std::uint64_t fileSize) {
+EngineStatus checkJournal(const std::string& path, std::uint64_t pageSize, std::uint64_t fileSize,
+                          bool fileWritable) {
     const std::string journal = path + "-journal";
     struct stat info {};
     if (::stat(journal.c_str(), &info) != 0)
@@ -134,6 +135,11 @@ EngineStatus checkJournal(const std::string& path, std::uint64_t pageSize, std::
     const std::uint64_t filePages = (fileSize + pageSize - 1) / pageSize;
     if ((records != recordsToTheEnd && records > room) || originalPages > filePages + room)
         return status::TableCorrupted;
+    // The rollback ends by removing the journal, so it needs the journal writable too; and
+    // one marked read-only stays so, even for root.
+    if (fileWritable && ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                         ::access(journal.c_str(), W_OK) != 0))
+        return status::RecoveryJournalWriteProtected;
     return status::Ok;
 }
 
@@ -203,7 +209,8 @@ FileProbe probeTableFile(const std::string& path) {
                      ::access(folderOf(path).c_str(), W_OK | X_OK) == 0;
     // A journal beside a file another process holds is that process's, still being written.
     if (!locked) {
-        probe.status = checkJournal(path, pageSize, static_cast<std::uint64_t>(info.st_size));
+        probe.status =
+            checkJournal(path, pageSize, static_cast<std::uint64_t>(info.st_size), probe.writable);
         if (probe.status != status::Ok)
             return probe;
     }

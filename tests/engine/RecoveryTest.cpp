@@ -263,6 +263,12 @@ TEST_F(Recovery, RefusalsTheProgramExplainsStayDistinct) {
              readOnly(path);
          },
          status::RecoveryNeeded},
+        {"writable with a read-only journal to roll back",
+         [](const std::string& path, const std::string& sound, OtherCopy&) {
+             copyWithHotJournal(sound, path);
+             readOnly(path + "-journal");
+         },
+         status::RecoveryJournalWriteProtected},
     };
     expectRefusals(cases);
 }
