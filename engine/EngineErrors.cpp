@@ -108,6 +108,7 @@ constexpr ErrorRow engineErrorTable[] = {
     {136, "Can't modify table opened on non-maintained secondary index"},
     {137, "Timed out trying to get a lock"},
     {138, "Table needs recovery but cannot be written"},
+    {139, "Table needs recovery but its journal cannot be written"},
 };
 
 } // namespace

@@ -37,6 +37,7 @@ inline constexpr EngineStatus EngineNotInitialized = 78;
 inline constexpr EngineStatus TableStructuresDifferent = 81;
 inline constexpr EngineStatus EngineAlreadyInitialized = 82;
 inline constexpr EngineStatus TableIsOpen = 83;
+inline constexpr EngineStatus NoMoreTemporaryNames = 86;
 inline constexpr EngineStatus RecordNotFound = 89;
 inline constexpr EngineStatus UnknownVersion = 92;
 inline constexpr EngineStatus TableIndexed = 94;
@@ -59,6 +60,8 @@ inline constexpr EngineStatus TableFull = 128;
 // A killed process left a journal to roll back or a log to fold in, and the file or its folder
 // cannot be written.
 inline constexpr EngineStatus RecoveryNeeded = 138;
+// The same, with a file that can be written beside a journal that cannot.
+inline constexpr EngineStatus RecoveryJournalWriteProtected = 139;
 } // namespace status
 
 } // namespace engine

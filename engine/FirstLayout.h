@@ -15,8 +15,9 @@ EngineStatus loadFirstLayout(sqlite3* connection, const TableDescription& descri
                              const RecordLayout& layout, RecordStore& records);
 
 // Converts a sound file of the first layout, whose records were just read, to the column
-// layout in one transaction. A byte copy of the file lies beside it as NAME.db.bak until the
-// conversion has committed; a conversion that fails leaves the file as it was.
+// layout in one transaction. A byte copy of the file's pages lies beside it until the
+// conversion has committed, as NAME.db.bak or, when that name is taken, NAME.db.bak.1 and on;
+// a conversion that fails leaves the file as it was.
 EngineStatus convertFirstLayout(sqlite3* connection, const std::string& path,
                                 const TableDescription& description, const RecordLayout& layout,
                                 const RecordStore& records);

@@ -68,10 +68,29 @@ EngineStatus statusFromErrno(int error) {
         return status::DiskWriteProtected;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG: // past a file size limit
         return status::NotEnoughDiskSpace;
     default:
         return status::GeneralSystemError;
     }
+}
+
+EngineStatus withLackOfRoom(sqlite3* connection, EngineStatus failure) {
+    if (failure != status::GeneralSystemError)
+        return failure;
+    // Each file keeps the errno of its last failure; the connection's system error is taken
+    // later, once errno has moved on.
+    sqlite3_file* files[2] = {};
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &files[0]);
+    sqlite3_file_control(connection, "main", SQLITE_FCNTL_JOURNAL_POINTER, &files[1]);
+    for (sqlite3_file* file : files) {
+        int error = 0;
+        if (file && file->pMethods &&
+            file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK &&
+            statusFromErrno(error) == status::NotEnoughDiskSpace)
+            return status::NotEnoughDiskSpace;
+    }
+    return failure;
 }
 
 EngineStatus execute(sqlite3* connection, const std::string& sql) {

@@ -14,6 +14,10 @@ namespace engine::detail {
 EngineStatus statusFromSqlite(int code);
 // For a file the engine makes beside a table itself.
 EngineStatus statusFromErrno(int error);
+// SQLite gives a write refused by a full quota or a file size limit as an I/O error, where
+// the errno of the file or the journal says that there was no more room. Asked before
+// anything else is done on the connection.
+EngineStatus withLackOfRoom(sqlite3* connection, EngineStatus failure);
 
 // Runs SQL whose rows, if any, are not needed.
 EngineStatus execute(sqlite3* connection, const std::string& sql);

@@ -2,6 +2,7 @@
 
 #include "EngineDiagnostics.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -85,6 +86,63 @@ off_t sizeOf(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 ? info.st_size : 0;
 }
 
+bool powerOfTwoWithin(std::uint32_t value, std::uint32_t least, std::uint32_t most) {
+    return value >= least && value <= most && (value & (value - 1)) == 0;
+}
+
+// SQLite's rollback journal: a header padded to a sector, then records of a page number, the
+// page and a checksum.
+constexpr unsigned char journalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+constexpr std::size_t journalHeaderSize = 28;
+constexpr std::uint64_t journalRecordExtra = 8;
+// The record count of a journal written without syncs: its records run to its end.
+constexpr std::uint32_t recordsToTheEnd = 0xFFFFFFFF;
+
+// SQLite's first read rolls a journal back without doubting it: it sets the file to the size
+// the journal gives, then writes the journal's pages back. So the journal is checked first:
+// one changed byte in its header would otherwise grow the file to terabytes.
+EngineStatus checkJournal(const std::string& path, std::uint64_t pageSize, std::uint64_t fileSize,
+                          bool fileWritable) {
+    const std::string journal = path + "-journal";
+    struct stat info {};
+    if (::stat(journal.c_str(), &info) != 0)
+        return errno == ENOENT ? status::Ok : status::GeneralSystemError;
+    if (!S_ISREG(info.st_mode))
+        return status::InvalidFileName;
+    if (info.st_size == 0)
+        return status::Ok;
+    const int descriptor = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return errno == EACCES ? status::InsufficientRights : status::GeneralSystemError;
+    std::array<unsigned char, journalHeaderSize> header{};
+    const bool complete = readFully(descriptor, header.data(), header.size());
+    ::close(descriptor);
+    // A zeroed header is what a commit leaves: there is nothing to roll back.
+    if (header[0] == 0)
+        return status::Ok;
+    if (!complete || !std::equal(std::begin(journalMagic), std::end(journalMagic), header.begin()))
+        return status::TableCorrupted;
+    const std::uint32_t records = bigEndian32(header.data() + 8);
+    const std::uint32_t originalPages = bigEndian32(header.data() + 16);
+    const std::uint32_t sectorSize = bigEndian32(header.data() + 20);
+    const std::uint32_t journalPageSize = bigEndian32(header.data() + 24);
+    const auto journalSize = static_cast<std::uint64_t>(info.st_size);
+    if (journalPageSize != pageSize || !powerOfTwoWithin(journalPageSize, 512, 65536) ||
+        !powerOfTwoWithin(sectorSize, 32, 65536) || journalSize < sectorSize)
+        return status::TableCorrupted;
+    const std::uint64_t room = (journalSize - sectorSize) / (pageSize + journalRecordExtra);
+    // Pages the rollback puts past the end of the file can only come from the journal.
+    const std::uint64_t filePages = (fileSize + pageSize - 1) / pageSize;
+    if ((records != recordsToTheEnd && records > room) || originalPages > filePages + room)
+        return status::TableCorrupted;
+    // The rollback ends by removing the journal, so it needs the journal writable too; and
+    // one marked read-only stays so, even for root.
+    if (fileWritable && ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+                         ::access(journal.c_str(), W_OK) != 0))
+        return status::RecoveryJournalWriteProtected;
+    return status::Ok;
+}
+
 } // namespace
 
 FileProbe probeTableFile(const std::string& path) {
@@ -110,7 +168,8 @@ FileProbe probeTableFile(const std::string& path) {
     struct stat opened {};
     const bool same = ::fstat(descriptor, &opened) == 0 && opened.st_ino == info.st_ino;
     probe.walOnDisk = complete && (header[18] == 2 || header[19] == 2);
-    probe.lockedElsewhere = probe.walOnDisk && lockedByAnotherProcess(descriptor);
+    const bool locked = lockedByAnotherProcess(descriptor);
+    probe.lockedElsewhere = probe.walOnDisk && locked;
     ::close(descriptor);
     if (!same) {
         probe.status = status::FileBusy;
@@ -143,12 +202,19 @@ FileProbe probeTableFile(const std::string& path) {
         probe.status = status::TableCorrupted;
         return probe;
     }
-    probe.identity = {info.st_dev, info.st_ino};
     // A file without write permission is treated as read-only even where the user could write
     // it anyway (root): the mark says the user wants it kept as it is.
     probe.writable = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
                      ::access(path.c_str(), W_OK) == 0 &&
                      ::access(folderOf(path).c_str(), W_OK | X_OK) == 0;
+    // A journal beside a file another process holds is that process's, still being written.
+    if (!locked) {
+        probe.status =
+            checkJournal(path, pageSize, static_cast<std::uint64_t>(info.st_size), probe.writable);
+        if (probe.status != status::Ok)
+            return probe;
+    }
+    probe.identity = {info.st_dev, info.st_ino};
     return probe;
 }
 

@@ -124,6 +124,12 @@ constexpr OpenReason openReasons[] = {
     {engine::status::RecoveryNeeded,
      "This lottery must be repaired after an interrupted change,\nbut its disk "
      "or folder cannot be written."},
+    {engine::status::RecoveryJournalWriteProtected,
+     "This lottery must be repaired after an interrupted change,\nbut the journal "
+     "file beside it cannot be written."},
+    {engine::status::NotEnoughDiskSpace,
+     "There is not enough room on the disk to open this lottery.\nFree some space and try "
+     "again."},
 };
 
 } // namespace

@@ -3,6 +3,15 @@
 #include "EngineTestSupport.h"
 #include "EngineTypes.h"
 
+#include <csignal>
+#include <functional>
+#include <sched.h>
+#include <sstream>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace engine;
 using enginetest::EngineTest;
 using enginetest::sqlRows;
@@ -155,20 +164,214 @@ TEST_F(Conversion, FileThatCannotBeWrittenIsReadAsItStands) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"LOTTO1.db"});
 }
 
-TEST_F(Conversion, FailedConversionLeavesTheOriginalAndGivesItsStatus) {
-    const std::string path = copyOf("LOTTO1.db");
-    const std::string before = FileText(path);
-    // The copy kept during the conversion cannot be made.
-    std::filesystem::create_directory(path + ".bak");
-    TableHandle table = 0;
-    EXPECT_EQ(engine.TableOpen(path, table, 0, 0), status::InvalidFileName);
-    EXPECT_TRUE(FileText(path) == before);
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"LOTTO1.db", "LOTTO1.db.bak"}));
+// The copy kept during the conversion takes a name nothing has: whatever the user keeps
+// under its names is left as it is, and a conversion that finds every name taken gives up.
+TEST_F(Conversion, ItsCopyNeverTakesAFileOfTheUsers) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        EngineStatus expected;
+    };
+    const auto userFile = [](const std::string& path) {
+        testsupport::WriteFile(path, "the user's own " + path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    };
+    const Case cases[] = {
+        {"a file of the user's", [&](const std::string& path) { userFile(path + ".bak"); },
+         status::Ok},
+        {"a folder",
+         [](const std::string& path) { std::filesystem::create_directory(path + ".bak"); },
+         status::Ok},
+        {"a link to a file of the user's",
+         [&](const std::string& path) {
+             userFile(path + ".mine");
+             std::filesystem::create_symlink(path + ".mine", path + ".bak");
+         },
+         status::Ok},
+        {"a link to nowhere",
+         [](const std::string& path) {
+             std::filesystem::create_symlink(path + ".gone", path + ".bak");
+         },
+         status::Ok},
+        {"the first two names",
+         [&](const std::string& path) {
+             userFile(path + ".bak");
+             userFile(path + ".bak.1");
+         },
+         status::Ok},
+        {"every name",
+         [&](const std::string& path) {
+             userFile(path + ".bak");
+             for (int number = 1; number < 100; ++number)
+                 userFile(path + ".bak." + std::to_string(number));
+         },
+         status::NoMoreTemporaryNames},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enginetest::TempFolder place;
+        const std::string path = place / "LOTTO1.db";
+        std::filesystem::copy_file(enginetest::dataFile("LOTTO1.db"), path);
+        c.make(path);
+        // Each entry's kind, permissions and bytes; the lottery's own only when it stays.
+        const auto state = [&] {
+            std::vector<std::string> entries;
+            for (const std::string& name : place.entries()) {
+                const auto found = std::filesystem::symlink_status(place / name);
+                entries.push_back(
+                    name + "|" + std::to_string(static_cast<int>(found.type())) + "|" +
+                    std::to_string(static_cast<int>(found.permissions())) + "|" +
+                    (name != "LOTTO1.db" || c.expected != status::Ok ? FileText(place / name)
+                                                                     : ""));
+            }
+            return entries;
+        };
+        const std::vector<std::string> before = state();
 
-    std::filesystem::remove(path + ".bak");
-    RecordHandle record = 0;
-    open(path, table, record);
-    EXPECT_EQ(lotteryRows(table, record), lotto1Rows(true));
+        TableHandle table = 0;
+        EXPECT_EQ(engine.TableOpen(path, table, 0, 0), c.expected);
+        if (c.expected == status::Ok) {
+            EXPECT_EQ(engine.TableClose(table), status::Ok);
+            EXPECT_EQ(sqlRows(path, "PRAGMA user_version"), std::vector<std::string>{"2"});
+        }
+        EXPECT_EQ(state(), before);
+    }
+}
+
+// How a child process is given little room to write in.
+enum class Room { SmallDisk, FileSizeLimit };
+
+// A tmpfs of `room` bytes over the folder, in mount and user namespaces of the child's own;
+// false where the system lets no one make them.
+bool mountSmallDisk(const std::string& folder, std::size_t room) {
+    const std::string uid = std::to_string(::getuid());
+    const std::string gid = std::to_string(::getgid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    testsupport::WriteFile("/proc/self/setgroups", "deny");
+    testsupport::WriteFile("/proc/self/uid_map", "0 " + uid + " 1");
+    testsupport::WriteFile("/proc/self/gid_map", "0 " + gid + " 1");
+    const std::string options = "size=" + std::to_string(room);
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+// What the open of a copy of LOTTO1.db, changed by `change`, gave in a child with `room`
+// bytes: the whole disk, or the size any file may grow to. `made` is false when the room could
+// not be made.
+struct Outcome {
+    bool made = false;
+    EngineStatus status = status::Ok;
+    bool asItWas = false;
+    std::vector<std::string> entries;
+};
+
+Outcome openWithRoom(Room kind, std::size_t room, const std::string& folder,
+                     const std::function<void(const std::string& path)>& change = {}) {
+    int results[2];
+    if (::pipe(results) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(results[0]);
+        const std::string path = folder + "/LOTTO1.db";
+        std::error_code error;
+        if ((kind == Room::SmallDisk && !mountSmallDisk(folder, room)) ||
+            !std::filesystem::copy_file(enginetest::dataFile("LOTTO1.db"), path, error))
+            ::_exit(1);
+        if (change)
+            change(path);
+        if (kind == Room::FileSizeLimit) {
+            // A write past the limit then fails with EFBIG instead of ending the process.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{room, room};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(1);
+        }
+        std::string report;
+        {
+            TableEngine engine;
+            TableHandle table = 0;
+            engine.EngineInit("DKP", 2);
+            report = std::to_string(engine.TableOpen(path, table, 0, 0));
+        }
+        const std::string fixture = FileText(enginetest::dataFile("LOTTO1.db"));
+        report += std::filesystem::file_size(path) == fixture.size() && FileText(path) == fixture
+                      ? " same"
+                      : " changed";
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            report += " " + entry.path().filename().string();
+        const bool sent = ::write(results[1], report.data(), report.size()) ==
+                          static_cast<ssize_t>(report.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(results[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(results[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(n));
+    ::close(results[0]);
+    int childStatus = 0;
+    ::waitpid(child, &childStatus, 0);
+    Outcome outcome;
+    std::istringstream words(report);
+    std::string same;
+    int status = 0;
+    outcome.made = static_cast<bool>(words >> status >> same);
+    outcome.status = static_cast<EngineStatus>(status);
+    outcome.asItWas = same == "same";
+    for (std::string name; words >> name;)
+        outcome.entries.push_back(name);
+    return outcome;
+}
+
+// Wherever the disk fills (the copy, the journal, the converted pages), the conversion says
+// so and leaves the file as it was, and nothing beside it.
+TEST_F(Conversion, ADiskThatFillsGivesItsOwnStatusAndLeavesTheFileAsItWas) {
+    const auto fixtureSize =
+        static_cast<std::size_t>(std::filesystem::file_size(enginetest::dataFile("LOTTO1.db")));
+    const struct {
+        const char* what;
+        Room kind;
+        std::size_t least; // a disk must hold the file itself
+    } cases[] = {
+        {"a small disk", Room::SmallDisk, fixtureSize},
+        {"a file size limit", Room::FileSizeLimit, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<EngineStatus> statuses;
+        for (std::size_t room = c.least; room <= c.least + 16 * 4096; room += 4096) {
+            SCOPED_TRACE("room " + std::to_string(room));
+            const enginetest::TempFolder place;
+            const Outcome outcome = openWithRoom(c.kind, room, place.path().string());
+            // Mounting takes user namespaces, which not every system allows.
+            if (!outcome.made && c.kind == Room::SmallDisk && statuses.empty())
+                break;
+            ASSERT_TRUE(outcome.made);
+            statuses.push_back(outcome.status);
+            EXPECT_EQ(outcome.entries, std::vector<std::string>{"LOTTO1.db"});
+            if (outcome.status != status::Ok) {
+                EXPECT_EQ(outcome.status, status::NotEnoughDiskSpace);
+                EXPECT_TRUE(outcome.asItWas);
+            }
+        }
+        if (c.kind == Room::FileSizeLimit || !statuses.empty()) {
+            EXPECT_EQ(statuses.front(), status::NotEnoughDiskSpace);
+            EXPECT_EQ(statuses.back(), status::Ok);
+        }
+    }
+}
+
+// A file longer than its pages, such as one a rollback grew, is copied as far as its pages go.
+TEST_F(Conversion, ItsCopyHoldsTheFilesPagesAndNoMore) {
+    const Outcome outcome = openWithRoom(
+        Room::FileSizeLimit, 1 << 20, folder.path().string(), [](const std::string& path) {
+            std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+        });
+    ASSERT_TRUE(outcome.made);
+    EXPECT_EQ(outcome.status, status::Ok);
+    EXPECT_EQ(outcome.entries, std::vector<std::string>{"LOTTO1.db"});
 }
 
 } // namespace

@@ -99,8 +99,21 @@ TEST_F(EngineTest, ALotteryOpensAfterAKillAtAnyMoment) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"KILLED.db"});
 }
 
+// The copies of a file that killed conversions left beside it, with their permissions.
+std::vector<std::string> copiesLeft(const enginetest::TempFolder& folder) {
+    std::vector<std::string> copies;
+    for (const std::string& name : folder.entries()) {
+        if (name.starts_with("LOTTO1.db.bak"))
+            copies.push_back(name + " " +
+                             std::to_string(static_cast<int>(
+                                 std::filesystem::status(folder / name).permissions())));
+    }
+    return copies;
+}
+
 // The conversion of a file of the first layout is one transaction: killed at any point, the
-// file opens, either as it was, to be converted again, or converted.
+// file opens, either as it was, to be converted again, or converted. The copy a killed one
+// leaves has the file's permissions, and the next conversion leaves it alone.
 TEST_F(EngineTest, AConversionKilledAtAnyMomentLeavesAFileThatOpens) {
     std::mt19937 random(20240818);
     // The conversion of so small a file takes a few milliseconds, with its syncs.
@@ -110,6 +123,9 @@ TEST_F(EngineTest, AConversionKilledAtAnyMomentLeavesAFileThatOpens) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::filesystem::remove(path);
         std::filesystem::copy_file(enginetest::dataFile("LOTTO1.db"), path);
+        // Left as it is by any usual umask, and not the 0644 a copy gets when nobody sets it.
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_write);
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
@@ -131,6 +147,9 @@ TEST_F(EngineTest, AConversionKilledAtAnyMomentLeavesAFileThatOpens) {
         int childStatus = 0;
         ASSERT_EQ(::waitpid(child, &childStatus, 0), child);
         ASSERT_FALSE(WIFEXITED(childStatus) && WEXITSTATUS(childStatus) != 0);
+        const std::vector<std::string> copies = copiesLeft(folder);
+        for (const std::string& copy : copies)
+            EXPECT_TRUE(copy.ends_with(" " + std::to_string(0600))) << copy;
 
         TableHandle table = 0;
         RecordHandle record = 0;
@@ -140,6 +159,11 @@ TEST_F(EngineTest, AConversionKilledAtAnyMomentLeavesAFileThatOpens) {
         EXPECT_EQ(count, 8);
         EXPECT_EQ(firstNumbers(table, record), (std::vector<int>{1, 5, 9, 2, 10, 1, 3, 49}));
         ASSERT_EQ(engine.TableClose(table), status::Ok);
+        EXPECT_EQ(copiesLeft(folder), copies);
+        for (const std::string& name : folder.entries()) {
+            if (name != "LOTTO1.db")
+                std::filesystem::remove(folder / name);
+        }
     }
 }
 

@@ -129,7 +129,7 @@ protected:
         return numbers;
     }
 
-    // Each refusal leaves the table and what lies beside it as they were.
+    // Each refusal leaves the table and what lies beside it as they were, byte for byte.
     void expectRefusals(const std::vector<Refusal>& cases) {
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Refusal& c = cases[i];
@@ -143,18 +143,32 @@ protected:
             if (HasFatalFailure())
                 return;
             const std::vector<std::string> entries = place.entries();
-            const bool regular = std::filesystem::is_regular_file(path);
-            const std::string before = regular ? FileText(path) : std::string();
+            const std::vector<std::string> before = contents(place, entries);
 
             TableEngine fresh;
             ASSERT_EQ(fresh.EngineInit("DKP", 2), status::Ok);
             TableHandle table = 0;
             EXPECT_EQ(fresh.TableOpen(path, table, 0, 0), c.expected);
             EXPECT_EQ(place.entries(), entries);
-            if (regular) {
-                EXPECT_TRUE(FileText(path) == before);
-            }
+            EXPECT_TRUE(contents(place, entries) == before);
         }
+    }
+
+    // A file grown past what a test file can be is not read back, only its size told: a
+    // rollback that went wrong makes one of terabytes.
+    static std::vector<std::string> contents(const TempFolder& place,
+                                             const std::vector<std::string>& entries) {
+        std::vector<std::string> bytes;
+        for (const std::string& name : entries) {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(place / name, error);
+            if (error)
+                bytes.emplace_back();
+            else
+                bytes.push_back(size < (1u << 24) ? FileText(place / name)
+                                                  : std::to_string(size) + " bytes");
+        }
+        return bytes;
     }
 };
 
@@ -249,6 +263,56 @@ TEST_F(Recovery, RefusalsTheProgramExplainsStayDistinct) {
              readOnly(path);
          },
          status::RecoveryNeeded},
+        {"writable with a read-only journal to roll back",
+         [](const std::string& path, const std::string& sound, OtherCopy&) {
+             copyWithHotJournal(sound, path);
+             readOnly(path + "-journal");
+         },
+         status::RecoveryJournalWriteProtected},
+    };
+    expectRefusals(cases);
+}
+
+// The leftover of a killed conversion, KILLED1.db, whose journal has its byte 16 changed.
+void placeKilledConversion(const std::string& path, std::size_t at = 16, char byte = '\xA0') {
+    std::filesystem::copy_file(enginetest::dataFile("KILLED1.db"), path);
+    std::string journal = FileText(enginetest::dataFile("KILLED1.db-journal"));
+    journal[at] = byte;
+    testsupport::WriteFile(path + "-journal", journal);
+}
+
+TEST_F(Recovery, JournalThatDoesNotFitTheFileOrItselfIsRefusedBeforeItIsRolledBack) {
+    // Byte 16 as the kill left it: the journal is sound and the conversion is done again.
+    placeKilledConversion(folder / "KILLED1.db", 16, 0);
+    TableHandle table = 0;
+    ASSERT_EQ(engine.TableOpen(folder / "KILLED1.db", table, 0, 0), status::Ok);
+    std::int32_t count = 0;
+    EXPECT_EQ(engine.RecordCount(table, count), status::Ok);
+    EXPECT_EQ(count, 8);
+    ASSERT_EQ(engine.TableClose(table), status::Ok);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"KILLED1.db"});
+    EXPECT_EQ(enginetest::sqlRows(folder / "KILLED1.db", "PRAGMA user_version"),
+              std::vector<std::string>{"2"});
+
+    const auto damaged = [](std::size_t at, char byte) {
+        return [at, byte](const std::string& path, const std::string&, OtherCopy&) {
+            placeKilledConversion(path, at, byte);
+        };
+    };
+    const std::vector<Refusal> cases = {
+        {"the file's size before the change, 11 TB", damaged(16, '\xA0'), status::TableCorrupted},
+        {"that size one page more than the file and the journal hold", damaged(19, 8),
+         status::TableCorrupted},
+        {"more pages than the journal holds", damaged(11, 3), status::TableCorrupted},
+        {"a page size other than the file's", damaged(26, 0x20), status::TableCorrupted},
+        {"a sector size that is no power of two", damaged(23, 1), status::TableCorrupted},
+        {"a header that is not a journal's", damaged(1, 0), status::TableCorrupted},
+        {"cut short",
+         [](const std::string& path, const std::string&, OtherCopy&) {
+             placeKilledConversion(path, 16, 0);
+             std::filesystem::resize_file(path + "-journal", 4096);
+         },
+         status::TableCorrupted},
     };
     expectRefusals(cases);
 }

@@ -196,8 +196,10 @@ TEST_F(LotteryFileTest, AFileThatCannotBeOpenedNowSaysWhy) {
                   SQLITE_OK);
         sqlite3_close(connection);
     }
-    // As a process killed in the middle of a change leaves it, on a file marked read-only.
+    // As a process killed in the middle of a change leaves it: on a file marked read-only, and
+    // with its journal marked so.
     const std::string interrupted = LotteryBuilder(m_engine, m_dir.file("CRASHED")).build();
+    const std::string journalReadOnly = LotteryBuilder(m_engine, m_dir.file("JOURNAL")).build();
     {
         const std::string sound = LotteryBuilder(m_engine, m_dir.file("SOUND")).build();
         sqlite3* connection = nullptr;
@@ -207,9 +209,12 @@ TEST_F(LotteryFileTest, AFileThatCannotBeOpenedNowSaysWhy) {
             SQLITE_OK);
         ASSERT_EQ(sqlite3_db_cacheflush(connection), SQLITE_OK);
         std::filesystem::copy_file(sound + "-journal", interrupted + "-journal");
+        std::filesystem::copy_file(sound + "-journal", journalReadOnly + "-journal");
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(connection);
         std::filesystem::permissions(interrupted, std::filesystem::perms::owner_read);
+        std::filesystem::permissions(journalReadOnly + "-journal",
+                                     std::filesystem::perms::owner_read);
     }
     const LockingProcess holder(locked);
     ASSERT_TRUE(holder.holding());
@@ -229,6 +234,9 @@ TEST_F(LotteryFileTest, AFileThatCannotBeOpenedNowSaysWhy) {
         {"interrupted change on a read-only file", interrupted,
          "This lottery must be repaired after an interrupted change,\nbut its disk or folder "
          "cannot be written."},
+        {"interrupted change with a read-only journal", journalReadOnly,
+         "This lottery must be repaired after an interrupted change,\nbut the journal file "
+         "beside it cannot be written."},
         {"text file", text, "Not a Lottery file!"},
         // The name stands for notes.txt.db, which is missing; but the file meant is there.
         {"text file of another extension", notes, "Not a Lottery file!"},
@@ -247,6 +255,11 @@ TEST_F(LotteryFileTest, AFileThatCannotBeOpenedNowSaysWhy) {
         EXPECT_TRUE(m_messages.shown().empty());
         EXPECT_EQ(lottery::RefusalText(result), c.text);
     }
+    // A disk that fills while the open brings the file up to date, as the engine's conversion
+    // tests make one.
+    EXPECT_EQ(lottery::RefusalText({LotteryCheck::NotLottery, engine::status::NotEnoughDiskSpace}),
+              "There is not enough room on the disk to open this lottery.\nFree some space and "
+              "try again.");
 }
 
 TEST_F(LotteryFileTest, TheLargestSupportedLotteryOpensAndOneDrawingMoreIsRefused) {
