@@ -43,7 +43,8 @@ void PrintLargestDrawings(benchmark::State& state) {
 }
 
 [[maybe_unused]] const auto printRegistration =
-    dkp::bench::Measure("print the drawings of a 32,767-drawing lottery to PDF",
+    dkp::bench::Measure("drawkeep --print drawings of a 32,767-drawing lottery to PDF, the whole "
+                        "command",
                         PrintLargestDrawings) -> UseManualTime() -> Iterations(1);
 
 } // namespace

@@ -31,9 +31,14 @@ using dkp::bench::StartedProgram;
 using dkp::bench::WriteLottery;
 using testsupport::TempFolder;
 
-// From nothing to the main window shown: the application object with its Qt application, the
-// settings, the engine, the templates, the main frame with toolbar, combo boxes and status bar.
-void StartToFirstWindow(benchmark::State& state) {
+// The application object built again inside a process that runs already, until its main window
+// is shown: its Qt application, the settings, the engine, the templates, the main frame with
+// toolbar, combo boxes and status bar. The start of a process is startup_bench's.
+void BuildApplicationAndMainWindow(benchmark::State& state) {
+    if (PrivateHome().path().empty()) {
+        state.SkipWithError("no scratch folder");
+        return;
+    }
     int argc = 1;
     char name[] = "drawkeep";
     char* argv[] = {name, nullptr};
@@ -147,7 +152,8 @@ void MergeTenThousand(benchmark::State& state, int targetDrawings, int targetFir
 }
 
 [[maybe_unused]] const auto startRegistration =
-    dkp::bench::Budget("start to first window", 300.0, StartToFirstWindow);
+    dkp::bench::Budget("build the application and its main window inside a running process", 300.0,
+                       BuildApplicationAndMainWindow);
 [[maybe_unused]] const auto addRegistration =
     dkp::bench::Budget(
         "add one drawing to a lottery of 32,766 with the Drawings view shown, until it shows", 5.0,

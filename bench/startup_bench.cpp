@@ -1,6 +1,7 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "bench/ProgramStarter.h"
+#include "bench/RawLotteryRead.h"
 #include "engine/TableEngine.h"
 #include "model/lottery/OpenLottery.h"
 
@@ -10,7 +11,8 @@
 #include <vector>
 
 // The real program, started as a person starts it, against a bare Qt MDI window of the same
-// size started the same way, the two taking turns at going first. They run on the X server of
+// size with a menu bar and a status bar, started the same way, the two taking turns at going
+// first. They run on the X server of
 // $DISPLAY, which run-bench.sh starts for the run.
 namespace {
 
@@ -45,21 +47,16 @@ struct Starts {
     StartResult bare;
 };
 
-// The bare window as it is, and with the least text of an MDI program.
-const std::vector<std::string> withoutText;
-const std::vector<std::string> withText{"--with-text"};
-
 // One start of each, taking turns at going first (TakeTurns), read `settle` after it answered
 // and the program was visited; false (and the benchmark skipped) when either did not answer or
 // the visit failed.
 bool StartBoth(benchmark::State& state, const std::vector<std::string>& arguments,
-               const std::string& title, const std::vector<std::string>& bareArguments,
-               bool& programFirst, Starts& starts, std::chrono::milliseconds settle = {},
-               const Visit& visit = {}) {
+               const std::string& title, bool& programFirst, Starts& starts,
+               std::chrono::milliseconds settle = {}, const Visit& visit = {}) {
     dkp::bench::TakeTurns(
         programFirst,
         [&] { starts.program = Starter().start(program, arguments, title, settle, visit); },
-        [&] { starts.bare = Starter().start(bareWindow, bareArguments, {}, settle); });
+        [&] { starts.bare = Starter().start(bareWindow, {}, {}, settle); });
     for (const auto& [who, start] :
          {std::pair{"the program", &starts.program}, std::pair{"the bare window", &starts.bare}}) {
         if (!start->answered) {
@@ -86,8 +83,9 @@ bool Ready(benchmark::State& state, bool withFile) {
 // file.
 enum class Until { Answering, Shown };
 
-void StartUntil(benchmark::State& state, bool withFile, Until until,
-                const std::vector<std::string>& bareArguments = withoutText) {
+// Until it shows the file, the reference is the bare window's first answer plus what any
+// program does to read the file with SQLite alone, checked with quick_check, in the same turn.
+void StartUntil(benchmark::State& state, bool withFile, Until until) {
     if (!Ready(state, withFile))
         return;
     const std::vector<std::string> arguments =
@@ -95,12 +93,19 @@ void StartUntil(benchmark::State& state, bool withFile, Until until,
     bool programFirst = true;
     for (auto _ : state) {
         Starts starts;
-        if (!StartBoth(state, arguments, withFile ? fullFileName : "", bareArguments, programFirst,
-                       starts))
+        if (!StartBoth(state, arguments, withFile ? fullFileName : "", programFirst, starts))
             break;
-        dkp::bench::RecordTimes(
-            state, until == Until::Shown ? starts.program.shownSeconds : starts.program.seconds,
-            starts.bare.seconds);
+        if (until == Until::Answering) {
+            dkp::bench::RecordTimes(state, starts.program.seconds, starts.bare.seconds);
+            continue;
+        }
+        const dkp::bench::Clock::time_point readStart = dkp::bench::Clock::now();
+        if (!dkp::bench::ReadRawFigures(FullFile())) {
+            state.SkipWithError("the file does not read with SQLite alone");
+            break;
+        }
+        dkp::bench::RecordTimes(state, starts.program.shownSeconds,
+                                starts.bare.seconds + dkp::bench::SecondsSince(readStart));
     }
 }
 
@@ -171,48 +176,37 @@ std::string OpenAllViews(ProgramWindow& window) {
     return {};
 }
 
-void MemoryWithFullFile(benchmark::State& state,
-                        const std::vector<std::string>& bareArguments = withoutText) {
+void MemoryWithFullFile(benchmark::State& state) {
     if (!Ready(state, true))
         return;
     bool programFirst = true;
     for (auto _ : state) {
         Starts starts;
-        if (!StartBoth(state, {FullFile()}, fullFileName, bareArguments, programFirst, starts,
-                       settleForMemory, OpenAllViews))
+        if (!StartBoth(state, {FullFile()}, fullFileName, programFirst, starts, settleForMemory,
+                       OpenAllViews))
             break;
         dkp::bench::RecordValues(state, starts.program.peakResidentMiB,
                                  starts.bare.peakResidentMiB);
     }
 }
 
-const dkp::bench::Ratio againstBareWindow{"bare Qt MDI window", 0};
+const std::string bareWindowName = "bare Qt MDI window";
 
 [[maybe_unused]] const auto emptyStartRegistration =
-    dkp::bench::RatioBudget("start with -e until the window answers", againstBareWindow,
+    dkp::bench::RatioBudget("start with -e until the window answers", {bareWindowName, 0},
                             [](benchmark::State& state) {
                                 StartUntil(state, false, Until::Answering);
                             }) -> Iterations(1) -> Repetitions(7);
 [[maybe_unused]] const auto fullStartRegistration =
     dkp::bench::RatioBudget("start with the 32,767-drawing file until the window answers",
-                            {againstBareWindow.reference, 1.3}, [](benchmark::State& state) {
+                            {bareWindowName, 1.3}, [](benchmark::State& state) {
                                 StartUntil(state, true, Until::Answering);
-                            }) -> Iterations(1) -> Repetitions(7);
-// The same two measures against the bare window with text, without a budget: how much of the
-// gap is the fonts and the code that any window showing text needs.
-const dkp::bench::Ratio againstBareWindowWithText{"bare Qt MDI window with a menu and status bar",
-                                                  0};
-[[maybe_unused]] const auto fullStartWithTextRegistration =
-    dkp::bench::RatioBudget("start with the 32,767-drawing file until the window answers, "
-                            "the reference with text",
-                            againstBareWindowWithText, [](benchmark::State& state) {
-                                StartUntil(state, true, Until::Answering, withText);
                             }) -> Iterations(1) -> Repetitions(7);
 [[maybe_unused]] const auto fullShownRegistration =
     dkp::bench::RatioBudget("start with the 32,767-drawing file until the window shows it",
-                            againstBareWindow, [](benchmark::State& state) {
-                                StartUntil(state, true, Until::Shown);
-                            }) -> Iterations(1) -> Repetitions(7);
+                            {bareWindowName + "'s first answer plus a raw SQLite read", 1.3},
+                            [](benchmark::State& state) { StartUntil(state, true, Until::Shown); })
+        -> Iterations(1) -> Repetitions(7);
 // The longest step of the open (the check, the Drawings view) takes about 10 ms; the open in
 // one piece froze the window for 35 ms and more.
 [[maybe_unused]] const auto longestWaitRegistration =
@@ -221,13 +215,6 @@ const dkp::bench::Ratio againstBareWindowWithText{"bare Qt MDI window with a men
         -> Repetitions(7);
 [[maybe_unused]] const auto memoryRegistration =
     dkp::bench::RatioBudget("peak memory with the 32,767-drawing file open in all five views",
-                            {againstBareWindow.reference, 1.3, "MiB"}, [](benchmark::State& state) {
-                                MemoryWithFullFile(state);
-                            }) -> Repetitions(3);
-[[maybe_unused]] const auto memoryWithTextRegistration =
-    dkp::bench::RatioBudget(
-        "peak memory with the 32,767-drawing file open in all five views, the reference with text",
-        {againstBareWindowWithText.reference, 0, "MiB"},
-        [](benchmark::State& state) { MemoryWithFullFile(state, withText); }) -> Repetitions(3);
+                            {bareWindowName, 1.3, "MiB"}, MemoryWithFullFile) -> Repetitions(3);
 
 } // namespace

@@ -72,6 +72,10 @@ void CListViewFrame::onPrepareDC(platform::DrawingContext& context, platform::Pr
 
 void CListViewFrame::onPrint(platform::DrawingContext& context, platform::PrintInfo& info) {
     const int lineHeight = context.textMetrics().height;
+    // Nothing lies under the text of a page: a white cell behind every line would only make the
+    // printer's work, and the file, larger.
+    const platform::BackgroundMode viewMode =
+        context.setBackgroundMode(platform::BackgroundMode::Transparent);
     PrintPageHeader(context, info.drawRect, printHeading(), printLotteryPath());
 
     const platform::DeviceCaps caps = context.deviceCaps();
@@ -80,6 +84,7 @@ void CListViewFrame::onPrint(platform::DrawingContext& context, platform::PrintI
         context.textOut(caps.pixelsPerInchX / 2, y, printLine(index));
         y += lineHeight;
     }
+    context.setBackgroundMode(viewMode);
 }
 
 } // namespace listframe

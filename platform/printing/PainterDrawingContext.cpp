@@ -74,6 +74,17 @@ QRect ToQRect(const Rect& rect) {
     return QRect(rect.left, rect.top, rect.width(), rect.height());
 }
 
+TextMetrics MetricsOf(const QFontMetrics& metrics) {
+    TextMetrics result;
+    result.height = metrics.height();
+    result.ascent = metrics.ascent();
+    result.descent = metrics.descent();
+    result.externalLeading = std::max(0, metrics.leading());
+    result.averageCharWidth = metrics.averageCharWidth();
+    result.maxCharWidth = metrics.maxWidth();
+    return result;
+}
+
 } // namespace
 
 PainterDrawingContext::PainterDrawingContext(QPainter& painter, DeviceKind kind,
@@ -83,6 +94,7 @@ PainterDrawingContext::PainterDrawingContext(QPainter& painter, DeviceKind kind,
       m_deviceFontDescription(font()) {
     // Crisp device pixels, as the drawing code counts them.
     m_painter.setRenderHint(QPainter::Antialiasing, false);
+    fontSelected();
 }
 
 Rect PainterDrawingContext::clipBox() const {
@@ -92,41 +104,44 @@ Rect PainterDrawingContext::clipBox() const {
 }
 
 void PainterDrawingContext::restartedOnNewDevice() {
+    // The fonts were resolved for the device before, which may measure otherwise.
+    m_fonts.clear();
     fontSelected();
     m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void PainterDrawingContext::textOut(int x, int y, const std::string& text) {
+    const DeviceFont& current = currentFont();
     const QString string = QString::fromStdString(text);
-    const QFontMetrics metrics(m_painter.font(), m_painter.device());
-    const int width = metrics.horizontalAdvance(string);
     const Point anchor = toDevice(Point{x, y});
     int left = anchor.x;
-    if (textAlign() == TextAlign::Center)
-        left -= width / 2;
-    else if (textAlign() == TextAlign::Right)
-        left -= width;
-    if (backgroundMode() == BackgroundMode::Opaque)
-        m_painter.fillRect(QRect(left, anchor.y, width, metrics.height()), Qt::white);
+    // Measuring shapes the text once more than drawing it: only centred and right-aligned text
+    // needs its width.
+    if (textAlign() != TextAlign::Left) {
+        const int width = current.metrics.horizontalAdvance(string);
+        left -= textAlign() == TextAlign::Center ? width / 2 : width;
+    }
     m_painter.setPen(Qt::black);
-    m_painter.drawText(QPoint(left, anchor.y + metrics.ascent()), string);
+    // An opaque painter fills the text's cell (its advance by ascent plus descent) as it draws
+    // it. A fill or a shape drawn before may have left the painter opaque, so transparent text
+    // says so too.
+    if (backgroundMode() == BackgroundMode::Opaque) {
+        m_painter.setBackgroundMode(Qt::OpaqueMode);
+        m_painter.setBackground(Qt::white);
+    } else {
+        m_painter.setBackgroundMode(Qt::TransparentMode);
+    }
+    m_painter.drawText(QPoint(left, anchor.y + current.textMetrics.ascent), string);
 }
 
 Size PainterDrawingContext::textExtent(const std::string& text) const {
-    const QFontMetrics metrics(m_painter.font(), m_painter.device());
-    return Size{metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+    const DeviceFont& current = currentFont();
+    return Size{current.metrics.horizontalAdvance(QString::fromStdString(text)),
+                current.textMetrics.height};
 }
 
 TextMetrics PainterDrawingContext::textMetrics() const {
-    const QFontMetrics metrics(m_painter.font(), m_painter.device());
-    TextMetrics result;
-    result.height = metrics.height();
-    result.ascent = metrics.ascent();
-    result.descent = metrics.descent();
-    result.externalLeading = std::max(0, metrics.leading());
-    result.averageCharWidth = metrics.averageCharWidth();
-    result.maxCharWidth = metrics.maxWidth();
-    return result;
+    return currentFont().textMetrics;
 }
 
 void PainterDrawingContext::drawLine(Point from, Point to) {
@@ -174,10 +189,20 @@ void PainterDrawingContext::fillRect(const Rect& rect, const Brush& brush) {
 }
 
 void PainterDrawingContext::fontSelected() {
-    if (font() == m_deviceFontDescription)
-        m_painter.setFont(m_deviceFont);
-    else
-        m_painter.setFont(MakeFont(font()));
+    const auto kept = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const DeviceFont& entry) {
+        return entry.description == font();
+    });
+    if (kept != m_fonts.end()) {
+        m_currentFont = static_cast<std::size_t>(kept - m_fonts.begin());
+        m_painter.setFont(kept->font);
+        return;
+    }
+    m_painter.setFont(font() == m_deviceFontDescription ? m_deviceFont : MakeFont(font()));
+    // The painter's font is the one resolved for its device, as the text will be drawn.
+    const QFont& resolved = m_painter.font();
+    const QFontMetrics metrics(resolved, m_painter.device());
+    m_fonts.push_back(DeviceFont{font(), resolved, metrics, MetricsOf(metrics)});
+    m_currentFont = m_fonts.size() - 1;
 }
 
 void PainterDrawingContext::applyPen() {

@@ -3,7 +3,10 @@
 #include "platform/printing/DrawingContext.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPolygon;
@@ -51,6 +54,16 @@ protected:
     void fontSelected() override;
 
 private:
+    // A font as the painter has it for its device, with its metrics: a printout selects the same
+    // few fonts on every page, and every text and line height asks for the metrics.
+    struct DeviceFont {
+        FontDescription description;
+        QFont font;
+        QFontMetrics metrics;
+        TextMetrics textMetrics;
+    };
+
+    const DeviceFont& currentFont() const { return m_fonts[m_currentFont]; }
     QPolygon devicePolygon(std::span<const Point> points) const;
     void applyPen();
     void applyBrush(const Brush& brush);
@@ -61,6 +74,8 @@ private:
     Rect m_clip;
     QFont m_deviceFont; // the painter's own font, kept exact for the default description
     FontDescription m_deviceFontDescription;
+    std::vector<DeviceFont> m_fonts; // every font selected so far
+    std::size_t m_currentFont = 0;
 };
 
 } // namespace platform

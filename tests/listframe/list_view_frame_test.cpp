@@ -85,4 +85,17 @@ TEST(ListViewFrame, PageTooShortForTheMarginsPrintsOneLinePerPage) {
     EXPECT_TRUE(pages[3].empty());
 }
 
+// Text on blank paper needs no cell filled behind it; the view's own drawing keeps its mode.
+TEST(ListViewFrame, PrintsItsTextTransparentAndGivesTheModeBack) {
+    NumberedListView view(0, 3);
+    testsupport::RecordingPrinter printer(platform::DeviceCaps{2400, 3100, 300, 300});
+    testsupport::ScopedTestPrinter installed(printer);
+    ASSERT_TRUE(platform::Print(view, nullptr));
+    const auto texts = printer.context().callsOf(DrawingOp::Text);
+    ASSERT_EQ(texts.size(), 5u + 3u);
+    for (const auto& call : texts)
+        EXPECT_EQ(call.backgroundMode, platform::BackgroundMode::Transparent) << call.text;
+    EXPECT_EQ(printer.context().backgroundMode(), platform::BackgroundMode::Opaque);
+}
+
 } // namespace
