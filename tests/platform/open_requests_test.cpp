@@ -322,6 +322,11 @@ private:
 // At the descriptor limit a waiting connection cannot be accepted; the main copy must not try
 // again at every turn of the event loop, and serves the connection once descriptors are back.
 TEST_F(OpenRequestServerTest, AtTheDescriptorLimitAcceptingWaitsInsteadOfSpinning) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers check memory through a pipe of their own, which a process without a free
+    // descriptor cannot open: they would report the program's every virtual call as invalid.
+    GTEST_SKIP() << "the sanitizers need descriptors of their own";
+#endif
     ASSERT_TRUE(listen());
     const QList<QSocketNotifier*> notifiers = server->findChildren<QSocketNotifier*>();
     ASSERT_EQ(notifiers.size(), 1) << "only the listening socket's";
