@@ -19,7 +19,8 @@ namespace lottery {
 namespace {
 
 // The search's work is counted in looks at the cover count of one m-set and at one ticket, so
-// that where it ends does not depend on the machine, its load or the other workers.
+// that where it ends does not depend on the machine, its load or the other workers: about five
+// seconds for a worker on a core of its own here.
 constexpr std::int64_t workPerWorker = 600'000'000;
 constexpr std::int64_t workBetweenPublishing = 1 << 16;
 constexpr auto reportInterval = std::chrono::milliseconds(20);
