@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <numeric>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,6 +97,82 @@ void BuildTheTwelveNumberThreeIfThreeWheel(benchmark::State& state) {
         }
     }
 }
+
+// A covering design C(v, k, t) of the literature: the fewest tickets of k known to hold t of
+// every t of v numbers.
+struct BestKnown {
+    int systemCount;
+    int ticketSize;
+    int guaranteed;
+    int tickets;
+};
+
+// From memory of the published tables, not copied from them. The sizes reached by the bound the
+// search stops at (Schönheim) and the designs of one or two numbers more than a ticket, which
+// follow from Turán's graphs, are exact; 29, 38, 71 and 80 are the targets the search is held
+// to; the others marked unsure may be off by a ticket or more. Designs whose size is not known
+// here are left out rather than guessed.
+constexpr BestKnown bestKnown[] = {
+    {6, 5, 3, 4},   {7, 5, 3, 5},   {8, 5, 3, 8},    {9, 5, 3, 12},  {10, 5, 3, 17}, {11, 5, 3, 20},
+    {12, 5, 3, 29}, {13, 5, 3, 34}, {6, 5, 4, 5},    {7, 5, 4, 9},   {8, 5, 4, 20},  {9, 5, 4, 30},
+    {10, 5, 4, 51}, {11, 5, 4, 66}, {12, 5, 4, 113}, {7, 6, 3, 4},   {8, 6, 3, 4},   {9, 6, 3, 7},
+    {10, 6, 3, 10}, {11, 6, 3, 11}, {12, 6, 3, 15},  {13, 6, 3, 19}, {16, 6, 3, 38}, {20, 6, 3, 71},
+    {7, 6, 4, 5},   {8, 6, 4, 7},   {9, 6, 4, 12},   {12, 6, 4, 41}, {14, 6, 4, 80}, {8, 7, 3, 4},
+    {9, 7, 3, 4},   {8, 7, 4, 5},   {9, 7, 4, 6},
+};
+// Unsure: 8/5/3, 13/5/3, 9/5/4, 10/5/4, 9/6/3, 13/6/3 and 9/6/4.
+
+std::string DesignName(const BestKnown& design) {
+    return std::to_string(design.systemCount) + " numbers, " + std::to_string(design.ticketSize) +
+           " a ticket, \"" + std::to_string(design.guaranteed) + " if " +
+           std::to_string(design.guaranteed) + "\"";
+}
+
+// The tickets of each wheel beside the best known, within 5% of it.
+[[maybe_unused]] const bool sizeRegistrations = [] {
+    for (const BestKnown& design : bestKnown) {
+        dkp::bench::RatioBudget(
+            "tickets of the wheel of " + DesignName(design), {"best known", 1.05, "tickets"},
+            [design](benchmark::State& state) {
+                for (auto _ : state) {
+                    const lottery::GuaranteedWheel wheel =
+                        lottery::BuildGuaranteedWheel({design.systemCount, design.ticketSize,
+                                                       design.guaranteed, design.guaranteed},
+                                                      {});
+                    if (wheel.status != lottery::WheelSearchStatus::Built) {
+                        state.SkipWithError("no wheel");
+                        break;
+                    }
+                    dkp::bench::RecordValues(state, static_cast<double>(wheel.tickets.size()),
+                                             design.tickets);
+                }
+            })
+            ->Repetitions(1);
+    }
+    return true;
+}();
+
+// The designs the search is held to, each built once within the budget.
+[[maybe_unused]] const bool timeRegistrations = [] {
+    const BestKnown held[] = {{12, 5, 3, 29}, {16, 6, 3, 38}, {20, 6, 3, 71}, {14, 6, 4, 80}};
+    for (const BestKnown& design : held) {
+        dkp::bench::Budget(
+            "build the wheel of " + DesignName(design), 10000.0,
+            [design](benchmark::State& state) {
+                for (auto _ : state) {
+                    if (lottery::BuildGuaranteedWheel({design.systemCount, design.ticketSize,
+                                                       design.guaranteed, design.guaranteed},
+                                                      {})
+                            .status != lottery::WheelSearchStatus::Built) {
+                        state.SkipWithError("no wheel");
+                        break;
+                    }
+                }
+            })
+            ->Repetitions(1);
+    }
+    return true;
+}();
 
 void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state) {
     dkp::bench::BenchLottery largest(lottery::maxDrawings);

@@ -4,26 +4,39 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
-#include <random>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace lottery {
 
 namespace {
 
 // The search's work is counted in looks at the cover count of one m-set and at one ticket, so
-// that where it ends does not depend on the machine or its load: this much after the greedy
-// start, and at most this much at one ticket count, about a second and a half here.
-constexpr std::int64_t annealingWork = 300'000'000;
-constexpr std::int64_t workPerTicketCount = 150'000'000;
-constexpr std::int64_t workBetweenReports = 2'000'000;
-// The share of the progress the greedy start takes.
-constexpr double greedyShare = 0.1;
-// A move that leaves c more m-sets uncovered passes with the chance exp(-c / temperature). On
-// the known designs a fixed temperature found smaller wheels than a falling one.
-constexpr double temperature = 0.5;
+// that where it ends does not depend on the machine, its load or the other workers: about five
+// seconds for a worker on a core of its own here.
+constexpr std::int64_t workPerWorker = 600'000'000;
+constexpr std::int64_t workBetweenPublishing = 1 << 16;
+constexpr auto reportInterval = std::chrono::milliseconds(20);
+// The share of a worker's work the greedy start is counted as in the progress.
+constexpr double greedyShare = 0.02;
+
+// The cooling schedule: a move that leaves c more m-sets uncovered passes with the chance
+// exp(-c / temperature), the temperature falling by `cooling` after every level of moves, from
+// `startTemperature` to `endTemperature`, where it starts again from the top. A level has
+// movesPerLevelFactor moves for every ticket.
+constexpr double startTemperature = 0.5;
+constexpr double endTemperature = 0.1;
+constexpr double cooling = 0.995;
+constexpr std::int64_t movesPerLevelFactor = 200;
+// A ticket count gets this many cooling cycles before the worker gives up below it.
+constexpr int cyclesPerTicketCount = 3;
 
 PositionMask LowestBit(PositionMask mask) {
     return mask & (~mask + 1);
@@ -54,57 +67,156 @@ template <typename Visit> void ForEachPart(PositionMask mask, int size, Visit&& 
     }
 }
 
-// One search: the tickets, how many of them cover every m-set, and the m-sets none covers.
-class CoverSearch {
+std::uint32_t Binomial(int n, int r) {
+    if (r < 0 || r > n)
+        return 0;
+    std::uint64_t value = 1;
+    for (int i = 1; i <= r; ++i)
+        value = value * static_cast<std::uint64_t>(n - r + i) / static_cast<std::uint64_t>(i);
+    return static_cast<std::uint32_t>(value);
+}
+
+// The rank of an m-set among all m-sets of K positions, so that the cover counts of a search
+// are a dense array of C(K, m) entries that stays in the cache rather than one of 2^K. The rank
+// is the sum of C(position, i) over the set's positions in ascending order, i counting from 1,
+// looked up in two tables of half a mask each.
+class SetRanks {
 public:
-    CoverSearch(const GuaranteedWheelRequest& request, const WheelSearchProgressCallback& progress,
-                std::size_t maxTickets)
-        : m_systemCount(request.systemCount), m_ticketSize(request.ticketSize),
-          m_guaranteed(request.guaranteed), m_drawnAmong(request.drawnAmong),
-          m_all((PositionMask{1} << request.systemCount) - 1), m_maxTickets(maxTickets),
-          m_progress(progress), m_random(seedOf(request)),
-          m_coverCount(std::size_t{1} << request.systemCount, 0),
-          m_uncoveredAt(std::size_t{1} << request.systemCount, -1) {
-        ForEachPart(m_all, m_drawnAmong, [this](PositionMask set) { addUncovered(set); });
-        m_allSets = static_cast<double>(m_uncovered.size());
+    explicit SetRanks(int systemCount, int setSize)
+        : m_count(Binomial(systemCount, setSize)), m_low(std::size_t{1} << halfBits),
+          m_high((halfBits + 1) << halfBits) {
+        for (PositionMask half = 0; half < (PositionMask{1} << halfBits); ++half) {
+            int index = 0;
+            for (PositionMask rest = half; rest != 0; rest &= rest - 1)
+                m_low[half] += Binomial(std::countr_zero(rest), ++index);
+            for (int below = 0; below <= halfBits; ++below) {
+                std::uint32_t& rank = m_high[static_cast<std::size_t>(below) << halfBits | half];
+                index = below;
+                for (PositionMask rest = half; rest != 0; rest &= rest - 1)
+                    rank += Binomial(halfBits + std::countr_zero(rest), ++index);
+            }
+        }
     }
 
-    GuaranteedWheel run() {
-        if (!greedyStart())
-            return {WheelSearchStatus::Canceled, {}};
-        if (!keepIfChecked())
-            return {WheelSearchStatus::CheckFailed, {}};
-        m_annealingStart = m_work;
-        const std::int64_t floor = m_guaranteed == m_drawnAmong
-                                       ? FewestTickets(m_systemCount, m_ticketSize, m_guaranteed)
-                                       : 1;
-        while (static_cast<std::int64_t>(m_best.size()) > std::max<std::int64_t>(floor, 1) &&
-               m_work - m_annealingStart < annealingWork) {
-            removeLeastNeededTicket();
-            const Outcome outcome = anneal();
-            if (outcome == Outcome::Canceled)
-                return {WheelSearchStatus::Canceled, {}};
-            if (outcome == Outcome::Failed || !keepIfChecked())
-                break;
-        }
-        if (m_best.size() > m_maxTickets)
-            return {WheelSearchStatus::TooManyTickets, {}};
-        return {WheelSearchStatus::Built, listing()};
+    std::size_t count() const { return m_count; }
+
+    std::uint32_t operator()(PositionMask set) const {
+        const PositionMask low = set & lowHalf;
+        return m_low[low] +
+               m_high[static_cast<std::size_t>(CountBits(low)) << halfBits | set >> halfBits];
     }
 
 private:
-    enum class Outcome { Found, Failed, Canceled };
+    static constexpr int halfBits = (maxSystemCount + 1) / 2;
+    static constexpr PositionMask lowHalf = (PositionMask{1} << halfBits) - 1;
+    static_assert(2 * halfBits >= maxSystemCount);
 
-    static std::uint32_t seedOf(const GuaranteedWheelRequest& request) {
-        const auto packed =
-            static_cast<std::uint32_t>(request.systemCount << 24 | request.ticketSize << 16 |
-                                       request.guaranteed << 8 | request.drawnAmong);
-        return packed ^ 0x9E3779B9u;
+    std::size_t m_count;
+    std::vector<std::uint32_t> m_low;
+    std::vector<std::uint32_t> m_high;
+};
+
+// xoshiro256**: a worker draws a few random numbers a move, and the standard engines cost more
+// than the rest of the move.
+class Random {
+public:
+    explicit Random(std::uint64_t seed) {
+        for (std::uint64_t& word : m_state) {
+            seed += 0x9E3779B97F4A7C15u;
+            std::uint64_t mixed = seed;
+            mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
+            mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
+            word = mixed ^ (mixed >> 31);
+        }
     }
 
+    std::uint64_t operator()() {
+        const std::uint64_t result = std::rotl(m_state[1] * 5, 7) * 9;
+        const std::uint64_t shifted = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= shifted;
+        m_state[3] = std::rotl(m_state[3], 45);
+        return result;
+    }
+
+    // 0 to count - 1, by the high half of a product rather than a division.
     std::uint32_t below(std::size_t count) {
-        return static_cast<std::uint32_t>(m_random() % count);
+        return static_cast<std::uint32_t>(((*this)() >> 32) * count >> 32);
     }
+
+private:
+    std::array<std::uint64_t, 4> m_state{};
+};
+
+// What the workers share: the request, the ranks, cancelling, and how far each has come.
+struct SearchShared {
+    SearchShared(const GuaranteedWheelRequest& wheel, std::size_t workers)
+        : request(wheel), ranks(wheel.systemCount, wheel.drawnAmong),
+          floor(wheel.guaranteed == wheel.drawnAmong
+                    ? static_cast<std::size_t>(
+                          FewestTickets(wheel.systemCount, wheel.ticketSize, wheel.guaranteed))
+                    : 1),
+          shares(workers), running(workers) {}
+
+    double done() const {
+        double sum = 0;
+        for (const std::atomic<double>& share : shares)
+            sum += share.load(std::memory_order_relaxed);
+        return sum / static_cast<double>(shares.size());
+    }
+
+    const GuaranteedWheelRequest request;
+    const SetRanks ranks;
+    // No wheel of "t if t" has fewer tickets than the Schönheim bound.
+    const std::size_t floor;
+    std::atomic<bool> canceled{false};
+    // The share of its work each worker has done, 0 to 1.
+    std::vector<std::atomic<double>> shares;
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::size_t running;
+};
+
+// One worker's search: the tickets, how many of them cover every m-set, and the m-sets none
+// covers. Its random numbers come from its own seed, so its tickets depend on nothing else.
+class CoverSearch {
+public:
+    CoverSearch(SearchShared& shared, std::size_t worker)
+        : m_shared(shared), m_ranks(shared.ranks), m_worker(worker),
+          m_systemCount(shared.request.systemCount), m_ticketSize(shared.request.ticketSize),
+          m_guaranteed(shared.request.guaranteed), m_drawnAmong(shared.request.drawnAmong),
+          m_all((PositionMask{1} << m_systemCount) - 1), m_random(seedOf(shared.request, worker)),
+          m_coverCount(m_ranks.count(), 0), m_uncoveredAt(m_ranks.count(), -1) {}
+
+    // The fewest tickets this worker found, none when it was canceled.
+    std::vector<PositionMask> run() {
+        ForEachPart(m_all, m_drawnAmong, [this](PositionMask set) { addUncovered(set); });
+        greedyStart();
+        m_best = m_tickets;
+        while (m_best.size() > m_shared.floor && !m_shared.canceled && m_work < workPerWorker) {
+            removeLeastNeededTicket();
+            if (!anneal())
+                break;
+            m_best = m_tickets;
+        }
+        publish(true);
+        if (m_shared.canceled)
+            m_best.clear();
+        return m_best;
+    }
+
+private:
+    static std::uint64_t seedOf(const GuaranteedWheelRequest& request, std::size_t worker) {
+        const auto packed =
+            static_cast<std::uint64_t>(request.systemCount << 24 | request.ticketSize << 16 |
+                                       request.guaranteed << 8 | request.drawnAmong);
+        return packed ^ (0x9E3779B97F4A7C15u * (worker + 1));
+    }
+
+    std::uint32_t below(std::size_t count) { return m_random.below(count); }
 
     PositionMask randomBit(PositionMask mask) {
         for (std::uint32_t skip = below(static_cast<std::size_t>(CountBits(mask))); skip > 0;
@@ -113,29 +225,40 @@ private:
         return LowestBit(mask);
     }
 
+    void publish(bool finished) {
+        const double worked =
+            std::min(1.0, static_cast<double>(m_work) / static_cast<double>(workPerWorker));
+        m_shared.shares[m_worker].store(finished ? 1.0 : greedyShare + (1.0 - greedyShare) * worked,
+                                        std::memory_order_relaxed);
+        m_nextPublishing = m_work + workBetweenPublishing;
+    }
+
     void addUncovered(PositionMask set) {
-        m_uncoveredAt[set] = static_cast<std::int32_t>(m_uncovered.size());
+        m_uncoveredAt[m_ranks(set)] = static_cast<std::int32_t>(m_uncovered.size());
         m_uncovered.push_back(set);
     }
 
-    void dropUncovered(PositionMask set) {
-        const auto at = static_cast<std::size_t>(m_uncoveredAt[set]);
+    void dropUncovered(std::uint32_t rank) {
+        const auto at = static_cast<std::size_t>(m_uncoveredAt[rank]);
         const PositionMask last = m_uncovered.back();
         m_uncovered[at] = last;
-        m_uncoveredAt[last] = static_cast<std::int32_t>(at);
+        m_uncoveredAt[m_ranks(last)] = static_cast<std::int32_t>(at);
         m_uncovered.pop_back();
-        m_uncoveredAt[set] = -1;
+        m_uncoveredAt[rank] = -1;
     }
 
     void cover(PositionMask set) {
-        if (m_coverCount[set]++ == 0)
-            dropUncovered(set);
+        const std::uint32_t rank = m_ranks(set);
+        if (m_coverCount[rank]++ == 0)
+            dropUncovered(rank);
     }
 
     void uncover(PositionMask set) {
-        if (--m_coverCount[set] == 0)
+        if (--m_coverCount[m_ranks(set)] == 0)
             addUncovered(set);
     }
+
+    std::uint32_t coverCount(PositionMask set) const { return m_coverCount[m_ranks(set)]; }
 
     // Calls visit(set) for every m-set the ticket covers: those it holds t or more of.
     template <typename Visit> void forEachCovered(PositionMask ticket, Visit&& visit) {
@@ -168,8 +291,8 @@ private:
         for (const PositionMask kept : m_kept) {
             for (const PositionMask free : m_free) {
                 const PositionMask rest = kept | free;
-                cost += (m_coverCount[rest | out] == 1 ? 1 : 0) -
-                        (m_coverCount[rest | in] == 0 ? 1 : 0);
+                cost +=
+                    (coverCount(rest | out) == 1 ? 1 : 0) - (coverCount(rest | in) == 0 ? 1 : 0);
             }
         }
         return cost;
@@ -193,7 +316,7 @@ private:
         const PositionMask outside = m_all & ~ticket & ~in;
         ForEachPart(ticket, m_guaranteed - 1, [&](PositionMask kept) {
             ForEachPart(outside, m_drawnAmong - m_guaranteed, [&](PositionMask free) {
-                gained += m_coverCount[kept | free | in] == 0 ? 1 : 0;
+                gained += coverCount(kept | free | in) == 0 ? 1 : 0;
                 ++m_work;
             });
         });
@@ -202,8 +325,8 @@ private:
 
     // Ticket by ticket: t numbers of an m-set no ticket covers yet, then each time the number
     // that covers the most such sets besides.
-    bool greedyStart() {
-        while (!m_uncovered.empty()) {
+    void greedyStart() {
+        while (!m_uncovered.empty() && !m_shared.canceled) {
             const PositionMask target = m_uncovered.front();
             PositionMask ticket = 0;
             for (PositionMask rest = target; CountBits(ticket) < m_guaranteed; rest &= rest - 1)
@@ -223,11 +346,11 @@ private:
             }
             m_tickets.push_back(ticket);
             forEachCovered(ticket, [this](PositionMask set) { cover(set); });
-            const double covered = 1.0 - static_cast<double>(m_uncovered.size()) / m_allSets;
-            if (!report(greedyShare * covered))
-                return false;
         }
-        return true;
+        // The work of the annealing is counted from here, the greedy start being the same for
+        // every worker and short.
+        m_work = 0;
+        publish(false);
     }
 
     // Takes out the ticket that alone covers the fewest m-sets.
@@ -237,7 +360,7 @@ private:
         for (std::size_t index = 0; index < m_tickets.size(); ++index) {
             std::int64_t alone = 0;
             forEachCovered(m_tickets[index], [&](PositionMask set) {
-                alone += m_coverCount[set] == 1 ? 1 : 0;
+                alone += coverCount(set) == 1 ? 1 : 0;
                 ++m_work;
             });
             if (fewest < 0 || alone < fewest) {
@@ -249,28 +372,45 @@ private:
         m_tickets.erase(m_tickets.begin() + static_cast<std::ptrdiff_t>(least));
     }
 
-    // Simulated annealing over the current number of tickets: each move takes an m-set no
-    // ticket covers and brings one of the tickets nearest to it a number nearer; a move that
-    // uncovers more than it covers passes by chance.
-    Outcome anneal() {
-        const std::int64_t start = m_work;
-        while (!m_uncovered.empty()) {
-            if (m_work - start >= workPerTicketCount)
-                return Outcome::Failed;
-            if (!report(greedyShare + (1.0 - greedyShare) *
-                                          static_cast<double>(m_work - m_annealingStart) /
-                                          static_cast<double>(annealingWork)))
-                return Outcome::Canceled;
-            const Exchange chosen = randomExchange(m_uncovered[below(m_uncovered.size())]);
-            if (chosen.cost <= 0 || acceptWorse(chosen.cost))
-                exchange(chosen.index, chosen.out, chosen.in);
-        }
-        return Outcome::Found;
+    std::int64_t cycleMoves() const {
+        const double levels = std::log(endTemperature / startTemperature) / std::log(cooling);
+        return static_cast<std::int64_t>(levels) * movesPerLevelFactor *
+               static_cast<std::int64_t>(m_tickets.size());
     }
 
-    bool acceptWorse(std::int64_t cost) {
+    // Simulated annealing over the current number of tickets: each move takes an m-set no
+    // ticket covers and brings one of the tickets nearest to it a number nearer; a move that
+    // uncovers more than it covers passes by chance, less often as the temperature falls.
+    // False when the tickets still leave m-sets uncovered after their cycles or the work.
+    bool anneal() {
+        const std::int64_t cycle = cycleMoves();
+        const std::int64_t levelMoves =
+            movesPerLevelFactor * static_cast<std::int64_t>(m_tickets.size());
+        double temperature = startTemperature;
+        std::int64_t moves = 0;
+        while (!m_uncovered.empty()) {
+            if (m_work >= m_nextPublishing) {
+                publish(false);
+                if (m_shared.canceled.load(std::memory_order_relaxed))
+                    return false;
+            }
+            if (m_work >= workPerWorker || moves >= cycle * cyclesPerTicketCount)
+                return false;
+            if (++moves % levelMoves == 0) {
+                temperature *= cooling;
+                if (temperature < endTemperature)
+                    temperature = startTemperature;
+            }
+            const Exchange chosen = randomExchange(m_uncovered[below(m_uncovered.size())]);
+            if (chosen.cost <= 0 || acceptWorse(chosen.cost, temperature))
+                exchange(chosen.index, chosen.out, chosen.in);
+        }
+        return true;
+    }
+
+    bool acceptWorse(std::int64_t cost, double temperature) {
         const double chance = std::exp(-static_cast<double>(cost) / temperature);
-        return static_cast<double>(m_random()) < chance * 4294967296.0;
+        return static_cast<double>(m_random() >> 11) < chance * 9007199254740992.0;
     }
 
     struct Exchange {
@@ -284,9 +424,27 @@ private:
     // other numbers for one of the target's; the exchange that follows brings in the target
     // itself when the ticket held t - 1 of it.
     Exchange randomExchange(PositionMask target) {
+        const std::size_t index = nearTicket(target);
+        const PositionMask ticket = m_tickets[index];
+        const PositionMask in = randomBit(target & ~ticket);
+        const PositionMask out = randomBit(ticket & ~target);
+        return {index, out, in, exchangeCost(ticket, out, in)};
+    }
+
+    // No ticket holds t of an m-set none covers, so one that holds t - 1 is among the nearest:
+    // tickets drawn at random until one does find it without looking at them all, as a few
+    // tickets in every ten usually do. A ticket count where none does falls back to the scan.
+    std::size_t nearTicket(PositionMask target) {
+        const std::size_t count = m_tickets.size();
+        for (std::size_t draw = 0; draw < count; ++draw) {
+            const std::size_t index = below(count);
+            ++m_work;
+            if (CountBits(m_tickets[index] & target) == m_guaranteed - 1)
+                return index;
+        }
         int most = -1;
         m_near.clear();
-        for (std::size_t index = 0; index < m_tickets.size(); ++index) {
+        for (std::size_t index = 0; index < count; ++index) {
             const int shared = CountBits(m_tickets[index] & target);
             if (shared > most) {
                 most = shared;
@@ -295,68 +453,51 @@ private:
             if (shared == most)
                 m_near.push_back(index);
         }
-        m_work += static_cast<std::int64_t>(m_tickets.size());
-        const std::size_t index = m_near[below(m_near.size())];
-        const PositionMask ticket = m_tickets[index];
-        const PositionMask in = randomBit(target & ~ticket);
-        const PositionMask out = randomBit(ticket & ~target);
-        return {index, out, in, exchangeCost(ticket, out, in)};
+        m_work += static_cast<std::int64_t>(count);
+        return m_near[below(m_near.size())];
     }
 
-    // Keeps the tickets as the best wheel when the exact check confirms their guarantee.
-    bool keepIfChecked() {
-        const std::vector<GuaranteeLine> lines =
-            PositionGuarantee(m_tickets, m_systemCount, m_drawnAmong);
-        if (lines.size() != static_cast<std::size_t>(m_drawnAmong) ||
-            lines.back().guaranteed < m_guaranteed)
-            return false;
-        m_best = m_tickets;
-        return true;
-    }
-
-    bool report(double done) {
-        if (m_work < m_nextReport)
-            return true;
-        m_nextReport = m_work + workBetweenReports;
-        m_done = std::clamp(std::max(m_done, done), 0.0, 1.0);
-        return !m_progress || m_progress({m_done});
-    }
-
-    std::vector<TicketNumbers> listing() const {
-        std::vector<TicketNumbers> tickets;
-        for (const PositionMask mask : m_best) {
-            TicketNumbers ticket;
-            for (PositionMask rest = mask; rest != 0; rest &= rest - 1)
-                ticket.push_back(static_cast<std::int16_t>(std::countr_zero(rest) + 1));
-            tickets.push_back(ticket);
-        }
-        std::sort(tickets.begin(), tickets.end());
-        return tickets;
-    }
-
+    SearchShared& m_shared;
+    const SetRanks& m_ranks;
+    const std::size_t m_worker;
     const int m_systemCount;
     const int m_ticketSize;
     const int m_guaranteed;
     const int m_drawnAmong;
     const PositionMask m_all;
-    const std::size_t m_maxTickets;
-    const WheelSearchProgressCallback& m_progress;
-    std::mt19937 m_random;
+    Random m_random;
     std::vector<PositionMask> m_tickets;
-    // By the mask of an m-set: how many tickets cover it, and where it stands in m_uncovered.
+    // By the rank of an m-set: how many tickets cover it, and where it stands in m_uncovered.
     std::vector<std::uint32_t> m_coverCount;
     std::vector<std::int32_t> m_uncoveredAt;
     std::vector<PositionMask> m_uncovered;
-    double m_allSets = 0;
     std::vector<PositionMask> m_best;
     std::vector<std::size_t> m_near;
     std::vector<PositionMask> m_kept;
     std::vector<PositionMask> m_free;
     std::int64_t m_work = 0;
-    std::int64_t m_annealingStart = 0;
-    std::int64_t m_nextReport = 0;
-    double m_done = 0;
+    std::int64_t m_nextPublishing = 0;
 };
+
+bool KeepsItsGuarantee(const std::vector<PositionMask>& tickets,
+                       const GuaranteedWheelRequest& request) {
+    const std::vector<GuaranteeLine> lines =
+        PositionGuarantee(tickets, request.systemCount, request.drawnAmong);
+    return lines.size() == static_cast<std::size_t>(request.drawnAmong) &&
+           lines.back().guaranteed >= request.guaranteed;
+}
+
+std::vector<TicketNumbers> Listing(const std::vector<PositionMask>& masks) {
+    std::vector<TicketNumbers> tickets;
+    for (const PositionMask mask : masks) {
+        TicketNumbers ticket;
+        for (PositionMask rest = mask; rest != 0; rest &= rest - 1)
+            ticket.push_back(static_cast<std::int16_t>(std::countr_zero(rest) + 1));
+        tickets.push_back(ticket);
+    }
+    std::sort(tickets.begin(), tickets.end());
+    return tickets;
+}
 
 } // namespace
 
@@ -378,12 +519,60 @@ bool IsPossibleWheelRequest(const GuaranteedWheelRequest& request) {
            request.systemCount <= maxSystemCount;
 }
 
+unsigned WheelSearchWorkers() {
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 GuaranteedWheel BuildGuaranteedWheel(const GuaranteedWheelRequest& request,
                                      const WheelSearchProgressCallback& progress,
-                                     std::size_t maxTickets) {
+                                     std::size_t maxTickets, unsigned workers) {
     if (!IsPossibleWheelRequest(request))
         return {WheelSearchStatus::Refused, {}};
-    return CoverSearch(request, progress, maxTickets).run();
+    if (workers == 0)
+        workers = WheelSearchWorkers();
+    SearchShared shared(request, workers);
+    std::vector<std::vector<PositionMask>> found(workers);
+    std::vector<std::thread> threads;
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+        threads.emplace_back([&shared, &found, worker] {
+            found[worker] = CoverSearch(shared, worker).run();
+            const std::lock_guard lock(shared.mutex);
+            --shared.running;
+            shared.finished.notify_all();
+        });
+    }
+    // The progress is told on the calling thread, which may be the window's.
+    double done = 0;
+    bool canceled = false;
+    std::unique_lock lock(shared.mutex);
+    while (!canceled) {
+        const bool over = shared.finished.wait_for(lock, reportInterval,
+                                                   [&shared] { return shared.running == 0; });
+        lock.unlock();
+        if (progress) {
+            done = std::max(done, over ? 1.0 : shared.done());
+            canceled = !progress({done});
+        }
+        lock.lock();
+        if (over)
+            break;
+    }
+    lock.unlock();
+    shared.canceled = canceled;
+    for (std::thread& thread : threads)
+        thread.join();
+    if (canceled)
+        return {WheelSearchStatus::Canceled, {}};
+    // The first of the fewest, so that the wheel does not depend on which worker ended first.
+    const auto fewest =
+        std::min_element(found.begin(), found.end(), [](const auto& left, const auto& right) {
+            return left.size() < right.size();
+        });
+    if (!KeepsItsGuarantee(*fewest, request))
+        return {WheelSearchStatus::CheckFailed, {}};
+    if (fewest->size() > maxTickets)
+        return {WheelSearchStatus::TooManyTickets, {}};
+    return {WheelSearchStatus::Built, Listing(*fewest)};
 }
 
 std::vector<TicketNumbers> NumbersAtPositions(const std::vector<TicketNumbers>& positions,

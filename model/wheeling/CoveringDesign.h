@@ -51,15 +51,20 @@ struct GuaranteedWheel {
     std::vector<TicketNumbers> tickets;
 };
 
-// Searches for a wheel of few tickets by covering-design search: a greedy start, then
-// simulated annealing over a fixed number of tickets, one ticket fewer each time it finds a
-// wheel, until it finds none within its work at one count or reaches a count no wheel of
-// "t if t" can go below. The search is seeded from the request, so the same request gives the same
-// tickets, and its work is bounded by a count of steps, not by the clock. A wheel of more than
-// maxTickets is never given out.
+// How many workers a search runs when not told: one for every core.
+unsigned WheelSearchWorkers();
+
+// Searches for a wheel of few tickets by covering-design search on `workers` threads (0: one for
+// every core): each worker starts from a greedy wheel and anneals it over a fixed number of
+// tickets, one ticket fewer each time it finds a wheel, until it finds none within its cooling
+// cycles at one count, its work runs out, or it reaches a count no wheel of "t if t" can go
+// below. Each worker is seeded from the request and its number, and its work is bounded by a
+// count of steps, not by the clock, so the same request on as many workers gives the same
+// tickets. The progress is told on the calling thread. A wheel of more than maxTickets is never
+// given out.
 GuaranteedWheel BuildGuaranteedWheel(const GuaranteedWheelRequest& request,
                                      const WheelSearchProgressCallback& progress,
-                                     std::size_t maxTickets = SIZE_MAX);
+                                     std::size_t maxTickets = SIZE_MAX, unsigned workers = 0);
 
 // The tickets of a wheel over positions as the system numbers at those positions.
 std::vector<TicketNumbers> NumbersAtPositions(const std::vector<TicketNumbers>& positions,

@@ -45,12 +45,15 @@ std::ostream& operator<<(std::ostream& out, const KnownWheel& known) {
                << r.ticketSize << " a ticket";
 }
 
-// Each search runs for seconds, so each wheel is a test of its own.
+// Each search runs for seconds, so each wheel is a test of its own. The searches run on a fixed
+// number of workers so that every machine builds the same wheels.
+constexpr unsigned workers = 16;
+
 class KnownWheelTest : public testing::TestWithParam<KnownWheel> {};
 
 TEST_P(KnownWheelTest, MeetsTheKnownTicketCountAndKeepsItsPromise) {
     const GuaranteedWheelRequest& r = GetParam().request;
-    const GuaranteedWheel wheel = lottery::BuildGuaranteedWheel(r, {});
+    const GuaranteedWheel wheel = lottery::BuildGuaranteedWheel(r, {}, SIZE_MAX, workers);
     ASSERT_EQ(wheel.status, WheelSearchStatus::Built);
     EXPECT_LE(wheel.tickets.size(), GetParam().mostTickets);
     const auto lines = lottery::PositionGuarantee(Masks(wheel.tickets, r.systemCount, r.ticketSize),
@@ -59,27 +62,32 @@ TEST_P(KnownWheelTest, MeetsTheKnownTicketCountAndKeepsItsPromise) {
     EXPECT_GE(lines.back().guaranteed, r.guaranteed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, KnownWheelTest,
-                         testing::Values(KnownWheel{{10, 5, 3, 3}, 17},
-                                         KnownWheel{{10, 6, 3, 3}, 10},
-                                         KnownWheel{{12, 6, 3, 3}, 15},
-                                         KnownWheel{{12, 6, 4, 4}, 41},
-                                         // Two tickets without a shared number: five
-                                         // drawn leave three in one of them.
-                                         KnownWheel{{12, 6, 3, 5}, 2},
-                                         // The seven lines of the plane of seven points.
-                                         KnownWheel{{7, 3, 2, 2}, 7}, KnownWheel{{8, 4, 1, 1}, 2},
-                                         // Three tickets holding all twenty numbers:
-                                         // seven drawn leave three in one of them.
-                                         KnownWheel{{20, 7, 3, 7}, 3}));
+INSTANTIATE_TEST_SUITE_P(
+    Figures, KnownWheelTest,
+    testing::Values(KnownWheel{{10, 5, 3, 3}, 17}, KnownWheel{{10, 6, 3, 3}, 10},
+                    KnownWheel{{12, 6, 3, 3}, 15}, KnownWheel{{12, 6, 4, 4}, 41},
+                    // The best known sizes of larger designs.
+                    KnownWheel{{12, 5, 3, 3}, 29}, KnownWheel{{16, 6, 3, 3}, 38},
+                    KnownWheel{{14, 6, 4, 4}, 80},
+                    // Two tickets without a shared number: five
+                    // drawn leave three in one of them.
+                    KnownWheel{{12, 6, 3, 5}, 2},
+                    // The seven lines of the plane of seven points.
+                    KnownWheel{{7, 3, 2, 2}, 7}, KnownWheel{{8, 4, 1, 1}, 2},
+                    // Three tickets holding all twenty numbers:
+                    // seven drawn leave three in one of them.
+                    KnownWheel{{20, 7, 3, 7}, 3}));
 
-TEST(GuaranteedWheelTest, TheSameRequestGivesTheSameTickets) {
+// The workers end in whatever order the machine lets them; the wheel must not follow it.
+TEST(GuaranteedWheelTest, TheSameRequestOnAsManyWorkersGivesTheSameTickets) {
     const GuaranteedWheelRequest request{11, 5, 3, 4};
-    const GuaranteedWheel first = lottery::BuildGuaranteedWheel(request, {});
-    const GuaranteedWheel second = lottery::BuildGuaranteedWheel(request, {});
-    ASSERT_EQ(first.status, WheelSearchStatus::Built);
-    EXPECT_FALSE(first.tickets.empty());
-    EXPECT_EQ(first.tickets, second.tickets);
+    for (const unsigned count : {0u, 3u}) {
+        const GuaranteedWheel first = lottery::BuildGuaranteedWheel(request, {}, SIZE_MAX, count);
+        const GuaranteedWheel second = lottery::BuildGuaranteedWheel(request, {}, SIZE_MAX, count);
+        ASSERT_EQ(first.status, WheelSearchStatus::Built) << count;
+        EXPECT_FALSE(first.tickets.empty()) << count;
+        EXPECT_EQ(first.tickets, second.tickets) << count;
+    }
 }
 
 TEST(GuaranteedWheelTest, ReportsProgressAndStopsWhenCanceled) {
