@@ -15,10 +15,11 @@ using namespace lottery;
 
 namespace {
 
-constexpr std::array<std::pair<Delimiter, const char*>, 4> delimiterNames{{
+constexpr std::array<std::pair<Delimiter, const char*>, 5> delimiterNames{{
     {Delimiter::Comma, "Comma"},
     {Delimiter::Semicolon, "Semicolon"},
     {Delimiter::Tab, "Tab"},
+    {Delimiter::Pipe, "Vertical bar (|)"},
     {Delimiter::Spaces, "Spaces"},
 }};
 

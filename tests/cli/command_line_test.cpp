@@ -169,7 +169,7 @@ TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {
 // no QT_QPA_PLATFORM. A Qt application object would abort the run.
 TEST_F(CommandLineTest, TheProgramRunsItsCommandsWithNoDisplay) {
     const std::string csv = m_dir.file("in.csv");
-    WriteFile(csv, "2026-12-19,6,5,4,3,2,1\nbad line\n");
+    WriteFile(csv, "2026-12-19,6,5,4,3,2,1\n2026-12-20,6,5,4,3,2,60\n");
     const std::string pick6 = lottery("PICK6", {{1, 3, 26, {1, 2, 3, 4, 5, 6}}});
     const auto runProgram = [&](std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), DKP_PROGRAM);
