@@ -387,27 +387,36 @@ struct StoredLine {
     DrawingNumbers numbers{};
 };
 
-} // namespace
-
-std::optional<YearForm> LotteryYearForm(engine::TableEngine& engine,
-                                        const OpenLottery& openLottery) {
-    if (openLottery.drawingCount <= 0)
-        return std::nullopt;
+// Calls visit(drawing, its year as kept) for each drawing on file; false when they cannot be read.
+template <typename Visit>
+bool VisitYears(engine::TableEngine& engine, const OpenLottery& openLottery, Visit&& visit) {
     engine::RecordHandle record = 0;
     if (EngineCheck(engine.RecBufOpen(openLottery.tableHandle, record)) != engine::status::Ok)
-        return std::nullopt;
-    std::int32_t twoDigits = 0;
-    std::int32_t fourDigits = 0;
+        return false;
     ReadDrawings(engine, openLottery.tableHandle, record, 1, openLottery.drawingCount,
                  [&](std::int32_t, const DrawRecord& drawing) {
                      int month = 0;
                      int day = 0;
                      int year = 0;
                      engine::TableEngine::DateDecode(drawing.date, month, day, year);
-                     ++(year < 100 ? twoDigits : fourDigits);
+                     visit(drawing, year);
                      return true;
                  });
     EngineCheck(engine.RecBufClose(record));
+    return true;
+}
+
+} // namespace
+
+std::optional<YearForm> LotteryYearForm(engine::TableEngine& engine,
+                                        const OpenLottery& openLottery) {
+    if (openLottery.drawingCount <= 0)
+        return std::nullopt;
+    std::int32_t twoDigits = 0;
+    std::int32_t fourDigits = 0;
+    if (!VisitYears(engine, openLottery,
+                    [&](const DrawRecord&, int year) { ++(year < 100 ? twoDigits : fourDigits); }))
+        return std::nullopt;
     if (twoDigits + fourDigits == 0)
         return std::nullopt;
     return fourDigits > twoDigits ? YearForm::FourDigits : YearForm::TwoDigits;
@@ -489,6 +498,48 @@ std::string LayoutText(const ImportLayout& layout, const LotteryParams& params) 
 
 bool MixesYearForms(const ImportLayout& layout, std::optional<YearForm> lotteryYears) {
     return lotteryYears == YearForm::TwoDigits && layout.years == YearForm::FourDigits;
+}
+
+YearsConversion ConvertToFourDigitYears(engine::TableEngine& engine, OpenLottery& openLottery) {
+    std::vector<DrawRecord> twoDigits;
+    if (!VisitYears(engine, openLottery, [&](const DrawRecord& drawing, int year) {
+            if (year < 100)
+                twoDigits.push_back(drawing);
+        }))
+        return YearsConversion::Failed;
+    if (twoDigits.empty())
+        return YearsConversion::Converted;
+    if (EngineCheck(engine.TransactionBegin(openLottery.tableHandle)) != engine::status::Ok)
+        return YearsConversion::Failed;
+    YearsConversion outcome = YearsConversion::Converted;
+    for (const DrawRecord& drawing : twoDigits) {
+        WrittenDate written;
+        engine::TableEngine::DateDecode(drawing.date, written.month, written.day, written.year);
+        engine::EngineDate date = 0;
+        engine::TableEngine::DateEncode(written.month, written.day,
+                                        StoredYear(written, YearForm::FourDigits), date);
+        if (DateOnFile(engine, openLottery, date)) {
+            outcome = YearsConversion::DateTaken;
+            break;
+        }
+        if (!DateOnFile(engine, openLottery, drawing.date)) {
+            outcome = YearsConversion::Failed;
+            break;
+        }
+        PutDrawing(engine, openLottery.recordHandle, date, drawing.numbers);
+        if (EngineCheck(engine.RecUpdate(openLottery.tableHandle, openLottery.recordHandle)) !=
+            engine::status::Ok) {
+            outcome = YearsConversion::Failed;
+            break;
+        }
+    }
+    if (outcome != YearsConversion::Converted) {
+        EngineCheck(engine.TransactionRollback(openLottery.tableHandle));
+        return outcome;
+    }
+    return EngineCheck(engine.TransactionCommit(openLottery.tableHandle)) == engine::status::Ok
+               ? YearsConversion::Converted
+               : YearsConversion::Failed;
 }
 
 void FindDateForm(const TextFile& text, ImportLayout& layout) {
@@ -663,7 +714,7 @@ std::vector<PreviewLine> PreviewLines(engine::TableEngine& engine, const OpenLot
 
 ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
                             const TextFile& text, const ImportLayout& layout,
-                            const ImportProgress& progress) {
+                            const ImportProgress& progress, ImportMode mode) {
     ImportReport report;
     report.yearsWidened = layout.crossesCentury && layout.years == YearForm::FourDigits;
     const LotteryParams params = openLottery.params();
@@ -717,6 +768,11 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
     }
     if (report.status == ImportStatus::Imported && progress)
         progress(total, total);
+    if (mode == ImportMode::Trial && report.status == ImportStatus::Imported) {
+        report.imported = batch.stored();
+        batch.rollBack();
+        return report;
+    }
     if (report.status != ImportStatus::Imported)
         batch.rollBack();
     else if (!batch.commit())

@@ -85,6 +85,25 @@ void FindDateForm(const TextFile& text, ImportLayout& layout);
 // of the usual width.
 std::vector<std::string> ColumnNames(const TextFile& text, const ImportLayout& layout);
 
+inline constexpr const char* mixedYearsMessage =
+    "The file's two-digit years run across 2000, so its drawings are stored with four-digit "
+    "years,\nbut this lottery's drawings have two-digit years.\nConvert them to four digits "
+    "first, so that every drawing sorts in date order.";
+
+inline constexpr const char* dateTakenMessage =
+    "Some drawings are on file with both two and four digits of the same year:\nnothing was "
+    "converted.";
+
+enum class YearsConversion {
+    Converted,
+    DateTaken, // a drawing's four-digit date is on file already: nothing was changed
+    Failed,    // the engine refused (shown): nothing was changed
+};
+
+// Gives every drawing with a two-digit year its four digits (the POSIX century, as the import
+// reads them), all in one engine transaction. The figures need a full rebuild after it.
+YearsConversion ConvertToFourDigitYears(engine::TableEngine& engine, OpenLottery& openLottery);
+
 // What one line of the file is.
 struct LineReading {
     enum class Kind { Blank, Header, Note, Drawing, Refused };
@@ -137,6 +156,10 @@ struct ImportReport {
     bool yearsWidened = false; // two-digit years across 2000 stored with four
 };
 
+// A trial stores every drawing in its transaction and rolls it back: its report says what an
+// import would do, and the lottery is left as it was.
+enum class ImportMode { Store, Trial };
+
 // Called with (lines done, lines in all) as the import goes; false stops it.
 using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
@@ -147,7 +170,7 @@ using ImportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 // drawingCount and lastDrawing count the drawings on file at the end; the caller recomputes.
 ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
                             const TextFile& text, const ImportLayout& layout,
-                            const ImportProgress& progress);
+                            const ImportProgress& progress, ImportMode mode = ImportMode::Store);
 
 // "N drawings imported, M already on file, K lines refused", and how many are listed when not
 // all of them are.
