@@ -23,6 +23,9 @@ constexpr std::array<std::pair<Delimiter, const char*>, 5> delimiterNames{{
     {Delimiter::Spaces, "Spaces"},
 }};
 
+constexpr const char* convertYearsQuestion =
+    "\n\nOK converts them now and imports; Cancel returns to the dialog.";
+
 constexpr const char* columnsMessage =
     "Choose a column for each number drawn:\na column of its own, and not the date column.";
 
@@ -57,10 +60,6 @@ void CImportDlg::onInitDialog() {
                       static_cast<std::int64_t>(YearForm::TwoDigits));
     years.setItemData(years.addString("Four digits (2026)"),
                       static_cast<std::int64_t>(YearForm::FourDigits));
-    // A lottery with drawings keeps years as they are on file; only an empty one asks.
-    set.enable(ids::ImportYears, !m_lotteryYears);
-    set.setText(ids::ImportYearsNote, m_lotteryYears ? "as the drawings on file have them"
-                                                     : "no drawings on file yet: choose");
     for (int i = 0; i < numbersPerRecord; ++i)
         set.enable(ids::ImportNumber1 + i, i < CountedNumbers(m_openLottery.numbersDrawn));
     showLayout();
@@ -104,6 +103,13 @@ void CImportDlg::showLayout() {
                           static_cast<std::int64_t>(form));
     SelectData(forms, static_cast<std::int64_t>(m_layout.dateForm));
     SelectData(*set.comboBox(ids::ImportYears), static_cast<std::int64_t>(m_layout.years));
+    // A lottery with drawings keeps years as they are on file; only an empty one asks. Years
+    // across 2000 take four digits, or they would not sort in date order.
+    set.enable(ids::ImportYears, !m_lotteryYears && !m_layout.crossesCentury);
+    set.setText(ids::ImportYearsNote, m_layout.crossesCentury
+                                          ? "the file's years run across 2000: four digits"
+                                      : m_lotteryYears ? "as the drawings on file have them"
+                                                       : "no drawings on file yet: choose");
     for (int i = 0; i < CountedNumbers(m_openLottery.numbersDrawn); ++i)
         SelectData(*set.comboBox(ids::ImportNumber1 + i),
                    m_layout.numberColumns[static_cast<std::size_t>(i)]);
@@ -179,6 +185,14 @@ void CImportDlg::onOK() {
         platform::MessageBox(columnsMessage, platform::MessageIcon::None,
                              platform::MessageButtons::OkCancel);
         return;
+    }
+    m_convertYears = false;
+    if (MixesYearForms(m_layout, m_lotteryYears)) {
+        if (platform::MessageBox(std::string(mixedYearsMessage) + convertYearsQuestion,
+                                 platform::MessageIcon::None,
+                                 platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
+            return;
+        m_convertYears = true;
     }
     endDialog(Ok);
 }
