@@ -430,8 +430,9 @@ ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
     // Titles, a header and the drawing lines after them.
     const std::vector<NumberedLine> first = FirstLines(text, sampleLines * 2);
     std::vector<std::vector<std::string>> firstFields;
+    // No more fields than a drawing line has: a line of thousands would cost thousands.
     for (const NumberedLine& line : first)
-        firstFields.push_back(SplitFields(line.text, layout.delimiter));
+        firstFields.push_back(SplitFields(line.text, layout.delimiter, layout.width + 1));
     const auto hasDate = [](const std::vector<std::string>& fields) {
         return std::any_of(fields.begin(), fields.end(), IsDateInSomeForm);
     };
