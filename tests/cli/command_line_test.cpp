@@ -2,14 +2,18 @@
 #include "cli/PrintableViews.h"
 #include "engine/TableEngine.h"
 #include "model/lottery/LotteryLoad.h"
+#include "platform/documents/MainCopyLock.h"
+#include "platform/documents/OpenRequests.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/TempDir.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -215,6 +219,37 @@ TEST_F(CommandLineTest, YearsAcross2000GoIntoATwoDigitLotteryOnlyOnceItIsConvert
               (std::vector<TestDrawing>{{6, 12, 1982, {1, 2, 3, 4, 5, 6}},
                                         {5, 17, 2025, {7, 8, 9, 10, 11, 12}},
                                         {1, 3, 2026, {1, 2, 3, 4, 5, 6}}}));
+}
+
+// A running copy holds the main copy's lock and, while it writes, the lottery's; the user is
+// told to close the lottery there rather than look for another program.
+TEST_F(CommandLineTest, ALotteryOpenInARunningCopyIsNamedSo) {
+    const std::string pick6 = lottery("PICK6");
+    const std::string runtime = m_dir.file("run");
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const char* previous = std::getenv("XDG_RUNTIME_DIR");
+    const std::string previousRuntime = previous ? previous : "";
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(pick6.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(run({"--export", pick6, m_dir.file("out.csv")}), cli::nothingDone);
+    EXPECT_NE(m_err.str().find("in use by another program"), std::string::npos) << m_err.str();
+    {
+        platform::MainCopyLock runningCopy;
+        ASSERT_EQ(runningCopy.tryLock(platform::OpenRequestServer::LockFileName("DKP")),
+                  platform::MainCopyLock::Result::Locked);
+        EXPECT_EQ(run({"--export", pick6, m_dir.file("out.csv")}), cli::nothingDone);
+        EXPECT_EQ(m_err.str(),
+                  "drawkeep: " + pick6 + ": open in Drawkeep: close it there first.\n");
+    }
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    if (previous)
+        setenv("XDG_RUNTIME_DIR", previousRuntime.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(CommandLineTest, HelpListsTheCommandsThatExist) {
