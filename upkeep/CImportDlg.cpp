@@ -113,10 +113,12 @@ void CImportDlg::showLayout() {
     for (int i = 0; i < CountedNumbers(m_openLottery.numbersDrawn); ++i)
         SelectData(*set.comboBox(ids::ImportNumber1 + i),
                    m_layout.numberColumns[static_cast<std::size_t>(i)]);
+    // A guess that may read other numbers than the file holds is said, with the preview below.
     set.setText(ids::ImportDateNote,
                 m_layout.dateFormAmbiguous
                     ? "The dates read both month first and day first: check the date form."
-                    : "");
+                : m_layout.doubt.empty() ? ""
+                                         : "Check the number columns: " + m_layout.doubt + ".");
     showPreview();
 }
 

@@ -581,9 +581,13 @@ void FindDateForm(const TextFile& text, ImportLayout& layout) {
 std::vector<std::string> ColumnNames(const TextFile& text, const ImportLayout& layout) {
     std::vector<std::string> names;
     if (layout.header) {
-        const std::vector<NumberedLine> first = FirstLines(text, 1);
-        if (!first.empty() && first.front().number == text.firstLine())
-            names = SplitFields(first.front().text, layout.delimiter, layout.width);
+        const std::size_t headerLine = HeaderLine(text, layout);
+        LineReader reader(text);
+        TextLine line;
+        while (reader.nextNonBlank(line) && line.number < headerLine) {
+        }
+        if (line.number == headerLine && !line.tooLong)
+            names = SplitFields(line.text, layout.delimiter, layout.width);
     }
     names.resize(layout.width);
     return names;

@@ -199,6 +199,19 @@ TEST_F(ImportExportTest, YearsAcross2000ConvertATwoDigitLotteryOnlyWhenTheUserSa
     EXPECT_EQ(m_recomputes, 1);
 }
 
+TEST_F(ImportExportTest, TheDialogSaysWhenAnotherColumnHoldsNumbersToo) {
+    const std::string csv = m_dir.file("seven.csv");
+    WriteFile(csv, "01/13/26,1,2,3,4,5,6,7\n01/17/26,8,9,10,11,12,13,14\n");
+    m_chooser.setAnswer(csv);
+    m_dialogs.queue([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.text(ids::ImportDateNote),
+                  "Check the number columns: column 8 holds numbers of the lottery too.");
+        dialog.press(ids::Cancel);
+    });
+    run(upkeep::OnImportDrawings);
+    EXPECT_EQ(m_recomputes, 0);
+}
+
 TEST_F(ImportExportTest, TheDialogAsksForAColumnOfItsOwnForEveryNumber) {
     const std::string csv = m_dir.file("short.csv");
     WriteFile(csv, "01/13/26,1,2,3,4,5\n");

@@ -376,6 +376,37 @@ TEST_F(DrawingImportTest, PublishedHistoriesReadIntoTheDrawingsTheyHold) {
     }
 }
 
+// Draw numbers of a young lottery are numbers of its range: only the heading, the leading zeros
+// or the steps of one tell them from drawn numbers.
+TEST_F(DrawingImportTest, AColumnThatCountsDrawsIsNeverTakenForNumbers) {
+    open(LotteryBuilder(m_engine, m_dir.file("PICK6")).params(1, 49, 6));
+    struct Case {
+        const char* name;
+        std::string csv;
+    };
+    const std::string lines[] = {"01/03/2026,1,2,3,4,5,6,7\n", "01/06/2026,8,9,10,11,12,13,14\n",
+                                 "01/10/2026,15,16,17,18,19,20,21\n"};
+    const auto numbered = [&](const char* a, const char* b, const char* c) {
+        return std::string(a) + "," + lines[0] + b + "," + lines[1] + c + "," + lines[2];
+    };
+    const Case cases[] = {
+        {"headed #", "#,Date,N1,N2,N3,N4,N5,N6,N7\n" + numbered("12", "7", "30")},
+        {"headed No.", "No.,Date,N1,N2,N3,N4,N5,N6,N7\n" + numbered("12", "7", "30")},
+        {"headed Draw under a title",
+         "Results\nDraw,Date,N1,N2,N3,N4,N5,N6,N7\n" + numbered("12", "7", "30")},
+        {"leading zeros", numbered("012", "007", "030")},
+        {"steps down, newest first", numbered("46", "45", "44")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportLayout layout = layoutOf(lottery::DecodeText(c.csv));
+        EXPECT_EQ(layout.dateColumn, 1);
+        const std::array<int, 7> expected{2, 3, 4, 5, 6, 7, lottery::noColumn};
+        EXPECT_EQ(layout.numberColumns, expected);
+        EXPECT_EQ(layout.doubt, "column 9 holds numbers of the lottery too");
+    }
+}
+
 TEST_F(DrawingImportTest, TheAmbiguousFormReadsAsTheUserChooses) {
     open(LotteryBuilder(m_engine, m_dir.file("PICK6")).params(1, 49, 6));
     const TextFile text = lottery::DecodeText("01/02/03,1,2,3,4,5,6\n");
