@@ -66,8 +66,11 @@ std::optional<std::int16_t> ReadNumber(std::string_view text) {
 }
 
 bool IsPackingSeparator(char c) {
-    return c == ' ' || c == '\t' || c == '|' || c == '-' || c == ',' || c == ';' || c == '/';
+    return c == ' ' || c == '\t' || c == '|' || c == '-' || c == ',';
 }
+
+// More numbers than any lottery draws with its bonus balls: not a drawing.
+constexpr std::size_t mostPackedNumbers = 20;
 
 // The numbers of a field that packs several; none unless it is numbers and separators alone.
 std::optional<std::vector<std::int16_t>> PackedNumbers(std::string_view field) {
@@ -82,7 +85,7 @@ std::optional<std::vector<std::int16_t>> PackedNumbers(std::string_view field) {
         while (i < field.size() && !IsPackingSeparator(field[i]))
             ++i;
         const std::optional<std::int16_t> number = ReadNumber(field.substr(start, i - start));
-        if (!number || numbers.size() == 64)
+        if (!number || numbers.size() == mostPackedNumbers)
             return std::nullopt;
         numbers.push_back(*number);
     }

@@ -149,6 +149,26 @@ char Separator(DateForm form) {
     return '/';
 }
 
+// The date without the time of day that open-data portals write after it ("09/25/2020 12:00:00
+// AM", "2020-09-25T00:00:00.000"); the text as it is when it ends in no time.
+std::string_view WithoutTime(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        return text;
+    const std::size_t start = text.find_last_of(" T", colon);
+    if (start == std::string_view::npos || start == 0)
+        return text;
+    std::string_view time = text.substr(start + 1);
+    for (const std::string_view end : {" AM", " PM", "AM", "PM", "Z"})
+        if (time.size() > end.size() && time.substr(time.size() - end.size()) == end) {
+            time.remove_suffix(end.size());
+            break;
+        }
+    const bool digitsAndColons = !time.empty() && IsDigit(time.front()) &&
+                                 time.find_first_not_of("0123456789:.") == std::string_view::npos;
+    return digitsAndColons ? text.substr(0, start) : text;
+}
+
 bool IsCalendarDate(const WrittenDate& date) {
     engine::EngineDate encoded = 0;
     return engine::TableEngine::DateEncode(date.month, date.day, date.year, encoded) ==
@@ -158,6 +178,7 @@ bool IsCalendarDate(const WrittenDate& date) {
 } // namespace
 
 std::optional<WrittenDate> ReadWrittenDate(std::string_view text, DateForm form) {
+    text = WithoutTime(text);
     if (form == DateForm::MonthNameDayYear || form == DateForm::DayMonthNameYear) {
         const std::optional<WrittenDate> date = ReadNamedMonthDate(text, form);
         return date && IsCalendarDate(*date) ? date : std::nullopt;

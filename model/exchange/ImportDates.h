@@ -41,7 +41,8 @@ struct WrittenDate {
 };
 
 // The date in `text` in that form; none unless it is exactly that form (one or two digits of
-// day and month, the year's digits as the form has them) and a calendar date. The three columns
+// day and month, the year's digits as the form has them) and a calendar date, with or without a
+// time of day after it. The three columns
 // are read as their texts joined by "/" (ColumnsDateText).
 std::optional<WrittenDate> ReadWrittenDate(std::string_view text, DateForm form);
 

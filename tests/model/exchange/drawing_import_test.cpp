@@ -140,6 +140,19 @@ TEST(ImportDates, ReadsEachFormAndOnlyThatForm) {
         {"12/19/26 ", DateForm::MonthDayYear, 0, 0, 0, {}},
         {"19.12.2026", DateForm::DayMonthYear, 0, 0, 0, {}},
         {"", DateForm::MonthDayYear, 0, 0, 0, {}},
+        {"09/25/2020 12:00:00 AM", DateForm::MonthDayYear, 9, 25, 2020, YearForm::FourDigits},
+        {"2020-09-25T00:00:00.000", DateForm::YearMonthDay, 9, 25, 2020, YearForm::FourDigits},
+        {"09/25/2020 noon", DateForm::MonthDayYear, 0, 0, 0, {}},
+        {"June 12, 1982", DateForm::MonthNameDayYear, 6, 12, 1982, YearForm::FourDigits},
+        {"Saturday, Jun 12 82", DateForm::MonthNameDayYear, 6, 12, 82, YearForm::TwoDigits},
+        {"Sept 4, 2021", DateForm::MonthNameDayYear, 9, 4, 2021, YearForm::FourDigits},
+        {"07-Jun-2023", DateForm::DayMonthNameYear, 6, 7, 2023, YearForm::FourDigits},
+        {"Sat 07 Jun 2023", DateForm::DayMonthNameYear, 6, 7, 2023, YearForm::FourDigits},
+        {"Jnue 12, 1982", DateForm::MonthNameDayYear, 0, 0, 0, {}},
+        {"Ju 12, 1982", DateForm::MonthNameDayYear, 0, 0, 0, {}},
+        {"Feb 30, 2021", DateForm::MonthNameDayYear, 0, 0, 0, {}},
+        {"Sat Jun 12 1982 x", DateForm::MonthNameDayYear, 0, 0, 0, {}},
+        {"12 June 1982", DateForm::MonthNameDayYear, 0, 0, 0, {}},
     };
     for (const Case& c : cases) {
         const auto date = lottery::ReadWrittenDate(c.text, c.form);
