@@ -57,10 +57,12 @@ struct ImportLayout {
 std::optional<YearForm> LotteryYearForm(engine::TableEngine& engine,
                                         const OpenLottery& openLottery);
 
-// What the file looks like, found from its lines: the delimiter (unless given), a header, the
-// column of the dates (the first that holds them) and their form, and as number columns the
-// first columns whose values are numbers of the lottery, leaving out those whose heading names
-// a draw number, a bonus or a jackpot. The years follow the lottery's, else the file's.
+// What the file looks like, found from its lines: the delimiter (unless given), a header (the
+// line before the first date, after any titles), the column of the dates (the first that holds
+// them, else three of month, day and year) and their form, and as number columns the first
+// columns whose values are numbers of the lottery, leaving out those whose heading names a draw
+// number, a bonus or a jackpot and a column that counts the draws; else the column they are
+// packed in. The years follow the lottery's, else the file's, unless they run across 2000.
 ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
                         std::optional<YearForm> lotteryYears,
                         std::optional<Delimiter> delimiter = std::nullopt);
