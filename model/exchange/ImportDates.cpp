@@ -51,6 +51,14 @@ bool IsWeekday(std::string_view word) {
                        [word](std::string_view name) { return NamesWord(word, name); });
 }
 
+bool IsOrdinalEnding(std::string_view ending) {
+    constexpr std::array<std::string_view, 4> endings{"st", "nd", "rd", "th"};
+    return std::any_of(endings.begin(), endings.end(), [ending](std::string_view e) {
+        return std::tolower(static_cast<unsigned char>(ending[0])) == e[0] &&
+               std::tolower(static_cast<unsigned char>(ending[1])) == e[1];
+    });
+}
+
 // At most a weekday, a month, a day and a year; kept without allocating, as every line of an
 // import is read against every form.
 struct Tokens {
@@ -81,6 +89,10 @@ std::optional<Tokens> DateTokens(std::string_view text) {
         if (tokens.size == tokens.words.size())
             return std::nullopt;
         tokens.words[tokens.size++] = text.substr(start, i - start);
+        // "12th", "1st": the day's ordinal ending is no word of its own.
+        if (!letters && i + 2 <= text.size() && IsOrdinalEnding(text.substr(i, 2)) &&
+            (i + 2 == text.size() || !IsLetter(text[i + 2])))
+            i += 2;
     }
     if (tokens.size == 4) {
         if (!IsWeekday(tokens.words[0]))
