@@ -21,9 +21,15 @@ using testsupport::TempFolder;
 
 constexpr int historyLines = 32000;
 
-// A published 6-of-49 history: a header, a draw number, the date as MM/DD/YYYY, six numbers
-// in the order drawn and a bonus ball.
-void WriteHistory(const std::string& path) {
+enum class HistoryDates { Slashes, MonthNames };
+
+constexpr const char* monthNames[] = {"January",   "February", "March",    "April",
+                                      "May",       "June",     "July",     "August",
+                                      "September", "October",  "November", "December"};
+
+// A published 6-of-49 history: a header, a draw number, the date as MM/DD/YYYY or as
+// "June 12, 1982", six numbers in the order drawn and a bonus ball.
+void WriteHistory(const std::string& path, HistoryDates dates) {
     std::ofstream file(path, std::ios::binary);
     file << "Draw Number,Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n";
     engine::EngineDate day = dkp::bench::FirstOfJanuary(1900);
@@ -32,7 +38,11 @@ void WriteHistory(const std::string& path) {
         int dayOfMonth = 0;
         int year = 0;
         engine::TableEngine::DateDecode(day, month, dayOfMonth, year);
-        file << 1000 + i << ',' << month << '/' << dayOfMonth << '/' << year;
+        file << 1000 + i << ',';
+        if (dates == HistoryDates::Slashes)
+            file << month << '/' << dayOfMonth << '/' << year;
+        else
+            file << '"' << monthNames[month - 1] << ' ' << dayOfMonth << ", " << year << '"';
         for (int k = 0; k < 6; ++k)
             file << ',' << 1 + (i * 5 + k * 7) % 49;
         file << ',' << 1 + (i * 3) % 49 << '\n';
@@ -51,10 +61,10 @@ lottery::ImportReport ImportFile(engine::TableEngine& engine, lottery::OpenLotte
 
 // From the chosen file to the figures of the imported drawings: the file read, its layout
 // found, every line checked and stored, and the one recompute.
-void ImportHistory(benchmark::State& state) {
+void ImportHistory(benchmark::State& state, HistoryDates dates) {
     TempFolder folder;
     const std::string csv = folder.file("history.csv");
-    WriteHistory(csv);
+    WriteHistory(csv, dates);
     engine::TableEngine engine;
     engine.EngineInit("DKP", 2);
     const std::string empty = dkp::bench::WriteLottery(engine, folder.file("EMPTY"), 0, 0);
@@ -216,8 +226,19 @@ void ExportLargest(benchmark::State& state) {
     }
 }
 
+void ImportSlashDates(benchmark::State& state) {
+    ImportHistory(state, HistoryDates::Slashes);
+}
+
+void ImportMonthNames(benchmark::State& state) {
+    ImportHistory(state, HistoryDates::MonthNames);
+}
+
 [[maybe_unused]] const auto importRegistration =
-    dkp::bench::Budget("import a 32,000-line CSV into an empty lottery", 1000.0, ImportHistory)
+    dkp::bench::Budget("import a 32,000-line CSV into an empty lottery", 1000.0, ImportSlashDates)
+        -> UseManualTime() -> Iterations(1);
+[[maybe_unused]] const auto monthNamesRegistration =
+    dkp::bench::Budget("import a 32,000-line CSV with month-name dates", 1000.0, ImportMonthNames)
         -> UseManualTime() -> Iterations(1);
 [[maybe_unused]] const auto hostileRegistration =
     dkp::bench::Budget("import a 60 MB hostile file", 1000.0, ImportHostileFile) -> UseManualTime()

@@ -42,7 +42,8 @@ bool OpenUserPool(engine::TableEngine& engine, poolbooks::PoolState& pool,
 
 } // namespace
 
-int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+int RunPrint(const CommandInput& input, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string>& arguments = input.arguments;
     const std::size_t count = arguments.size();
     // The command table has seen to it that there are 4 to 7 arguments.
     if (arguments[count - 2] != "--pdf") {
@@ -87,7 +88,8 @@ int RunPrint(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const platform::OffscreenApplication application(resources::ProgramFolder);
     poolbooks::PoolState pool;
-    if (view->kind->id == views::ViewId::Pool && !OpenUserPool(session.engine(), pool, poolFolder, err))
+    if (view->kind->id == views::ViewId::Pool &&
+        !OpenUserPool(session.engine(), pool, poolFolder, err))
         return nothingDone;
     const views::ViewSources sources{session.engine(), session.lottery(), pool, poolFolder, {}, {}};
     const std::unique_ptr<platform::View> printable = MakePrintableView(*view, sources, counts);

@@ -17,10 +17,12 @@ CNewLotteryDlg::CNewLotteryDlg(engine::TableEngine& engine, std::string folder)
       m_folder(std::move(folder)) {}
 
 void CNewLotteryDlg::doDataExchange(platform::DataExchange& exchange) {
-    exchange.integer(ids::NewNumbersDrawn, m_numbersDrawn, 3, 7);
+    using namespace lottery;
+    exchange.integer(ids::NewNumbersDrawn, m_numbersDrawn, numbersDrawnRange.least,
+                     numbersDrawnRange.most);
     exchange.text(ids::NewDuplicates, m_duplicates, 1);
-    exchange.integer(ids::NewHighNumber, m_highNumber, 8, 98);
-    exchange.integer(ids::NewLowNumber, m_lowNumber, 0, 3);
+    exchange.integer(ids::NewHighNumber, m_highNumber, highNumberRange.least, highNumberRange.most);
+    exchange.integer(ids::NewLowNumber, m_lowNumber, lowNumberRange.least, lowNumberRange.most);
     exchange.text(ids::NewFileName, m_fileName, 30);
 }
 
@@ -46,18 +48,16 @@ void CNewLotteryDlg::onOK() {
         return;
     }
     if (!lottery::IsPossibleLottery(params())) {
-        platform::MessageBox("Numbers drawn exceeds the numbers from Low to High!\n"
-                             "Widen the range or draw fewer numbers.");
+        platform::MessageBox(lottery::impossibleLotteryMessage);
         controls().focus(ids::NewNumbersDrawn);
         return;
     }
     if (!lottery::IsNewLotteryName(m_fileName)) {
-        platform::MessageBox("No extension is allowed!\nUse up to 8 characters only!");
+        platform::MessageBox(lottery::newLotteryNameMessage);
         return;
     }
     if (lottery::LotteryTableExists(m_engine, lottery::NewLotteryFile(m_folder, m_fileName))) {
-        platform::MessageBox("Lottery already exists!\nUse OPEN to use lottery...",
-                             platform::MessageIcon::Stop);
+        platform::MessageBox(lottery::lotteryExistsMessage, platform::MessageIcon::Stop);
         return;
     }
     endDialog(Ok);

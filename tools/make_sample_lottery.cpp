@@ -1,11 +1,12 @@
 // Writes a made-up 6-of-49 lottery without repeats: 300 drawings on Wednesdays and Saturdays,
-// the last on Saturday 12/19/26, numbers from a fixed seed so that every run writes the same
-// file. Dates carry two-digit years, as the program stores them when typed with its default
-// date text, so a drawing added today sorts after them.
+// the last on the last of those days on or before today, numbers from a fixed seed so that
+// every run of a day writes the same file. Dates carry four-digit years, as published histories
+// have them; the Add dialog's default date then takes four digits too and sorts after them.
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
 #include "model/lottery/LotteryFile.h"
+#include "platform/seams/Clock.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ constexpr std::int16_t highNumber = 49;
 constexpr std::int16_t numbersDrawn = 6;
 constexpr std::uint32_t seed = 20261219;
 
-// Twice-weekly dates, oldest first, ending on the given Saturday.
+// Twice-weekly dates, oldest first, ending on the last drawing day on or before `last`.
 std::vector<std::chrono::year_month_day> DrawingDates(std::chrono::sys_days last) {
     using namespace std::chrono;
     std::vector<year_month_day> dates;
@@ -92,11 +93,14 @@ int main(int argc, char** argv) {
     check(engine.TransactionBegin(table));
     std::mt19937 generator(seed);
     using namespace std::chrono;
-    for (const year_month_day& date : DrawingDates(sys_days{year{2026} / December / 19})) {
+    const platform::CalendarDate today = platform::Today();
+    const year_month_day todayDate{year{today.year}, month{static_cast<unsigned>(today.month)},
+                                   day{static_cast<unsigned>(today.day)}};
+    for (const year_month_day& date : DrawingDates(sys_days{todayDate})) {
         engine::EngineDate encoded = 0;
         check(engine::TableEngine::DateEncode(static_cast<int>(static_cast<unsigned>(date.month())),
                                               static_cast<int>(static_cast<unsigned>(date.day())),
-                                              static_cast<int>(date.year()) % 100, encoded));
+                                              static_cast<int>(date.year()), encoded));
         check(engine.RecBufEmpty(record));
         check(engine.PutDate(record, lottery::dateField, encoded));
         const auto numbers = DrawNumbers(generator);

@@ -15,12 +15,16 @@ using namespace lottery;
 
 namespace {
 
-constexpr std::array<std::pair<Delimiter, const char*>, 4> delimiterNames{{
+constexpr std::array<std::pair<Delimiter, const char*>, 5> delimiterNames{{
     {Delimiter::Comma, "Comma"},
     {Delimiter::Semicolon, "Semicolon"},
     {Delimiter::Tab, "Tab"},
+    {Delimiter::Pipe, "Vertical bar (|)"},
     {Delimiter::Spaces, "Spaces"},
 }};
+
+constexpr const char* convertYearsQuestion =
+    "\n\nOK converts them now and imports; Cancel returns to the dialog.";
 
 constexpr const char* columnsMessage =
     "Choose a column for each number drawn:\na column of its own, and not the date column.";
@@ -56,10 +60,6 @@ void CImportDlg::onInitDialog() {
                       static_cast<std::int64_t>(YearForm::TwoDigits));
     years.setItemData(years.addString("Four digits (2026)"),
                       static_cast<std::int64_t>(YearForm::FourDigits));
-    // A lottery with drawings keeps years as they are on file; only an empty one asks.
-    set.enable(ids::ImportYears, !m_lotteryYears);
-    set.setText(ids::ImportYearsNote, m_lotteryYears ? "as the drawings on file have them"
-                                                     : "no drawings on file yet: choose");
     for (int i = 0; i < numbersPerRecord; ++i)
         set.enable(ids::ImportNumber1 + i, i < CountedNumbers(m_openLottery.numbersDrawn));
     showLayout();
@@ -103,13 +103,22 @@ void CImportDlg::showLayout() {
                           static_cast<std::int64_t>(form));
     SelectData(forms, static_cast<std::int64_t>(m_layout.dateForm));
     SelectData(*set.comboBox(ids::ImportYears), static_cast<std::int64_t>(m_layout.years));
+    // A lottery with drawings keeps years as they are on file; only an empty one asks. Years
+    // across 2000 take four digits, or they would not sort in date order.
+    set.enable(ids::ImportYears, !m_lotteryYears && !m_layout.crossesCentury);
+    set.setText(ids::ImportYearsNote, m_layout.crossesCentury
+                                          ? "the file's years run across 2000: four digits"
+                                      : m_lotteryYears ? "as the drawings on file have them"
+                                                       : "no drawings on file yet: choose");
     for (int i = 0; i < CountedNumbers(m_openLottery.numbersDrawn); ++i)
         SelectData(*set.comboBox(ids::ImportNumber1 + i),
                    m_layout.numberColumns[static_cast<std::size_t>(i)]);
+    // A guess that may read other numbers than the file holds is said, with the preview below.
     set.setText(ids::ImportDateNote,
                 m_layout.dateFormAmbiguous
                     ? "The dates read both month first and day first: check the date form."
-                    : "");
+                : m_layout.doubt.empty() ? ""
+                                         : "Check the number columns: " + m_layout.doubt + ".");
     showPreview();
 }
 
@@ -177,6 +186,14 @@ void CImportDlg::onOK() {
     if (!HasColumnForEveryNumber(m_layout, m_openLottery.params())) {
         platform::InputError(columnsMessage);
         return;
+    }
+    m_convertYears = false;
+    if (MixesYearForms(m_layout, m_lotteryYears)) {
+        if (platform::MessageBox(std::string(mixedYearsMessage) + convertYearsQuestion,
+                                 platform::MessageIcon::None,
+                                 platform::MessageButtons::OkCancel) != platform::MessageAnswer::Ok)
+            return;
+        m_convertYears = true;
     }
     endDialog(Ok);
 }

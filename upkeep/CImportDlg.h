@@ -22,6 +22,8 @@ public:
 
     // How the lines are to be read once the dialog closed with OK.
     lottery::ImportLayout m_layout;
+    // The user chose to give the lottery's two-digit years four digits before the import.
+    bool m_convertYears = false;
 
     // How many lines of the file the dialog shows.
     static constexpr std::size_t previewLines = 12;

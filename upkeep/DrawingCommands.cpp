@@ -1,5 +1,7 @@
 #include "upkeep/DrawingCommands.h"
 
+#include "engine/TableEngine.h"
+#include "model/exchange/DrawingImport.h"
 #include "model/lottery/DrawingChanges.h"
 #include "model/lottery/DrawingChecks.h"
 #include "model/lottery/DrawingDate.h"
@@ -36,6 +38,22 @@ bool DrawingOfDate(const LotteryContext& context, const std::string& dateText,
            FindDrawing(context.engine, context.openLottery, date, drawing);
 }
 
+// A new drawing's date has its year written as most drawings on file have it, so that it sorts
+// among them; an empty lottery keeps today's two-digit default.
+std::string NewDrawingDate(const LotteryContext& context) {
+    engine::EngineDate today = 0;
+    if (LotteryYearForm(context.engine, context.openLottery) != YearForm::FourDigits ||
+        !ParseDrawingDate(context.today, today))
+        return context.today;
+    WrittenDate written;
+    engine::TableEngine::DateDecode(today, written.month, written.day, written.year);
+    written.yearForm = written.year < 100 ? YearForm::TwoDigits : YearForm::FourDigits;
+    engine::EngineDate date = 0;
+    engine::TableEngine::DateEncode(written.month, written.day,
+                                    StoredYear(written, YearForm::FourDigits), date);
+    return StoredDateText(date);
+}
+
 } // namespace
 
 std::optional<ChangeNotice> OnAddDrawing(const LotteryContext& context) {
@@ -45,7 +63,7 @@ std::optional<ChangeNotice> OnAddDrawing(const LotteryContext& context) {
         return std::nullopt;
     }
     DrawRecord drawing;
-    if (!EnterDrawing(context, {DrawingEntry::Mode::Add, context.today, {}}, drawing))
+    if (!EnterDrawing(context, {DrawingEntry::Mode::Add, NewDrawingDate(context), {}}, drawing))
         return std::nullopt;
     return AppendDrawing(context.engine, open, drawing);
 }

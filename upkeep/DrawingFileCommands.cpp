@@ -52,6 +52,13 @@ std::optional<ChangeNotice> OnImportDrawings(const LotteryContext& context) {
     CImportDlg dialog(context.engine, open, text, *path);
     if (dialog.doModal() != platform::Dialog::Ok)
         return std::nullopt;
+    if (dialog.m_convertYears) {
+        const YearsConversion converted = ConvertToFourDigitYears(context.engine, open);
+        if (converted == YearsConversion::DateTaken)
+            platform::MessageBox(dateTakenMessage, platform::MessageIcon::Stop);
+        if (converted != YearsConversion::Converted)
+            return std::nullopt;
+    }
 
     ImportReport report;
     {
@@ -63,7 +70,8 @@ std::optional<ChangeNotice> OnImportDrawings(const LotteryContext& context) {
     // A cancel needs no word; a failure to store was shown by the engine's message.
     if (report.status == ImportStatus::Imported)
         ShowSummary(report, *path, open);
-    if (report.imported == 0)
+    // Converted years move drawings, which the views must show even when none was imported.
+    if (report.imported == 0 && !dialog.m_convertYears)
         return std::nullopt;
     return ChangeNotice(Change::DrawingsMerged);
 }

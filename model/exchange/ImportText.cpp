@@ -215,6 +215,8 @@ char DelimiterCharacter(Delimiter delimiter) {
         return ';';
     case Delimiter::Tab:
         return '\t';
+    case Delimiter::Pipe:
+        return '|';
     case Delimiter::Spaces:
         break;
     }
@@ -429,7 +431,7 @@ std::vector<NumberedLine> FirstLines(const TextFile& text, std::size_t count) {
 Delimiter FindDelimiter(const TextFile& text) {
     const std::vector<NumberedLine> sample = FirstLines(text, sampleLines);
     constexpr std::array candidates{Delimiter::Tab, Delimiter::Semicolon, Delimiter::Comma,
-                                    Delimiter::Spaces};
+                                    Delimiter::Pipe, Delimiter::Spaces};
     Delimiter best = Delimiter::Comma;
     std::size_t bestAlike = 0;
     for (const Delimiter candidate : candidates) {

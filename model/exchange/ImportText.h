@@ -86,7 +86,7 @@ TextRead ReadTextFile(const std::string& path, TextFile& text);
 std::string TextReadMessage(TextRead result, const std::string& path);
 
 // How the fields of a line are separated.
-enum class Delimiter { Comma, Semicolon, Tab, Spaces };
+enum class Delimiter { Comma, Semicolon, Tab, Pipe, Spaces };
 
 // The fields of a line, blanks around each removed. Comma, semicolon and tab fields may be in
 // double quotes (a quote inside one doubled), so a field can hold the delimiter; a run of
@@ -114,7 +114,7 @@ struct NumberedLine {
 std::vector<NumberedLine> FirstLines(const TextFile& text, std::size_t count);
 
 // The delimiter that splits the first lines of the file into the same number of fields (at
-// least two), the most of them alike; tab, semicolon, comma, then spaces where several do.
+// least two), the most of them alike; tab, semicolon, comma, |, then spaces where several do.
 Delimiter FindDelimiter(const TextFile& text);
 
 // The number of fields most of the non-blank lines have.

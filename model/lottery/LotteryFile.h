@@ -37,6 +37,15 @@ struct LotteryParams {
     std::int16_t duplicatesAllowed = 0; // noRepeats or repeatsAllowed
 };
 
+// What a new lottery may be, as File New and --new take it.
+struct ParameterRange {
+    std::int16_t least;
+    std::int16_t most;
+};
+inline constexpr ParameterRange lowNumberRange{0, 3};
+inline constexpr ParameterRange highNumberRange{8, 98};
+inline constexpr ParameterRange numbersDrawnRange{3, 7};
+
 // One drawing. Numbers beyond numbersDrawn are stored as 0.
 struct DrawRecord {
     engine::EngineDate date = 0;
@@ -89,6 +98,14 @@ bool IsNewLotteryName(const std::string& name);
 std::string LotteryFileName(const std::string& path);
 // The file of the new lottery `name` in folder (empty: the current folder).
 std::string NewLotteryFile(const std::string& folder, const std::string& name);
+
+// The refusals of a new lottery.
+inline constexpr const char* impossibleLotteryMessage =
+    "Numbers drawn exceeds the numbers from Low to High!\nWiden the range or draw fewer numbers.";
+inline constexpr const char* newLotteryNameMessage =
+    "No extension is allowed!\nUse up to 8 characters only!";
+inline constexpr const char* lotteryExistsMessage =
+    "Lottery already exists!\nUse OPEN to use lottery...";
 
 inline constexpr const char* notLotteryMessage = "Not a Lottery file!";
 inline constexpr const char* tooManyDrawingsMessage =

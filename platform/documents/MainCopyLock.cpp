@@ -49,6 +49,15 @@ MainCopyLock::Result MainCopyLock::tryLock(const std::string& path) {
     return Result::HeldByAnother;
 }
 
+bool MainCopyLock::HeldByRunningCopy(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0)
+        return false;
+    const bool held = flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(descriptor);
+    return held;
+}
+
 void MainCopyLock::release() {
     if (!isLocked())
         return;

@@ -22,6 +22,9 @@ public:
     // Removes the lock file before letting go, so nothing is left behind.
     void release();
 
+    // Whether a running copy holds the lock, asked without taking it or making the file.
+    static bool HeldByRunningCopy(const std::string& path);
+
 private:
     int m_descriptor = -1;
     std::string m_path;

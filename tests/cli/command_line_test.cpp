@@ -1,12 +1,20 @@
 #include "cli/CommandLine.h"
 #include "cli/PrintableViews.h"
 #include "engine/TableEngine.h"
+#include "model/lottery/LotteryLoad.h"
+#include "platform/documents/MainCopyLock.h"
+#include "platform/documents/OpenRequests.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
 #include "tests/support/StartProgram.h"
 #include "tests/support/TempFolder.h"
 
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -44,9 +52,203 @@ protected:
 };
 
 TEST_F(CommandLineTest, LeavesEverythingButItsCommandsToTheWindow) {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {}, {"-e"}, {"/e"}, {"/E"}, {"PICK6.db"}, {"-platform", "offscreen"}, {"--importx"}})
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{},
+                                               {"-e"},
+                                               {"/e"},
+                                               {"/E"},
+                                               {"PICK6.db"},
+                                               {"-platform", "offscreen"},
+                                               {"--style", "x"}})
         EXPECT_EQ(run(arguments), std::nullopt) << (arguments.empty() ? "" : arguments[0]);
+}
+
+TEST_F(CommandLineTest, HelpAndVersionGoToStdoutAndAnUnknownOptionIsRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        const char* out; // what stdout starts with
+        const char* err; // a part of stderr
+    };
+    const Case cases[] = {
+        {{"-h"}, cli::allDone, "Usage:\n", ""},
+        {{"--help"}, cli::allDone, "Usage:\n", ""},
+        {{"--version"}, cli::allDone, "Drawkeep 3.0\n", ""},
+        {{"--importx"}, cli::nothingDone, "", "unknown option --importx\nUsage:\n"},
+        {{"-x", "PICK6.db"}, cli::nothingDone, "", "unknown option -x\n"},
+        {{"--import", "--nope", "a.csv", "B.db"},
+         cli::nothingDone,
+         "",
+         "--import takes no option --nope"},
+        {{"--import", "a.csv", "B.db", "--date-column"}, cli::nothingDone, "", "needs its N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        EXPECT_EQ(run(c.arguments), c.status);
+        EXPECT_EQ(m_out.str().rfind(c.out, 0), 0u) << m_out.str();
+        EXPECT_NE(m_err.str().find(c.err), std::string::npos) << m_err.str();
+    }
+    EXPECT_EQ(m_out.str(), "");
+}
+
+TEST_F(CommandLineTest, NewMakesALotteryAsFileNewDoesWithItsChecks) {
+    const std::string pick5 = m_dir.file("PICK5.db");
+    EXPECT_EQ(run({"--new", pick5, "1", "39", "5", "Y"}), cli::allDone);
+    EXPECT_EQ(m_out.str(),
+              "Lottery " + pick5 + " made: numbers 1 to 39, 5 drawn, repeats allowed.\n");
+    {
+        lottery::OpenLottery open;
+        ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, open, pick5).opened());
+        const lottery::LotteryParams params = open.params();
+        EXPECT_EQ(params.lowNumber, 1);
+        EXPECT_EQ(params.highNumber, 39);
+        EXPECT_EQ(params.numbersDrawn, 5);
+        EXPECT_EQ(params.duplicatesAllowed, lottery::repeatsAllowed);
+        lottery::CloseLottery(m_engine, open);
+    }
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{pick5, "1", "39", "5"}, "Lottery already exists! Use OPEN to use lottery..."},
+        {{m_dir.file("LOW"), "4", "39", "5"}, "4: Please enter an integer between 0 and 3."},
+        {{m_dir.file("HIGH"), "1", "99", "5"}, "99: Please enter an integer between 8 and 98."},
+        {{m_dir.file("DRAWN"), "1", "39", "8"}, "8: Please enter an integer between 3 and 7."},
+        {{m_dir.file("ANSWER"), "1", "39", "5", "yes"}, "answer Y to allow repeats"},
+        {{m_dir.file("NARROW"), "3", "8", "7"}, "Numbers drawn exceeds the numbers from Low"},
+        {{m_dir.file("TOOLONGNAME"), "1", "39", "5"}, "Use up to 8 characters only!"},
+        {{m_dir.file("MISSING")}, "Usage: drawkeep --new LOTTERY.db LOW HIGH DRAWN [Y|N]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments[0]);
+        std::vector<std::string> arguments{"--new"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(run(arguments), cli::nothingDone);
+        EXPECT_NE(m_err.str().find(c.err), std::string::npos) << m_err.str();
+        if (c.arguments[0] != pick5) {
+            EXPECT_FALSE(std::filesystem::exists(c.arguments[0] + ".db"));
+        }
+    }
+}
+
+// A guess that could store other numbers than the file holds is refused until the user names
+// the columns; --dry-run shows what would be stored and stores nothing.
+TEST_F(CommandLineTest, ImportOptionsChooseWhatTheGuessCannotTell) {
+    const std::string csv = m_dir.file("seven.csv");
+    WriteFile(csv, "Date,A,B,C,D,E,F,G\n01/03/2026,1,2,3,4,5,6,7\n01/06/2026,8,9,10,11,12,13,14\n");
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        int status;
+        const char* out; // a part of stdout
+        const char* err; // a part of stderr
+        std::vector<TestDrawing> stored;
+    };
+    const Case cases[] = {
+        {"a guess with a column to spare",
+         {},
+         cli::nothingDone,
+         "",
+         "date in column 1 (MM/DD/YYYY), numbers in columns 2, 3, 4, 5, 6, 7, but column 8 holds "
+         "numbers of the lottery too",
+         {}},
+        {"a dry run",
+         {"--numbers", "3,4,5,6,7,8", "--dry-run"},
+         cli::allDone,
+         "Columns: date in column 1 (MM/DD/YYYY), numbers in columns 3, 4, 5, 6, 7, 8\n"
+         "1: Date,A,B,C,D,E,F,G  =>  Header, skipped\n"
+         "2: 01/03/2026,1,2,3,4,5,6,7  =>  01/03/2026: 2 3 4 5 6 7\n",
+         "",
+         {}},
+        {"columns named",
+         {"--numbers", "3,4,5,6,7,8"},
+         cli::allDone,
+         "2 drawings imported",
+         "",
+         {{1, 3, 2026, {2, 3, 4, 5, 6, 7}}, {1, 6, 2026, {9, 10, 11, 12, 13, 14}}}},
+        {"too few numbers",
+         {"--numbers", "2,3"},
+         cli::nothingDone,
+         "",
+         "give a column for each of the 6 numbers drawn",
+         {}},
+        {"no such column",
+         {"--date-column", "9"},
+         cli::nothingDone,
+         "",
+         "--date-column 9: the file's lines have columns 1 to 8.",
+         {}},
+        {"no such form",
+         {"--date-form", "DD-MM"},
+         cli::nothingDone,
+         "",
+         "give one of MM/DD/YYYY",
+         {}},
+        {"no such delimiter", {"--delimiter", "x"}, cli::nothingDone, "", "give one of , ; |", {}},
+        {"header both ways", {"--header", "--no-header"}, cli::nothingDone, "", "cannot both", {}},
+        {"day first",
+         {"--numbers", "2,3,4,5,6,7", "--date-form", "DD/MM/YYYY"},
+         cli::allDone,
+         "",
+         "",
+         {{3, 1, 2026, {1, 2, 3, 4, 5, 6}}, {6, 1, 2026, {8, 9, 10, 11, 12, 13}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string pick6 = lottery("P" + std::to_string(&c - cases));
+        std::vector<std::string> arguments{"--import", csv, pick6};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(run(arguments), c.status);
+        EXPECT_NE(m_out.str().find(c.out), std::string::npos) << m_out.str();
+        EXPECT_NE(m_err.str().find(c.err), std::string::npos) << m_err.str();
+        EXPECT_EQ(testsupport::ReadDrawings(m_engine, pick6), c.stored);
+    }
+}
+
+TEST_F(CommandLineTest, YearsAcross2000GoIntoATwoDigitLotteryOnlyOnceItIsConverted) {
+    const std::string csv = m_dir.file("years.csv");
+    WriteFile(csv, "06/12/82,1,2,3,4,5,6\n05/17/25,7,8,9,10,11,12\n");
+    const std::string pick6 = lottery("PICK6", {{1, 3, 26, {1, 2, 3, 4, 5, 6}}});
+    EXPECT_EQ(run({"--import", csv, pick6}), cli::nothingDone);
+    EXPECT_NE(m_err.str().find("add --convert-years"), std::string::npos) << m_err.str();
+    EXPECT_EQ(run({"--import", csv, pick6, "--convert-years"}), cli::allDone);
+    EXPECT_NE(m_out.str().find("stored with four digits"), std::string::npos) << m_out.str();
+    EXPECT_EQ(testsupport::ReadDrawings(m_engine, pick6),
+              (std::vector<TestDrawing>{{6, 12, 1982, {1, 2, 3, 4, 5, 6}},
+                                        {5, 17, 2025, {7, 8, 9, 10, 11, 12}},
+                                        {1, 3, 2026, {1, 2, 3, 4, 5, 6}}}));
+}
+
+// A running copy holds the main copy's lock and, while it writes, the lottery's; the user is
+// told to close the lottery there rather than look for another program.
+TEST_F(CommandLineTest, ALotteryOpenInARunningCopyIsNamedSo) {
+    const std::string pick6 = lottery("PICK6");
+    const std::string runtime = m_dir.file("run");
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const char* previous = std::getenv("XDG_RUNTIME_DIR");
+    const std::string previousRuntime = previous ? previous : "";
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open(pick6.c_str(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(run({"--export", pick6, m_dir.file("out.csv")}), cli::nothingDone);
+    EXPECT_NE(m_err.str().find("in use by another program"), std::string::npos) << m_err.str();
+    {
+        platform::MainCopyLock runningCopy;
+        ASSERT_EQ(runningCopy.tryLock(platform::OpenRequestServer::LockFileName("DKP")),
+                  platform::MainCopyLock::Result::Locked);
+        EXPECT_EQ(run({"--export", pick6, m_dir.file("out.csv")}), cli::nothingDone);
+        EXPECT_EQ(m_err.str(),
+                  "drawkeep: " + pick6 + ": open in Drawkeep: close it there first.\n");
+    }
+    sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(writer);
+    if (previous)
+        setenv("XDG_RUNTIME_DIR", previousRuntime.c_str(), 1);
+    else
+        unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(CommandLineTest, HelpListsTheCommandsThatExist) {
@@ -166,7 +368,7 @@ TEST_F(CommandLineTest, ExitStatusSaysHowTheCommandEnded) {
 // no QT_QPA_PLATFORM. A Qt application object would abort the run.
 TEST_F(CommandLineTest, TheProgramRunsItsCommandsWithNoDisplay) {
     const std::string csv = m_dir.file("in.csv");
-    WriteFile(csv, "2026-12-19,6,5,4,3,2,1\nbad line\n");
+    WriteFile(csv, "2026-12-19,6,5,4,3,2,1\n2026-12-20,6,5,4,3,2,60\n");
     const std::string pick6 = lottery("PICK6", {{1, 3, 26, {1, 2, 3, 4, 5, 6}}});
     const auto runProgram = [&](const std::vector<std::string>& arguments) {
         const pid_t child = testsupport::StartProgram(

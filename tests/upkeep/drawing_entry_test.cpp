@@ -149,6 +149,42 @@ TEST_F(DrawingEntryTest, RepeatsLotteryStoresAsTypedAndOnlyItsNumbersAreOpen) {
     EXPECT_EQ(m_open.timesDrawn(9), 2);
 }
 
+// The default date must sort after the drawings on file, so its year is written as theirs.
+TEST_F(DrawingEntryTest, AddsDefaultDateFollowsTheLotterysYearForm) {
+    struct Case {
+        const char* name;
+        std::vector<TestDrawing> onFile;
+        const char* defaultDate;
+        int storedYear;
+    };
+    const Case cases[] = {
+        {"empty", {}, "12/22/26", 26},
+        {"two-digit", {{1, 3, 26, {1, 2, 3, 4, 5, 6}}}, "12/22/26", 26},
+        {"four-digit",
+         {{6, 12, 1982, {1, 2, 3, 4, 5, 6}}, {1, 3, 2026, {1, 2, 3, 4, 5, 6}}},
+         "12/22/2026",
+         2026},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lottery::CloseLottery(m_engine, m_open);
+        open(LotteryBuilder(m_engine, m_dir.file(std::string("D") + std::to_string(&c - cases)))
+                 .params(1, 49, 6)
+                 .drawings(c.onFile)
+                 .build());
+        std::string shown;
+        m_dialogs.queue([&shown](DialogDriver& dialog) {
+            shown = dialog.text(ids::DrawingDate);
+            typeDrawing(dialog, shown, {"1", "2", "3", "4", "5", "6"});
+        });
+        run(upkeep::OnAddDrawing);
+        EXPECT_EQ(shown, c.defaultDate);
+        const auto after = drawingsOnFile();
+        ASSERT_EQ(after.size(), c.onFile.size() + 1);
+        EXPECT_EQ(after.back(), (TestDrawing{12, 22, c.storedYear, {1, 2, 3, 4, 5, 6}}));
+    }
+}
+
 TEST_F(DrawingEntryTest, AddRefusesADateOnFileAndEditMayKeepItsDate) {
     openSixOfFortyNine();
     bool stayedOpen = false;

@@ -218,6 +218,46 @@ TEST_F(ImportExportTest, AnImportThatRefusesNothingEndsWithItsSummary) {
     EXPECT_EQ(m_recomputes, 1);
 }
 
+// The fixture's lottery keeps two-digit years: 2025 would sort before 1982 unless all of them
+// take four digits, which the user is asked for, and which happens with the import.
+TEST_F(ImportExportTest, YearsAcross2000ConvertATwoDigitLotteryOnlyWhenTheUserSaysSo) {
+    const std::string csv = m_dir.file("years.csv");
+    WriteFile(csv, "06/12/82,1,2,3,4,5,6\n05/17/25,7,8,9,10,11,12\n");
+    m_chooser.setAnswer(csv);
+    m_messages.answerNext(platform::MessageAnswer::Cancel);
+    m_dialogs.queue([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.text(ids::ImportYears), "Four digits (2026)");
+        EXPECT_FALSE(dialog.isEnabled(ids::ImportYears));
+        dialog.press(ids::Ok);
+        EXPECT_TRUE(dialog.isOpen());
+        dialog.press(ids::Ok);
+    });
+    run(upkeep::OnImportDrawings);
+    const std::vector<std::string> texts = m_messages.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].rfind(lottery::mixedYearsMessage, 0), 0u);
+    EXPECT_EQ(texts[1], texts[0]);
+    EXPECT_EQ(texts[2], "2 drawings imported, 0 already on file, 0 lines refused; the file's "
+                        "two-digit years run across 2000, so they are stored with four digits.");
+    EXPECT_EQ(drawingsOnFile(), (std::vector<TestDrawing>{{6, 12, 1982, {1, 2, 3, 4, 5, 6}},
+                                                          {5, 17, 2025, {7, 8, 9, 10, 11, 12}},
+                                                          {1, 3, 2026, {1, 2, 3, 4, 5, 6}}}));
+    EXPECT_EQ(m_recomputes, 1);
+}
+
+TEST_F(ImportExportTest, TheDialogSaysWhenAnotherColumnHoldsNumbersToo) {
+    const std::string csv = m_dir.file("seven.csv");
+    WriteFile(csv, "01/13/26,1,2,3,4,5,6,7\n01/17/26,8,9,10,11,12,13,14\n");
+    m_chooser.setAnswer(csv);
+    m_dialogs.queue([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.text(ids::ImportDateNote),
+                  "Check the number columns: column 8 holds numbers of the lottery too.");
+        dialog.press(ids::Cancel);
+    });
+    run(upkeep::OnImportDrawings);
+    EXPECT_EQ(m_recomputes, 0);
+}
+
 TEST_F(ImportExportTest, TheDialogAsksForAColumnOfItsOwnForEveryNumber) {
     const std::string csv = m_dir.file("short.csv");
     WriteFile(csv, "01/13/26,1,2,3,4,5\n");

@@ -1,3 +1,4 @@
+#include "model/exchange/DrawingExport.h"
 #include "model/exchange/DrawingImport.h"
 #include "model/lottery/LotteryLoad.h"
 #include "tests/model/EngineFixture.h"
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,11 @@ using testsupport::TestDrawing;
 
 std::string DataFile(const std::string& name) {
     return (std::filesystem::path(IMPORT_TEST_DATA) / name).string();
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::string Repeated(const std::string& text, std::size_t times) {
@@ -133,6 +140,22 @@ TEST(ImportDates, ReadsEachFormAndOnlyThatForm) {
         {"12/19/26 ", DateForm::MonthDayYear, 0, 0, 0, {}},
         {"19.12.2026", DateForm::DayMonthYear, 0, 0, 0, {}},
         {"", DateForm::MonthDayYear, 0, 0, 0, {}},
+        {"09/25/2020 12:00:00 AM", DateForm::MonthDayYear, 9, 25, 2020, YearForm::FourDigits},
+        {"2020-09-25T00:00:00.000", DateForm::YearMonthDay, 9, 25, 2020, YearForm::FourDigits},
+        {"09/25/2020 noon", DateForm::MonthDayYear, 0, 0, 0, {}},
+        {"June 12, 1982", DateForm::MonthNameDayYear, 6, 12, 1982, YearForm::FourDigits},
+        {"Saturday, Jun 12 82", DateForm::MonthNameDayYear, 6, 12, 82, YearForm::TwoDigits},
+        {"Sept 4, 2021", DateForm::MonthNameDayYear, 9, 4, 2021, YearForm::FourDigits},
+        {"Saturday, June 12th, 1982", DateForm::MonthNameDayYear, 6, 12, 1982,
+         YearForm::FourDigits},
+        {"1st March 2025", DateForm::DayMonthNameYear, 3, 1, 2025, YearForm::FourDigits},
+        {"07-Jun-2023", DateForm::DayMonthNameYear, 6, 7, 2023, YearForm::FourDigits},
+        {"Sat 07 Jun 2023", DateForm::DayMonthNameYear, 6, 7, 2023, YearForm::FourDigits},
+        {"Jnue 12, 1982", DateForm::MonthNameDayYear, 0, 0, 0, {}},
+        {"Ju 12, 1982", DateForm::MonthNameDayYear, 0, 0, 0, {}},
+        {"Feb 30, 2021", DateForm::MonthNameDayYear, 0, 0, 0, {}},
+        {"Sat Jun 12 1982 x", DateForm::MonthNameDayYear, 0, 0, 0, {}},
+        {"12 June 1982", DateForm::MonthNameDayYear, 0, 0, 0, {}},
     };
     for (const Case& c : cases) {
         const auto date = lottery::ReadWrittenDate(c.text, c.form);
@@ -310,6 +333,96 @@ TEST_F(DrawingImportTest, ReadsTheShapesResultListsComeIn) {
     }
 }
 
+// Draw histories as lottery sites and open-data portals publish them: month names, packed
+// numbers, | and a count of draws, the date over three columns, titles and totals around the
+// drawings. Each shape reads into the same drawings, and they come back the same through an
+// export and an import.
+TEST_F(DrawingImportTest, PublishedHistoriesReadIntoTheDrawingsTheyHold) {
+    const std::vector<TestDrawing> drawings = {{6, 12, 1982, {18, 30, 40, 48, 52}},
+                                               {6, 19, 1982, {3, 11, 12, 14, 41}},
+                                               {6, 26, 1982, {5, 9, 22, 37, 50}},
+                                               {7, 3, 1982, {1, 2, 27, 33, 46}}};
+    struct Case {
+        const char* file;
+        DateForm form;
+        std::vector<std::pair<std::size_t, std::string>> refused;
+        std::vector<TestDrawing> stored;
+    };
+    const Case cases[] = {
+        {"month-names-packed-newest-first.csv",
+         DateForm::MonthNameDayYear,
+         {{7, "\"Jnue\" is not the name of a month"}},
+         drawings},
+        {"pipes-draw-counter.txt", DateForm::DayMonthNameYear, {}, drawings},
+        {"weekday-pipes-in-quotes.csv", DateForm::DayMonthNameYear, {}, drawings},
+        {"date-in-three-columns.csv", DateForm::MonthDayYearColumns, {}, drawings},
+        {"day-month-name-commas-in-quotes.csv", DateForm::DayMonthNameYear, {}, drawings},
+        {"two-digit-years-across-2000.csv",
+         DateForm::MonthDayYear,
+         {},
+         {{6, 12, 1982, {18, 30, 40, 48, 52}},
+          {12, 31, 1999, {3, 11, 12, 14, 41}},
+          {1, 1, 2000, {5, 9, 22, 37, 50}},
+          {5, 17, 2025, {1, 2, 27, 33, 46}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string index = std::to_string(&c - cases);
+        lottery::CloseLottery(m_engine, m_open);
+        open(LotteryBuilder(m_engine, m_dir.file("P" + index)).params(1, 52, 5));
+        TextFile text;
+        ASSERT_EQ(lottery::ReadTextFile(DataFile(c.file), text), lottery::TextRead::Read);
+        const ImportLayout layout = layoutOf(text);
+        EXPECT_EQ(layout.dateForm, c.form);
+        EXPECT_EQ(layout.doubt, "");
+        const ImportReport report = lottery::ImportDrawings(m_engine, m_open, text, layout, {});
+        std::vector<std::pair<std::size_t, std::string>> refused;
+        for (const lottery::RefusedLine& line : report.refused)
+            refused.emplace_back(line.lineNumber, line.reason);
+        EXPECT_EQ(refused, c.refused);
+        EXPECT_EQ(drawingsOnFile(), c.stored);
+
+        const std::string csv = m_dir.file("export" + index + ".csv");
+        ASSERT_EQ(lottery::ExportDrawings(m_engine, m_open, {}, csv).exported, 4);
+        lottery::CloseLottery(m_engine, m_open);
+        open(LotteryBuilder(m_engine, m_dir.file("R" + index)).params(1, 52, 5));
+        ASSERT_EQ(lottery::ReadTextFile(csv, text), lottery::TextRead::Read);
+        EXPECT_EQ(import(FileBytes(csv)).imported, 4);
+        EXPECT_EQ(drawingsOnFile(), c.stored);
+    }
+}
+
+// Draw numbers of a young lottery are numbers of its range: only the heading, the leading zeros
+// or the steps of one tell them from drawn numbers.
+TEST_F(DrawingImportTest, AColumnThatCountsDrawsIsNeverTakenForNumbers) {
+    open(LotteryBuilder(m_engine, m_dir.file("PICK6")).params(1, 49, 6));
+    struct Case {
+        const char* name;
+        std::string csv;
+    };
+    const std::string lines[] = {"01/03/2026,1,2,3,4,5,6,7\n", "01/06/2026,8,9,10,11,12,13,14\n",
+                                 "01/10/2026,15,16,17,18,19,20,21\n"};
+    const auto numbered = [&](const char* a, const char* b, const char* c) {
+        return std::string(a) + "," + lines[0] + b + "," + lines[1] + c + "," + lines[2];
+    };
+    const Case cases[] = {
+        {"headed #", "#,Date,N1,N2,N3,N4,N5,N6,N7\n" + numbered("12", "7", "30")},
+        {"headed No.", "No.,Date,N1,N2,N3,N4,N5,N6,N7\n" + numbered("12", "7", "30")},
+        {"headed Draw under a title",
+         "Results\nDraw,Date,N1,N2,N3,N4,N5,N6,N7\n" + numbered("12", "7", "30")},
+        {"leading zeros", numbered("012", "007", "030")},
+        {"steps down, newest first", numbered("46", "45", "44")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ImportLayout layout = layoutOf(lottery::DecodeText(c.csv));
+        EXPECT_EQ(layout.dateColumn, 1);
+        const std::array<int, 7> expected{2, 3, 4, 5, 6, 7, lottery::noColumn};
+        EXPECT_EQ(layout.numberColumns, expected);
+        EXPECT_EQ(layout.doubt, "column 9 holds numbers of the lottery too");
+    }
+}
+
 TEST_F(DrawingImportTest, TheAmbiguousFormReadsAsTheUserChooses) {
     open(LotteryBuilder(m_engine, m_dir.file("PICK6")).params(1, 49, 6));
     const TextFile text = lottery::DecodeText("01/02/03,1,2,3,4,5,6\n");
@@ -465,12 +578,12 @@ TEST_F(DrawingImportTest, HostileLinesAreRefusedByNumberAndNeverCopiedWhole) {
     };
     const Case cases[] = {
         {"a million blank lines before the header",
-         std::string(1'000'000, '\n') + header + good + alsoGood + "x\n", 1'000'004,
+         std::string(1'000'000, '\n') + header + good + "x\n" + alsoGood, 1'000'003,
          "The line has 1 fields where the file's lines have 7", "x"},
         {"blank lines of every kind",
          Repeated("\r\n", 50000) + Repeated(" \t\n", 1000) + Repeated("\r", 1000) + header + good +
-             alsoGood + "x\n",
-         52'004, "The line has 1 fields where the file's lines have 7", "x"},
+             "x\n" + alsoGood,
+         52'003, "The line has 1 fields where the file's lines have 7", "x"},
         {"a line of 10 MB", header + good + std::string(10 << 20, '7') + "\n" + alsoGood, 3,
          tooLong, std::string(60, '7') + "..."},
         {"an over-long first line", std::string(100000, ',') + "\r\n" + good + alsoGood, 1, tooLong,
