@@ -3,6 +3,7 @@
 #include "cli/DrawingFileCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/PrintableViews.h"
+#include "cli/TicketCheckCommand.h"
 #include "model/lottery/DrawingChecks.h"
 #include "platform/seams/MessageBox.h"
 
@@ -47,9 +48,12 @@ const std::vector<Command>& Commands() {
          &RunImport},
         {"--export", "LOTTERY.db FILE.csv", "Write the drawings of the lottery to a CSV file.", 2,
          0, "", &RunExport},
-        {"--print", "VIEW [K [T M]] LOTTERY.db --pdf OUT.pdf",
-         "Print a view into a PDF file, as File > Print prints it. VIEW is one of:", 7, 3,
+        {"--print", "VIEW [K [T M]] [--numbers N --keys N] LOTTERY.db --pdf OUT.pdf",
+         "Print a view into a PDF file, as File > Print prints it. VIEW is one of:", 11, 7,
          PrintableViewsHelp(), &RunPrint},
+        {"--check-tickets", "TICKETS.csv LOTTERY.db [FIRST LAST]",
+         "Count the matches of a file's tickets in drawings FIRST to LAST, as Check Tickets does.",
+         4, 2, "", &RunCheckTickets},
         {"--help", "", "Show this help.", 0, 0, "", &RunHelp},
     };
     return commands;

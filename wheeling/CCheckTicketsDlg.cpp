@@ -139,8 +139,7 @@ void CCheckTicketsDlg::check(const std::vector<TicketNumbers>& tickets) {
         report = CheckTickets(m_engine, m_openLottery, tickets, m_firstDrawing, m_lastDrawing);
         summary = TicketCheckSummary(tickets.size(), m_firstDrawing, m_lastDrawing);
     }
-    m_lines = TicketCheckLines(report, MatchColumns(params));
-    m_lines.insert(m_lines.begin(), " " + summary + ", by the numbers each ticket matched:");
+    m_lines = TicketCheckListing(report, summary, params);
 
     platform::ListBox& list = *controls().listBox(ids::CheckResultList);
     list.resetContent();

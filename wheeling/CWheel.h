@@ -58,6 +58,9 @@ public:
     lottery::WheelMode mode() const { return m_mode; }
     const lottery::Tickets& tickets() const { return m_tickets; }
     const WheelPreferences& preferences() const { return m_preferences; }
+    // The numbers the next method plays and its dialog offers, as the command line gives them;
+    // the settings file is left as it is.
+    void useNumbers(const lottery::WheelNumberChoice& choice) { m_preferences.numbers = choice; }
 
 protected:
     std::string printHeading() const override;

@@ -10,9 +10,7 @@ namespace wheeling {
 
 using namespace lottery;
 
-namespace {
-
-std::string ListRefusalText(NumberListRefusal refusal, const LotteryParams& params) {
+std::string NumberListRefusalText(NumberListRefusal refusal, const LotteryParams& params) {
     switch (refusal) {
     case NumberListRefusal::None:
         break;
@@ -43,6 +41,8 @@ std::string KeyRefusalText(KeyRefusal refusal, const LotteryParams& params) {
     }
     return {};
 }
+
+namespace {
 
 void Refuse(platform::ControlSet& controls, const std::string& text, int field) {
     // Either answer goes back to the dialog, with what was typed.
@@ -76,12 +76,12 @@ bool OwnNumbersFields::accepted(platform::ControlSet& controls) {
     }
     const NumberListReading numbers = ReadNumberList(m_numbersText, m_params, maxSystemCount);
     if (numbers.refusal != NumberListRefusal::None) {
-        Refuse(controls, ListRefusalText(numbers.refusal, m_params), ids::WheelNumbers);
+        Refuse(controls, NumberListRefusalText(numbers.refusal, m_params), ids::WheelNumbers);
         return false;
     }
     const NumberListReading keys = ReadNumberList(m_keysText, m_params, maxSystemCount);
     if (keys.refusal != NumberListRefusal::None) {
-        Refuse(controls, ListRefusalText(keys.refusal, m_params), ids::WheelKeys);
+        Refuse(controls, NumberListRefusalText(keys.refusal, m_params), ids::WheelKeys);
         return false;
     }
     const KeyRefusal keyRefusal = CheckKeys(m_params, numbers.numbers, keys.numbers);

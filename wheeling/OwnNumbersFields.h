@@ -12,6 +12,11 @@ class DataExchange;
 
 namespace wheeling {
 
+// The messages of numbers and keys refused, as dialogs 113 and 152 show them.
+std::string NumberListRefusalText(lottery::NumberListRefusal refusal,
+                                  const lottery::LotteryParams& params);
+std::string KeyRefusalText(lottery::KeyRefusal refusal, const lottery::LotteryParams& params);
+
 // The player's own numbers and keys in dialogs 113 and 152: a check box that chooses them over
 // the best-ranked numbers, and two fields read only while it is ticked.
 class OwnNumbersFields {

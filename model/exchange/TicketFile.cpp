@@ -18,8 +18,8 @@ std::string TicketReason(const std::vector<std::string>& fields, const LotteryPa
                          std::vector<std::int16_t>& ticket) {
     const auto drawn = static_cast<std::size_t>(CountedNumbers(params.numbersDrawn));
     if (fields.size() != drawn)
-        return std::to_string(fields.size()) + " numbers where a ticket has " +
-               std::to_string(drawn);
+        return std::to_string(fields.size()) + (fields.size() == 1 ? " number" : " numbers") +
+               " where a ticket has " + std::to_string(drawn);
     for (const std::string& field : fields) {
         int number = 0;
         if (!ReadNumber(field, number))

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// --check-tickets TICKETS.csv LOTTERY.db [FIRST LAST]: the matches of the file's tickets in the
+// drawings first to last (the latest drawing when none are given), the table Check Tickets
+// shows, on out.
+int RunCheckTickets(const std::vector<std::string>& arguments, std::ostream& out,
+                    std::ostream& err);
+
+} // namespace cli
