@@ -42,7 +42,50 @@ std::vector<NumberSet> PastDrawingSets(engine::TableEngine& engine,
 TicketFilter::TicketFilter(const TicketFilters& filters, const LotteryParams& params,
                            std::vector<NumberSet> pastDrawings)
     : m_filters(filters), m_highestLow(params.highNumber / 2),
-      m_pastDrawings(std::move(pastDrawings)) {}
+      m_drawingWords((pastDrawings.size() + 63) / 64) {
+    if (!m_filters.sharedWithPast)
+        return;
+    m_drawingsWith.assign(numberRows, std::vector<std::uint64_t>(m_drawingWords, 0));
+    for (std::size_t drawing = 0; drawing < pastDrawings.size(); ++drawing)
+        for (std::size_t number = 0; number < numberRows; ++number)
+            if (pastDrawings[drawing][number / 64] >> (number % 64) & 1u)
+                m_drawingsWith[number][drawing / 64] |= std::uint64_t{1} << (drawing % 64);
+}
+
+bool TicketFilter::sharesTooManyWithThePast(const Ticket& ticket) const {
+    // A ticket holds at most 7 numbers, so three bit planes count a drawing's shared numbers.
+    const int least = *m_filters.sharedWithPast + 1;
+    if (least > numbersPerRecord)
+        return false;
+    for (std::size_t word = 0; word < m_drawingWords; ++word) {
+        std::uint64_t planes[3] = {0, 0, 0};
+        for (const int number : ticket) {
+            if (number < 0 || number >= numberRows)
+                continue;
+            std::uint64_t carry = m_drawingsWith[static_cast<std::size_t>(number)][word];
+            for (std::uint64_t& plane : planes) {
+                const std::uint64_t next = plane & carry;
+                plane ^= carry;
+                carry = next;
+            }
+        }
+        // The drawings whose count is at least `least`, from the highest plane down.
+        std::uint64_t above = 0;
+        std::uint64_t equal = ~std::uint64_t{0};
+        for (int bit = 2; bit >= 0; --bit) {
+            const std::uint64_t plane = planes[bit];
+            if ((least >> bit & 1) == 0) {
+                above |= equal & plane;
+                equal &= ~plane;
+            } else {
+                equal &= plane;
+            }
+        }
+        if ((above | equal) != 0)
+            return true;
+    }
+    return false;
+}
 
 bool TicketFilter::passes(const Ticket& ticket) const {
     int sum = 0;
@@ -72,17 +115,8 @@ bool TicketFilter::passes(const Ticket& ticket) const {
         if (longest > *m_filters.longestRun)
             return false;
     }
-    if (m_filters.sharedWithPast) {
-        std::array<std::int16_t, numbersPerRecord + 1> numbers{};
-        const std::size_t count = std::min(ticket.size(), numbers.size());
-        for (std::size_t i = 0; i < count; ++i)
-            numbers[i] = static_cast<std::int16_t>(ticket[i]);
-        const NumberSet held = SetOf(numbers.data(), count);
-        const int most = *m_filters.sharedWithPast;
-        for (const NumberSet& drawing : m_pastDrawings)
-            if (CountBits(held[0] & drawing[0]) + CountBits(held[1] & drawing[1]) > most)
-                return false;
-    }
+    if (m_filters.sharedWithPast && sharesTooManyWithThePast(ticket))
+        return false;
     return true;
 }
 

@@ -51,9 +51,14 @@ public:
     bool passes(const Ticket& ticket) const;
 
 private:
+    bool sharesTooManyWithThePast(const Ticket& ticket) const;
+
     TicketFilters m_filters;
     int m_highestLow;
-    std::vector<NumberSet> m_pastDrawings;
+    // For every number, the drawings that hold it as bits: a ticket's numbers are then added up
+    // for 64 drawings at a time, rather than each drawing held against each ticket.
+    std::size_t m_drawingWords = 0;
+    std::vector<std::vector<std::uint64_t>> m_drawingsWith;
 };
 
 struct FilteredTickets {
