@@ -39,7 +39,8 @@ void CCheckTicketsDlg::onInitDialog() {
     controls().setText(ids::CheckSummary,
                        "The " + std::to_string(count) +
                            (count == 1 ? " listed ticket" : " listed tickets") +
-                           " against drawings on file, or against numbers you type.");
+                           ", or a file's, against drawings on file, or against numbers you "
+                           "type.");
     enableInput();
 }
 

@@ -207,6 +207,18 @@ TEST_F(OwnNumbersView, FiltersCutTheFullWheelAndTheHeadingSaysHowMuch) {
         EXPECT_TRUE(sum >= 100 && sum <= 130) << sum;
     }
     EXPECT_EQ(lines().size(), kept + 2);
+    // What the cut wheel still guarantees: no longer 6 if 6.
+    m_dialogs.queue([kept](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.text(ids::GuaranteeSummary)
+                      .rfind("The " + std::to_string(kept) + " tickets over 12 numbers", 0),
+                  0u);
+        platform::ListBox* list = dialog.listBox(ids::GuaranteeList);
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 6);
+        EXPECT_EQ(list->text(5).rfind("6 if 6", 0), std::string::npos) << list->text(5);
+        dialog.press(ids::Ok);
+    });
+    command(ids::ShowGuarantee);
     // Best Bets is a design of its own, and is not cut.
     command(ids::BestBets);
     EXPECT_EQ(lines()[0], " * Best Bets Wheeling, my numbers * ");
