@@ -182,6 +182,32 @@ TEST_F(OwnNumbersView, RefusesBadNumbersAndKeysKeepingWhatWasTyped) {
     EXPECT_EQ(lines()[0], " * One Ticket Wheeling * ");
 }
 
+// With keys, t and m count the numbers beside them: one key leaves five places a ticket.
+TEST_F(OwnNumbersView, TheGuaranteedWheelRefusesAGuaranteePastThePlacesTheKeysLeave) {
+    openRanked();
+    m_dialogs.queue([&](DialogDriver& dialog) {
+        TypeOwn(dialog, "1 2 3 4 5 6 7 8 9 10", "1 2");
+        dialog.setText(ids::WheelGuaranteed, "3");
+        dialog.setText(ids::WheelDrawnAmong, "5");
+        dialog.press(ids::Ok);
+        ASSERT_TRUE(dialog.isOpen());
+        EXPECT_EQ(m_messages.texts(),
+                  std::vector<std::string>{"Enter a guarantee \"t if m\" with\n1 <= t <= m <= 4."});
+        EXPECT_EQ(dialog.text(ids::WheelNumbers), "1 2 3 4 5 6 7 8 9 10");
+        EXPECT_EQ(dialog.text(ids::WheelKeys), "1 2");
+        EXPECT_EQ(dialog.focusedId(), ids::WheelDrawnAmong);
+        m_messages.clear();
+        dialog.setText(ids::WheelKeys, "11");
+        dialog.press(ids::Ok);
+        EXPECT_EQ(m_messages.texts(),
+                  std::vector<std::string>{"Every key must be one of your numbers."});
+        EXPECT_EQ(dialog.focusedId(), ids::WheelKeys);
+        dialog.press(ids::Cancel);
+    });
+    command(ids::GuaranteedWheel);
+    EXPECT_EQ(lines()[0], " * One Ticket Wheeling * ");
+}
+
 // Twelve numbers, six a ticket: 924 tickets before the filters.
 TEST_F(OwnNumbersView, FiltersCutTheFullWheelAndTheHeadingSaysHowMuch) {
     wheeling::CWheel& view = openRanked();
