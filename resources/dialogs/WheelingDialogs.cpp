@@ -15,7 +15,7 @@ namespace {
 void AddOwnNumbers(DialogTemplate& dialog, int top) {
     dialog.controls.push_back({ControlKind::CheckBox,
                                ids::WheelOwnNumbers,
-                               "Wheel &my numbers, not the best-ranked numbers:",
+                               "Wheel &my numbers, not the best-ranked ones:",
                                {8, top, 196, 10},
                                NoStyle});
     dialog.controls.push_back(
@@ -103,11 +103,11 @@ DialogTemplate GuaranteedWheelDialogTemplate() {
     DialogTemplate dialog;
     dialog.id = ids::GuaranteedWheelDialog;
     dialog.caption = "Guaranteed Wheel";
-    dialog.rect = {20, 20, 232, 156};
+    dialog.rect = {20, 20, 232, 164};
     dialog.controls = {
         {ControlKind::Label,
          -1,
-         "The fewest tickets over your best numbers that keep a guarantee \"t if m\".",
+         "The fewest tickets over your numbers that keep a guarantee \"t if m\".",
          {8, 6, 216, 16},
          NoStyle},
         {ControlKind::Label, -1, "Amount of system &numbers playing:", {8, 28, 150, 8}, NoStyle},
@@ -116,13 +116,13 @@ DialogTemplate GuaranteedWheelDialogTemplate() {
         {ControlKind::Edit, ids::WheelGuaranteed, "", {62, 44, 24, 12}, Border},
         {ControlKind::Label, -1, "&if m:", {96, 46, 24, 8}, NoStyle},
         {ControlKind::Edit, ids::WheelDrawnAmong, "", {122, 44, 24, 12}, Border},
-        {ControlKind::Label, ids::WheelRequestNote, "", {8, 64, 216, 16}, NoStyle},
+        {ControlKind::Label, ids::WheelRequestNote, "", {8, 64, 216, 24}, NoStyle},
     };
-    AddOwnNumbers(dialog, 86);
+    AddOwnNumbers(dialog, 94);
     dialog.controls.push_back(
-        {ControlKind::DefaultButton, ids::Ok, "OK", {46, 136, 50, 14}, NoStyle});
+        {ControlKind::DefaultButton, ids::Ok, "OK", {46, 144, 50, 14}, NoStyle});
     dialog.controls.push_back(
-        {ControlKind::Button, ids::Cancel, "Cancel", {136, 136, 50, 14}, NoStyle});
+        {ControlKind::Button, ids::Cancel, "Cancel", {136, 144, 50, 14}, NoStyle});
     dialog.accessibleNames.insert(dialog.accessibleNames.end(),
                                   {{ids::WheelGuaranteed, "Guarantee t, numbers on one ticket"},
                                    {ids::WheelDrawnAmong, "If m, drawn numbers among yours"},
@@ -144,10 +144,9 @@ DialogTemplate TicketFiltersDialogTemplate() {
     AddRange(dialog, "&Sum of the numbers:", ids::FilterSumFrom, ids::FilterSumTo, 26);
     AddRange(dialog, "&Odd numbers:", ids::FilterOddFrom, ids::FilterOddTo, 42);
     AddRange(dialog, "&Low numbers (lower half):", ids::FilterLowFrom, ids::FilterLowTo, 58);
-    AddLimit(dialog, "Longest &run of consecutive numbers, at most:", ids::FilterLongestRun, 74);
+    AddLimit(dialog, "Longest &run of consecutive, at most:", ids::FilterLongestRun, 74);
     AddLimit(dialog, "Numbers of one &decade, at most:", ids::FilterPerDecade, 90);
-    AddLimit(dialog, "Numbers shared with a &past drawing, at most:", ids::FilterSharedWithPast,
-             106);
+    AddLimit(dialog, "Shared with a &past drawing, at most:", ids::FilterSharedWithPast, 106);
     dialog.controls.push_back(
         {ControlKind::DefaultButton, ids::Ok, "OK", {46, 128, 50, 14}, NoStyle});
     dialog.controls.push_back(
@@ -181,8 +180,8 @@ DialogTemplate CheckTicketsDialogTemplate() {
     }
     dialog.controls.push_back({ControlKind::CheckBox,
                                ids::CheckFromFile,
-                               "Tickets of a text or CSV &file, not the listed ones:",
-                               {8, 84, 200, 10},
+                               "Tickets of a te&xt or CSV file, not the listed ones:",
+                               {8, 84, 324, 10},
                                NoStyle});
     dialog.controls.push_back(
         {ControlKind::Edit, ids::CheckTicketFile, "", {8, 96, 324, 12}, Border});
