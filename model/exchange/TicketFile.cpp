@@ -35,6 +35,23 @@ std::string TicketReason(const std::vector<std::string>& fields, const LotteryPa
     return {};
 }
 
+// A file written by hand may mix blanks and commas: a line that is not a ticket apart by the
+// file's delimiter is split by the first other that makes it one.
+std::vector<std::string> TicketFields(std::string_view line, Delimiter delimiter,
+                                      const LotteryParams& params) {
+    const auto drawn = static_cast<std::size_t>(CountedNumbers(params.numbersDrawn));
+    std::vector<std::string> fields = SplitFields(line, delimiter);
+    if (fields.size() == drawn)
+        return fields;
+    for (const Delimiter other :
+         {Delimiter::Tab, Delimiter::Semicolon, Delimiter::Comma, Delimiter::Spaces}) {
+        std::vector<std::string> split = SplitFields(line, other);
+        if (split.size() == drawn)
+            return split;
+    }
+    return fields;
+}
+
 } // namespace
 
 TicketFileReading ReadTicketFile(const std::string& path, const LotteryParams& params) {
@@ -52,7 +69,7 @@ TicketFileReading ReadTicketFile(const std::string& path, const LotteryParams& p
             reading = {TextRead::Read, {}, line.number, "the line is too long"};
             return reading;
         }
-        const std::vector<std::string> fields = SplitFields(line.text, delimiter);
+        const std::vector<std::string> fields = TicketFields(line.text, delimiter, params);
         const bool heading = first && std::any_of(fields.begin(), fields.end(), [](const auto& f) {
                                  int number = 0;
                                  return !ReadNumber(f, number);

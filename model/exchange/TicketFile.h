@@ -11,8 +11,8 @@
 namespace lottery {
 
 // The tickets of a text or CSV file: one a line, numbersDrawn numbers of the lottery, apart by
-// the delimiters the import takes (found as it finds them). Blank lines are passed over, and a
-// first line that is not numbers is taken for a heading.
+// the delimiters the import takes (found as it finds them, though a line may use another).
+// Blank lines are passed over, and a first line that is not numbers is taken for a heading.
 struct TicketFileReading {
     TextRead read = TextRead::Read;
     std::vector<std::vector<std::int16_t>> tickets;

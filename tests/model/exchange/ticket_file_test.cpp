@@ -28,6 +28,7 @@ TEST(TicketFileTest, ReadsTicketsOfEverySeparator) {
         {"semicolon with heading", "a;b;c;d;e;f\r\n1;2;3;4;5;6\r\n\r\n7;11;23;30;41;49\r\n"},
         {"tab", "1\t2\t3\t4\t5\t6\n7\t11\t23\t30\t41\t49"},
         {"spaces", "  1 2  3 4 5 6\n\n7 11 23 30 41 49 \n"},
+        {"mixed", "1,2,3,4,5,6\n7 11 23 30 41 49\n"},
         {"as exported", TicketFileText({{1, 2, 3, 4, 5, 6}, {7, 11, 23, 30, 41, 49}})},
     };
     for (const auto& [what, text] : files) {
