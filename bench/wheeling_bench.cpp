@@ -1,9 +1,12 @@
+#include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "bench/ProgramRun.h"
 #include "bench/ScriptedSeams.h"
 #include "engine/TableEngine.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/wheeling/TicketFilters.h"
+#include "model/wheeling/WheelTickets.h"
 #include "platform/controls/ControlSet.h"
 #include "platform/controls/ListBox.h"
 #include "platform/printing/OffscreenApplication.h"
@@ -112,6 +115,57 @@ void ListFullWheel(benchmark::State& state) {
 void ListShortWheel(benchmark::State& state) {
     ListWheel(state, {1, 20, 4, lottery::repeatsAllowed}, ids::ShortMethod, "10", 1000);
 }
+
+// The largest full wheel over twelve numbers of a 6-of-49 lottery.
+lottery::Tickets LargestFullWheel() {
+    const std::vector<int> numbers{3, 7, 9, 14, 18, 22, 25, 31, 36, 40, 44, 48};
+    return lottery::GenerateTickets(lottery::WheelMode::FullMethod, {1, 49, 6, lottery::noRepeats},
+                                    {numbers, numbers}, 0);
+}
+
+lottery::TicketFilters FiltersBesidePastDrawings() {
+    lottery::TicketFilters filters;
+    filters.sum = lottery::CountRange{100, 200};
+    filters.odd = lottery::CountRange{2, 4};
+    filters.low = lottery::CountRange{2, 4};
+    filters.longestRun = 2;
+    filters.perDecade = 3;
+    return filters;
+}
+
+void FilterWheel(benchmark::State& state, const lottery::TicketFilters& filters,
+                 std::vector<lottery::NumberSet> pastDrawings) {
+    const lottery::Tickets wheel = LargestFullWheel();
+    const lottery::TicketFilter filter(filters, {1, 49, 6, lottery::noRepeats},
+                                       std::move(pastDrawings));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lottery::FilterTickets(wheel, filter).dropped);
+}
+
+void FilterByTheTicketsAlone(benchmark::State& state) {
+    FilterWheel(state, FiltersBesidePastDrawings(), {});
+}
+
+// Every ticket that passes the other filters is held against every drawing on file; the
+// drawings are read from the lottery once per listing, as the view reads them.
+void FilterByPastDrawingsToo(benchmark::State& state) {
+    dkp::bench::BenchLottery bench(lottery::maxDrawings);
+    lottery::TicketFilters filters = FiltersBesidePastDrawings();
+    filters.sharedWithPast = 3;
+    const lottery::Tickets wheel = LargestFullWheel();
+    const lottery::LotteryParams params{1, 49, 6, lottery::noRepeats};
+    for (auto _ : state) {
+        const lottery::TicketFilter filter(
+            filters, params, lottery::PastDrawingSets(bench.engine(), bench.openLottery()));
+        benchmark::DoNotOptimize(lottery::FilterTickets(wheel, filter).dropped);
+    }
+}
+
+[[maybe_unused]] const auto filterRegistration = dkp::bench::Budget(
+    "filter the largest full wheel (924 tickets) by sum, odd, low, runs and decades", 20.0,
+    FilterByTheTicketsAlone);
+[[maybe_unused]] const auto pastFilterRegistration = dkp::bench::Measure(
+    "filter the largest full wheel by those and 32,767 past drawings", FilterByPastDrawingsToo);
 
 [[maybe_unused]] const auto fullRegistration = dkp::bench::Budget(
     "list the largest full wheel (924 tickets, 6 of 49 over 12) until shown", 20.0, ListFullWheel);

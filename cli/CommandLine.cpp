@@ -3,6 +3,7 @@
 #include "cli/DrawingFileCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/PrintableViews.h"
+#include "cli/TicketCheckCommand.h"
 #include "model/lottery/DrawingChecks.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/Strings.h"
@@ -127,13 +128,21 @@ const std::vector<Command>& Commands() {
          {},
          &RunExport},
         {"--print",
-         "VIEW [K [T M]] LOTTERY.db --pdf OUT.pdf",
+         "VIEW [K [T M]] [--numbers N --keys N] LOTTERY.db --pdf OUT.pdf",
          "Print a view into a PDF file, as File > Print prints it. VIEW is one of:",
+         11,
          7,
-         3,
          PrintableViewsHelp(),
          {},
          &RunPrint},
+        {"--check-tickets",
+         "TICKETS.csv LOTTERY.db [FIRST LAST]",
+         "Count the matches of a file's tickets in drawings FIRST to LAST, as Check Tickets does.",
+         4,
+         2,
+         "",
+         {},
+         &RunCheckTickets},
         {"--help", "", "Show this help (also -h).", 0, 0, "", {}, &RunHelp},
         {"--version", "", "Show the program's name and version.", 0, 0, "", {}, &RunVersion},
     };

@@ -4,14 +4,20 @@
 #include "cli/LotterySession.h"
 #include "cli/PrintableViews.h"
 #include "model/exchange/OutputTarget.h"
+#include "model/lottery/DrawingChecks.h"
 #include "model/pool/PoolTable.h"
+#include "model/wheeling/WheelTickets.h"
 #include "platform/documents/View.h"
 #include "platform/printing/OffscreenApplication.h"
 #include "platform/printing/Printing.h"
 #include "platform/seams/UserFolders.h"
 #include "resources/Strings.h"
+#include "wheeling/OwnNumbersFields.h"
+#include "wheeling/WheelMethods.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace cli {
@@ -40,12 +46,63 @@ bool OpenUserPool(engine::TableEngine& engine, poolbooks::PoolState& pool,
     return true;
 }
 
+// Takes "--numbers N" and "--keys N" out of the arguments; false when one lacks its value.
+bool TakeNumberOptions(std::vector<std::string>& arguments, std::optional<std::string>& numbers,
+                       std::optional<std::string>& keys) {
+    for (std::size_t i = 0; i < arguments.size();) {
+        std::optional<std::string>* option = arguments[i] == "--numbers" ? &numbers
+                                             : arguments[i] == "--keys"  ? &keys
+                                                                         : nullptr;
+        if (!option) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= arguments.size() || option->has_value())
+            return false;
+        *option = arguments[i + 1];
+        arguments.erase(arguments.begin() + static_cast<std::ptrdiff_t>(i),
+                        arguments.begin() + static_cast<std::ptrdiff_t>(i + 2));
+    }
+    return true;
+}
+
+// The player's numbers as dialog 113 would take them; the refusal, in its words, on err.
+std::optional<lottery::WheelNumberChoice> ReadOwnNumbers(const std::string& numbers,
+                                                         const std::string& keys,
+                                                         const lottery::LotteryParams& params,
+                                                         std::ostream& err) {
+    const lottery::NumberListReading own =
+        lottery::ReadNumberList(numbers, params, lottery::maxSystemCount);
+    const lottery::NumberListReading keyed =
+        lottery::ReadNumberList(keys, params, lottery::maxSystemCount);
+    std::string refusal;
+    if (own.refusal != lottery::NumberListRefusal::None)
+        refusal = "--numbers: " + wheeling::NumberListRefusalText(own.refusal, params);
+    else if (keyed.refusal != lottery::NumberListRefusal::None)
+        refusal = "--keys: " + wheeling::NumberListRefusalText(keyed.refusal, params);
+    else if (const lottery::KeyRefusal keyRefusal =
+                 lottery::CheckKeys(params, own.numbers, keyed.numbers);
+             keyRefusal != lottery::KeyRefusal::None)
+        refusal = "--keys: " + wheeling::KeyRefusalText(keyRefusal, params);
+    if (!refusal.empty()) {
+        err << "drawkeep: " << lottery::OneLine(refusal) << '\n';
+        return std::nullopt;
+    }
+    return lottery::WheelNumberChoice{true, own.numbers, keyed.numbers};
+}
+
 } // namespace
 
 int RunPrint(const CommandInput& input, std::ostream& out, std::ostream& err) {
-    const std::vector<std::string>& arguments = input.arguments;
+    std::vector<std::string> arguments = input.arguments;
+    std::optional<std::string> ownNumbers;
+    std::optional<std::string> keys;
+    if (!TakeNumberOptions(arguments, ownNumbers, keys) || (keys && !ownNumbers) ||
+        arguments.size() < 4 || arguments.size() > 7) {
+        err << Usage();
+        return nothingDone;
+    }
     const std::size_t count = arguments.size();
-    // The command table has seen to it that there are 4 to 7 arguments.
     if (arguments[count - 2] != "--pdf") {
         err << Usage();
         return nothingDone;
@@ -56,10 +113,22 @@ int RunPrint(const CommandInput& input, std::ostream& out, std::ostream& err) {
         return nothingDone;
     }
     const std::vector<std::string> counts(arguments.begin() + 1, arguments.end() - 3);
-    if (counts.size() != view->counts.size()) {
+    const wheeling::WheelMethod* method = wheeling::MethodOfCommand(view->command);
+    const bool takesNumbers = view->kind->id == views::ViewId::Wheeling && method &&
+                              method->systemCount != wheeling::SystemCountSource::NumbersDrawn;
+    if (ownNumbers && !takesNumbers) {
+        err << "drawkeep: " << view->name << " takes no numbers of yours.\n" << Usage();
+        return nothingDone;
+    }
+    // The own numbers stand in for K.
+    const std::size_t countsAsked =
+        ownNumbers && !view->counts.empty() ? view->counts.size() - 1 : view->counts.size();
+    if (counts.size() != countsAsked) {
         err << "drawkeep: " << view->name;
-        if (view->counts.empty())
+        if (countsAsked == 0)
             err << " takes no system count.\n";
+        else if (ownNumbers)
+            err << " needs the guarantee T M.\n";
         else
             err << " needs the system count K"
                 << (view->counts.size() > 1 ? " and the guarantee T M" : "") << ".\n";
@@ -79,6 +148,12 @@ int RunPrint(const CommandInput& input, std::ostream& out, std::ostream& err) {
             << " or more on file.\n";
         return nothingDone;
     }
+    std::optional<lottery::WheelNumberChoice> numbers;
+    if (ownNumbers) {
+        numbers = ReadOwnNumbers(*ownNumbers, keys.value_or(""), session.lottery().params(), err);
+        if (!numbers)
+            return nothingDone;
+    }
     const std::filesystem::path poolFolder = platform::UserDataFolder(resources::ProgramFolder);
     const lottery::OutputTarget target = lottery::FindOutputTarget(
         session.lottery(), poolbooks::UserPoolFile(resources::ProgramFolder), pdf);
@@ -92,7 +167,8 @@ int RunPrint(const CommandInput& input, std::ostream& out, std::ostream& err) {
         !OpenUserPool(session.engine(), pool, poolFolder, err))
         return nothingDone;
     const views::ViewSources sources{session.engine(), session.lottery(), pool, poolFolder, {}, {}};
-    const std::unique_ptr<platform::View> printable = MakePrintableView(*view, sources, counts);
+    const std::unique_ptr<platform::View> printable =
+        MakePrintableView(*view, sources, counts, numbers.value_or(lottery::WheelNumberChoice{}));
     if (!printable) {
         err << "drawkeep: nothing was printed.\n";
         return nothingDone;

@@ -30,10 +30,13 @@ public:
         // The system count first, then the guaranteed wheel's T and M where the dialog has them.
         const int fields[] = {ids::WheelSystemCount, ids::WheelGuaranteed, ids::WheelDrawnAmong};
         std::size_t typed = 0;
+        // The system count is the own numbers' count when they are chosen, and not asked for.
         for (const int field : fields)
-            if (typed < m_counts.size() && dialog.controls().contains(field))
+            if (typed < m_counts.size() && dialog.controls().contains(field) &&
+                dialog.controls().isEnabled(field))
                 dialog.controls().setText(field, m_counts[typed++]);
-        if (typed == m_counts.size() && typed > 0)
+        if (typed == m_counts.size() &&
+            (typed > 0 || dialog.controls().contains(ids::WheelNumbers)))
             dialog.press(ids::Ok);
         if (dialog.isOpen())
             dialog.press(ids::Cancel);
@@ -76,13 +79,17 @@ std::string PrintableViewsHelp() {
     }
     return text +
            "      K is how many of the best-ranked numbers the wheel plays; in a guaranteed\n"
-           "      wheel, some ticket holds T of any M of them that are drawn.\n";
+           "      wheel, some ticket holds T of any M of them that are drawn. --numbers \"3 9 14\n"
+           "      ...\" wheels those numbers in place of K, --keys \"9\" puts 9 on every ticket.\n";
 }
 
 std::unique_ptr<platform::View> MakePrintableView(const PrintableView& view,
                                                   const views::ViewSources& sources,
-                                                  const std::vector<std::string>& counts) {
+                                                  const std::vector<std::string>& counts,
+                                                  const lottery::WheelNumberChoice& numbers) {
     std::unique_ptr<platform::View> printable = view.kind->make(sources);
+    if (auto* wheel = dynamic_cast<wheeling::CWheel*>(printable.get()))
+        wheel->useNumbers(numbers);
     // The pool table's failure to open is shown; there is no pool to print.
     if (view.kind->id == views::ViewId::Pool && !sources.pool.isOpen())
         return nullptr;

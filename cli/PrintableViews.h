@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/wheeling/OwnNumbers.h"
 #include "views/ViewKinds.h"
 
 #include <memory>
@@ -26,10 +27,12 @@ const PrintableView* FindPrintableView(const std::string& name);
 std::string PrintableViewsHelp();
 
 // The view as the window makes it, filled by its first update, showing the chart or wheel the
-// entry names; the wheel's counts go through its dialog as if typed there. Null when the view
-// refused (its message shown).
+// entry names; the wheel's counts go through its dialog as if typed there, and the player's own
+// numbers, when chosen, are what the dialog offers. Null when the view refused (its message
+// shown).
 std::unique_ptr<platform::View> MakePrintableView(const PrintableView& view,
                                                   const views::ViewSources& sources,
-                                                  const std::vector<std::string>& counts);
+                                                  const std::vector<std::string>& counts,
+                                                  const lottery::WheelNumberChoice& numbers = {});
 
 } // namespace cli

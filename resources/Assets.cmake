@@ -15,6 +15,7 @@ set(dkp_asset_files
     help/graphics.html
     help/wheeling.html
     help/wheeling-guarantees.html
+    help/wheeling-own-numbers.html
     help/pool.html
     images/toolbar.png
     images/drawkeep.svg

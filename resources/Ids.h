@@ -49,6 +49,10 @@ inline constexpr int BestBets = 32790;
 inline constexpr int ShowGuarantee = 32815;
 inline constexpr int GuaranteedWheel = 32816;
 inline constexpr int CheckTickets = 32817;
+// The filters the full and the short method's tickets must pass, and the listed tickets written
+// to a file.
+inline constexpr int TicketFilters = 32830;
+inline constexpr int ExportTickets = 32831;
 
 // Pool commands.
 inline constexpr int SelectAccount = 32793;
@@ -98,6 +102,7 @@ inline constexpr int ImportSummaryDialog = 302;
 inline constexpr int GuaranteeDialog = 151;
 inline constexpr int GuaranteedWheelDialog = 152;
 inline constexpr int CheckTicketsDialog = 153;
+inline constexpr int TicketFiltersDialog = 158;
 
 // Controls.
 inline constexpr int NewLowNumber = 102;
@@ -151,6 +156,22 @@ inline constexpr int CheckTypedNumbers = 188;
 inline constexpr int CheckNumber1 = 189; // to 195
 inline constexpr int CheckResultList = 196;
 inline constexpr int CheckPrint = 197;
+// The player's own numbers and keys in dialogs 113 and 152, the filters (158), and the tickets
+// of a file in the ticket check.
+inline constexpr int WheelOwnNumbers = 240;
+inline constexpr int WheelNumbers = 241;
+inline constexpr int WheelKeys = 242;
+inline constexpr int FilterSumFrom = 243;
+inline constexpr int FilterSumTo = 244;
+inline constexpr int FilterOddFrom = 245;
+inline constexpr int FilterOddTo = 246;
+inline constexpr int FilterLowFrom = 247;
+inline constexpr int FilterLowTo = 248;
+inline constexpr int FilterLongestRun = 249;
+inline constexpr int FilterPerDecade = 250;
+inline constexpr int FilterSharedWithPast = 251;
+inline constexpr int CheckFromFile = 253;
+inline constexpr int CheckTicketFile = 254;
 
 // The statistics dialogs: Compare Drawings 108, Hot Numbers 110 (also cold numbers and the
 // forecast), High/Low Average 111, and their controls.

@@ -155,8 +155,10 @@ MenuTemplate WheelingMenu() {
                     Item("&Full Method", ids::FullMethod), Separator(),
                     Item("&Best Bets", ids::BestBets),
                     Item("Guaranteed &Wheel...", ids::GuaranteedWheel), Separator(),
+                    Item("F&ilters...", ids::TicketFilters), Separator(),
                     Item("&Guarantee...", ids::ShowGuarantee),
-                    Item("&Check Tickets...", ids::CheckTickets)}),
+                    Item("&Check Tickets...", ids::CheckTickets),
+                    Item("E&xport Tickets...", ids::ExportTickets)}),
              WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
 }
 

@@ -1,5 +1,6 @@
 #include "wheeling/CCheckTicketsDlg.h"
 
+#include "model/exchange/TicketFile.h"
 #include "model/lottery/OpenLottery.h"
 #include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
@@ -29,12 +30,15 @@ void CCheckTicketsDlg::onInitDialog() {
     controls().setText(ids::CheckSummary,
                        "The " + std::to_string(count) +
                            (count == 1 ? " listed ticket" : " listed tickets") +
-                           " against drawings on file, or against numbers you type.");
+                           ", or a file's, against drawings on file, or against numbers you "
+                           "type.");
     enableInput();
 }
 
 void CCheckTicketsDlg::doDataExchange(platform::DataExchange& exchange) {
     exchange.check(ids::CheckTypedNumbers, m_typedNumbers);
+    exchange.check(ids::CheckFromFile, m_fromFile);
+    exchange.text(ids::CheckTicketFile, m_ticketFile);
     // Only the fields in use are read: a disabled field cannot be mended by the user.
     const bool loading = !exchange.saveAndValidate();
     if (loading || !m_typedNumbers) {
@@ -56,11 +60,12 @@ void CCheckTicketsDlg::enableInput() {
     for (int k = 0; k < numbersPerRecord; ++k)
         controls().enable(ids::CheckNumber1 + k,
                           typed && k < CountedNumbers(m_openLottery.numbersDrawn));
+    controls().enable(ids::CheckTicketFile, controls().isChecked(ids::CheckFromFile));
     controls().enable(ids::CheckPrint, !m_lines.empty());
 }
 
 void CCheckTicketsDlg::onCommand(int id) {
-    if (id == ids::CheckTypedNumbers)
+    if (id == ids::CheckTypedNumbers || id == ids::CheckFromFile)
         enableInput();
     else if (id == ids::CheckPrint)
         print();
@@ -95,30 +100,40 @@ void CCheckTicketsDlg::onOK() {
     // A failed exchange has shown its message; nothing is counted on stale values.
     if (!updateData(true) || !inputAccepted())
         return;
-    check();
+    if (!m_fromFile) {
+        check(m_tickets);
+        return;
+    }
+    const TicketFileReading reading = ReadTicketFile(m_ticketFile, m_openLottery.params());
+    const std::string refusal = TicketFileMessage(reading, m_ticketFile);
+    if (!refusal.empty()) {
+        platform::MessageBox(refusal, platform::MessageIcon::Stop);
+        controls().focus(ids::CheckTicketFile);
+        return;
+    }
+    check(reading.tickets);
 }
 
-void CCheckTicketsDlg::check() {
+void CCheckTicketsDlg::check(const std::vector<TicketNumbers>& tickets) {
     const LotteryParams params = m_openLottery.params();
     TicketCheckReport report;
     std::string summary;
     if (m_typedNumbers) {
         DrawRecord drawing{};
         drawing.numbers = m_numbers;
-        const MatchCounts counts = TicketChecker(m_tickets, params).check(drawing);
+        const MatchCounts counts = TicketChecker(tickets, params).check(drawing);
         report.drawings.push_back({0, 0, counts});
         report.total = counts;
         summary = TicketCheckSummary(
-            m_tickets.size(),
+            tickets.size(),
             std::vector<std::int16_t>(m_numbers.begin(),
                                       m_numbers.begin() + CountedNumbers(params.numbersDrawn)),
             params.highNumber);
     } else {
-        report = CheckTickets(m_engine, m_openLottery, m_tickets, m_firstDrawing, m_lastDrawing);
-        summary = TicketCheckSummary(m_tickets.size(), m_firstDrawing, m_lastDrawing);
+        report = CheckTickets(m_engine, m_openLottery, tickets, m_firstDrawing, m_lastDrawing);
+        summary = TicketCheckSummary(tickets.size(), m_firstDrawing, m_lastDrawing);
     }
-    m_lines = TicketCheckLines(report, MatchColumns(params));
-    m_lines.insert(m_lines.begin(), " " + summary + ", by the numbers each ticket matched:");
+    m_lines = TicketCheckListing(report, summary, params);
 
     platform::ListBox& list = *controls().listBox(ids::CheckResultList);
     list.resetContent();

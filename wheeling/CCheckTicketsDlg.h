@@ -14,10 +14,10 @@ class TableEngine;
 
 namespace wheeling {
 
-// Dialog 153, "Check Tickets": how many of the listed tickets matched 0, 1, 2, ... numbers of
-// each drawing of a range on file (the latest drawing at first), and in total, or of numbers
-// typed in place of a drawing. Check counts and shows the table; the dialog stays open for
-// another check until Close, and Print prints the table shown.
+// Dialog 153, "Check Tickets": how many of the listed tickets, or of the tickets of a text or CSV
+// file, matched 0, 1, 2, ... numbers of each drawing of a range on file (the latest drawing at
+// first), and in total, or of numbers typed in place of a drawing. Check counts and shows the
+// table; the dialog stays open for another check until Close, and Print prints the table shown.
 class CCheckTicketsDlg : public platform::Dialog {
 public:
     CCheckTicketsDlg(engine::TableEngine& engine, const lottery::OpenLottery& openLottery,
@@ -27,6 +27,8 @@ public:
     int m_lastDrawing = 0;
     bool m_typedNumbers = false;
     lottery::TypedNumbers m_numbers{};
+    bool m_fromFile = false;
+    std::string m_ticketFile;
 
 protected:
     void onInitDialog() override;
@@ -37,7 +39,7 @@ protected:
 private:
     void enableInput();
     bool inputAccepted();
-    void check();
+    void check(const std::vector<lottery::TicketNumbers>& tickets);
     void print();
 
     engine::TableEngine& m_engine;

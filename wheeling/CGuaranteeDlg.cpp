@@ -5,16 +5,17 @@
 #include "resources/WheelingDialogs.h"
 #include "wheeling/GuaranteeLines.h"
 
+#include <utility>
+
 namespace wheeling {
 
-CGuaranteeDlg::CGuaranteeDlg(const lottery::GuaranteeReport& report, std::size_t tickets,
-                             std::size_t systemCount)
-    : platform::Dialog(resources::GuaranteeDialogTemplate()), m_report(report), m_tickets(tickets),
-      m_systemCount(systemCount) {}
+CGuaranteeDlg::CGuaranteeDlg(const lottery::GuaranteeReport& report, std::string summary)
+    : platform::Dialog(resources::GuaranteeDialogTemplate()), m_report(report),
+      m_summary(std::move(summary)) {}
 
 void CGuaranteeDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
-    controls().setText(ids::GuaranteeSummary, GuaranteeSummaryText(m_tickets, m_systemCount));
+    controls().setText(ids::GuaranteeSummary, m_summary);
     platform::ListBox& list = *controls().listBox(ids::GuaranteeList);
     // Under the column headings of the template.
     list.setTabStops({60, 120});

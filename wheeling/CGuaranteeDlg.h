@@ -3,7 +3,7 @@
 #include "model/wheeling/WheelGuarantee.h"
 #include "platform/controls/Dialog.h"
 
-#include <cstddef>
+#include <string>
 
 namespace wheeling {
 
@@ -11,16 +11,15 @@ namespace wheeling {
 // "t if m" of the listed wheel and how many of the m-sets some ticket holds more of.
 class CGuaranteeDlg : public platform::Dialog {
 public:
-    CGuaranteeDlg(const lottery::GuaranteeReport& report, std::size_t tickets,
-                  std::size_t systemCount);
+    // summary: the sentence above the lines (GuaranteeSummaryText).
+    CGuaranteeDlg(const lottery::GuaranteeReport& report, std::string summary);
 
 protected:
     void onInitDialog() override;
 
 private:
     const lottery::GuaranteeReport& m_report;
-    std::size_t m_tickets;
-    std::size_t m_systemCount;
+    std::string m_summary;
 };
 
 } // namespace wheeling

@@ -12,8 +12,10 @@
 
 namespace wheeling {
 
-CGuaranteedWheelDlg::CGuaranteedWheelDlg(const lottery::LotteryParams& params)
-    : platform::Dialog(resources::GuaranteedWheelDialogTemplate()), m_params(params) {
+CGuaranteedWheelDlg::CGuaranteedWheelDlg(const lottery::LotteryParams& params,
+                                         const lottery::WheelNumberChoice& choice)
+    : platform::Dialog(resources::GuaranteedWheelDialogTemplate()), m_params(params),
+      m_ownNumbers(params, choice) {
     const lottery::GuaranteedWheelRequest offered = lottery::DefaultWheelRequest(params);
     m_systemCount = static_cast<std::int16_t>(offered.systemCount);
     m_guaranteed = static_cast<std::int16_t>(offered.guaranteed);
@@ -21,8 +23,13 @@ CGuaranteedWheelDlg::CGuaranteedWheelDlg(const lottery::LotteryParams& params)
 }
 
 lottery::GuaranteedWheelRequest CGuaranteedWheelDlg::request() const {
-    return {m_systemCount, lottery::CountedNumbers(m_params.numbersDrawn), m_guaranteed,
-            m_drawnAmong};
+    return {m_systemCount - keys(), lottery::CountedNumbers(m_params.numbersDrawn) - keys(),
+            m_guaranteed, m_drawnAmong};
+}
+
+void CGuaranteedWheelDlg::onCommand(int id) {
+    if (id == ids::WheelOwnNumbers)
+        m_ownNumbers.enable(controls(), ids::WheelSystemCount);
 }
 
 void CGuaranteedWheelDlg::onInitDialog() {
@@ -31,11 +38,16 @@ void CGuaranteedWheelDlg::onInitDialog() {
         ids::WheelRequestNote,
         "1 <= t <= m <= " + std::to_string(lottery::CountedNumbers(m_params.numbersDrawn)) +
             "; no guarantee that needs more than " + std::to_string(lottery::maxGuaranteedTickets) +
-            " tickets. The search takes up to a few seconds.");
+            " tickets; with keys, t and m count the numbers beside them. The search takes up to a "
+            "few seconds.");
+    m_ownNumbers.enable(controls(), ids::WheelSystemCount);
 }
 
 void CGuaranteedWheelDlg::doDataExchange(platform::DataExchange& exchange) {
-    exchange.integer(ids::WheelSystemCount, m_systemCount);
+    m_ownNumbers.exchange(exchange);
+    // A disabled field cannot be mended by the user, so it is not read.
+    if (!exchange.saveAndValidate() || !m_ownNumbers.m_own)
+        exchange.integer(ids::WheelSystemCount, m_systemCount);
     exchange.integer(ids::WheelGuaranteed, m_guaranteed);
     exchange.integer(ids::WheelDrawnAmong, m_drawnAmong);
 }
@@ -52,7 +64,7 @@ std::string CGuaranteedWheelDlg::refusalText(lottery::WheelRequestRefusal refusa
         return SystemCountRefusalText(lottery::SystemCountRefusal::MoreThanTheLotteryHas, m_params);
     case lottery::WheelRequestRefusal::GuaranteeOutOfRange:
         return "Enter a guarantee \"t if m\" with\n1 <= t <= m <= " +
-               std::to_string(lottery::CountedNumbers(m_params.numbersDrawn)) + ".";
+               std::to_string(lottery::CountedNumbers(m_params.numbersDrawn) - keys()) + ".";
     case lottery::WheelRequestRefusal::TooManyTickets:
         return "This wheel needs at least " + std::to_string(lottery::LeastTickets(request())) +
                " tickets:\nask for one of at most " +
@@ -62,16 +74,19 @@ std::string CGuaranteedWheelDlg::refusalText(lottery::WheelRequestRefusal refusa
 }
 
 void CGuaranteedWheelDlg::onOK() {
-    if (!updateData(true))
+    if (!updateData(true) || !m_ownNumbers.accepted(controls()))
         return;
-    const lottery::WheelRequestRefusal refusal = lottery::CheckWheelRequest(m_params, request());
+    if (m_ownNumbers.m_own)
+        m_systemCount = static_cast<std::int16_t>(choice().numbers.size());
+    const lottery::WheelRequestRefusal refusal =
+        lottery::CheckWheelRequest(m_params, request(), keys());
     if (refusal == lottery::WheelRequestRefusal::None) {
         endDialog(Ok);
         return;
     }
     platform::InputError(refusalText(refusal));
     if (refusal != lottery::WheelRequestRefusal::GuaranteeOutOfRange)
-        controls().focus(ids::WheelSystemCount);
+        controls().focus(m_ownNumbers.m_own ? ids::WheelNumbers : ids::WheelSystemCount);
     else if (m_guaranteed < 1 || m_guaranteed > m_drawnAmong)
         controls().focus(ids::WheelGuaranteed);
     else

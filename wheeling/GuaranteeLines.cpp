@@ -33,4 +33,13 @@ std::string GuaranteeSummaryText(std::size_t tickets, std::size_t systemCount) {
            std::to_string(systemCount) + ", some ticket holds at least t of them.";
 }
 
+std::string GuaranteeSummaryText(std::size_t tickets, std::size_t systemCount,
+                                 const std::string& keys) {
+    return "The " + Plural(tickets, "ticket") + " over " + Plural(systemCount, "number") +
+           " beside the " + keys +
+           " guarantee \"t if m\" with the keys drawn: when m drawn "
+           "numbers are among the " +
+           std::to_string(systemCount) + ", some ticket holds at least t of them besides the keys.";
+}
+
 } // namespace wheeling

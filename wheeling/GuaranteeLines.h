@@ -17,5 +17,8 @@ std::string GuaranteeLineText(const lottery::GuaranteeLine& line);
 
 // The sentence above the lines: what the listed wheel is and how its guarantee reads.
 std::string GuaranteeSummaryText(std::size_t tickets, std::size_t systemCount);
+// The same for a wheel with keys ("keys 07-12"), its guarantee that of the numbers beside them.
+std::string GuaranteeSummaryText(std::size_t tickets, std::size_t systemCount,
+                                 const std::string& keys);
 
 } // namespace wheeling

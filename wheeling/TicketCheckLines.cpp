@@ -74,6 +74,14 @@ std::vector<std::string> TicketCheckLines(const lottery::TicketCheckReport& repo
     return lines;
 }
 
+std::vector<std::string> TicketCheckListing(const lottery::TicketCheckReport& report,
+                                            const std::string& summary,
+                                            const lottery::LotteryParams& params) {
+    std::vector<std::string> lines = TicketCheckLines(report, MatchColumns(params));
+    lines.insert(lines.begin(), " " + summary + ", by the numbers each ticket matched:");
+    return lines;
+}
+
 std::string TicketCheckSummary(std::size_t tickets, std::int32_t first, std::int32_t last) {
     if (first == last)
         return Tickets(tickets) + " against drawing " + std::to_string(first);

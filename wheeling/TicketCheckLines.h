@@ -17,6 +17,11 @@ int MatchColumns(const lottery::LotteryParams& params);
 // over them all. Every column is as wide as the total's largest count needs.
 std::vector<std::string> TicketCheckLines(const lottery::TicketCheckReport& report, int columns);
 
+// The check as dialog 153 and the command line show it: the summary's sentence, then the table.
+std::vector<std::string> TicketCheckListing(const lottery::TicketCheckReport& report,
+                                            const std::string& summary,
+                                            const lottery::LotteryParams& params);
+
 // "15 tickets against drawing 412", "... against drawings 400 to 412", or "... against
 // 03-11-19-27-38-45" for numbers typed in place of a drawing.
 std::string TicketCheckSummary(std::size_t tickets, std::int32_t first, std::int32_t last);

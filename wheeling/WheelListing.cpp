@@ -32,11 +32,16 @@ std::string FormatNumbersUsedLine(std::vector<int>& systemNumbers, int highNumbe
     return line;
 }
 
-std::string FormatTicketLine(int ticketNumber, const lottery::Ticket& ticket,
-                             const lottery::LotteryParams& params) {
+std::vector<int> ListedOrder(const lottery::Ticket& ticket, const lottery::LotteryParams& params) {
     lottery::Ticket numbers = ticket;
     if (params.duplicatesAllowed != lottery::repeatsAllowed)
         std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+std::string FormatTicketLine(int ticketNumber, const lottery::Ticket& ticket,
+                             const lottery::LotteryParams& params) {
+    const lottery::Ticket numbers = ListedOrder(ticket, params);
     const bool twoDigits = params.highNumber > 9;
     char heading[32];
     std::snprintf(heading, sizeof heading, " Ticket %03d:   ", ticketNumber);
@@ -49,12 +54,52 @@ std::string FormatTicketLine(int ticketNumber, const lottery::Ticket& ticket,
     return line;
 }
 
-std::string HeadingWithGuarantee(const std::string& heading, const std::string& guarantee) {
+std::string HeadingWithNotes(const std::string& heading, const std::string& notes) {
+    if (notes.empty())
+        return heading;
     const std::string closing = " * ";
     if (heading.size() > closing.size() &&
         heading.compare(heading.size() - closing.size(), closing.size(), closing) == 0)
-        return heading.substr(0, heading.size() - closing.size()) + ", " + guarantee + closing;
-    return heading + ", " + guarantee;
+        return heading.substr(0, heading.size() - closing.size()) + ", " + notes + closing;
+    return heading + ", " + notes;
+}
+
+std::string JoinNotes(const std::vector<std::string>& notes) {
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? "" : ", ") + note;
+    return text;
+}
+
+std::string KeysText(const std::vector<int>& keys, int highNumber) {
+    std::string text = keys.size() == 1 ? "key " : "keys ";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        text += (i > 0 ? "-" : "") + Number(keys[i], highNumber > 9);
+    return text;
+}
+
+std::string FiltersText(const lottery::TicketFilters& filters) {
+    std::vector<std::string> parts;
+    const auto range = [&parts](const char* name, const std::optional<lottery::CountRange>& r) {
+        if (r)
+            parts.push_back(std::string(name) + " " + std::to_string(r->from) + "-" +
+                            std::to_string(r->to));
+    };
+    range("sum", filters.sum);
+    range("odd", filters.odd);
+    range("low", filters.low);
+    if (filters.longestRun)
+        parts.push_back("runs of at most " + std::to_string(*filters.longestRun));
+    if (filters.perDecade)
+        parts.push_back("at most " + std::to_string(*filters.perDecade) + " a decade");
+    if (filters.sharedWithPast)
+        parts.push_back("at most " + std::to_string(*filters.sharedWithPast) +
+                        " of a past drawing");
+    return "filters " + JoinNotes(parts);
+}
+
+bool FilteredMode(lottery::WheelMode mode) {
+    return mode == lottery::WheelMode::FullMethod || mode == lottery::WheelMode::ShortMethod;
 }
 
 int WheelPrintLines(int ticketCount) {

@@ -15,10 +15,11 @@ GuaranteedWheelRequest DefaultWheelRequest(const LotteryParams& params) {
 }
 
 WheelRequestRefusal CheckWheelRequest(const LotteryParams& params,
-                                      const GuaranteedWheelRequest& request) {
+                                      const GuaranteedWheelRequest& request, int keys) {
     if (params.duplicatesAllowed == repeatsAllowed)
         return WheelRequestRefusal::NotDefined;
-    switch (CheckSystemCount(params, WheelMode::GuaranteedWheel, request.systemCount)) {
+    switch (
+        CheckSystemCount(params, WheelMode::GuaranteedWheel, request.systemCount + keys, keys)) {
     case SystemCountRefusal::None:
         break;
     case SystemCountRefusal::OutOfLimits:
@@ -26,7 +27,8 @@ WheelRequestRefusal CheckWheelRequest(const LotteryParams& params,
     case SystemCountRefusal::MoreThanTheLotteryHas:
         return WheelRequestRefusal::MoreThanTheLotteryHas;
     }
-    const GuaranteedWheelRequest asked{request.systemCount, CountedNumbers(params.numbersDrawn),
+    const GuaranteedWheelRequest asked{request.systemCount,
+                                       CountedNumbers(params.numbersDrawn) - keys,
                                        request.guaranteed, request.drawnAmong};
     if (!IsPossibleWheelRequest(asked))
         return WheelRequestRefusal::GuaranteeOutOfRange;

@@ -32,8 +32,10 @@ enum class WheelRequestRefusal {
 // go), "3 if 3" or, for three numbers drawn, "2 if 2": wheels of a handful of tickets.
 GuaranteedWheelRequest DefaultWheelRequest(const LotteryParams& params);
 
+// The ticket size is the lottery's less the keys, which every ticket holds: the request's system
+// count and guarantee are then those of the numbers beside the keys.
 WheelRequestRefusal CheckWheelRequest(const LotteryParams& params,
-                                      const GuaranteedWheelRequest& request);
+                                      const GuaranteedWheelRequest& request, int keys = 0);
 
 // No wheel of the request has fewer tickets: for "t if t" the Schönheim bound (FewestTickets);
 // otherwise, as each ticket covers the same number of m-sets, their count divided by that. 0 for

@@ -1,5 +1,7 @@
 #include "model/wheeling/WheelTickets.h"
 
+#include "model/wheeling/OwnNumbers.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -65,14 +67,6 @@ void VisitFullWheel(int numbersDrawn, bool repeats, int systemCount,
     }
 }
 
-Ticket TicketAt(const std::vector<int>& positions, const std::vector<int>& chosen) {
-    Ticket ticket;
-    ticket.reserve(positions.size());
-    for (const int position : positions)
-        ticket.push_back(chosen[static_cast<std::size_t>(position)]);
-    return ticket;
-}
-
 } // namespace
 
 std::int64_t Choose(int n, int k) {
@@ -116,15 +110,16 @@ int DefaultSystemCount(const LotteryParams& params, WheelMode mode) {
     return mode == WheelMode::ShortMethod ? drawn + 2 : drawn + 1;
 }
 
-SystemCountRefusal CheckSystemCount(const LotteryParams& params, WheelMode mode, int systemCount) {
-    const int drawn = CountedNumbers(params.numbersDrawn);
+SystemCountRefusal CheckSystemCount(const LotteryParams& params, WheelMode mode, int systemCount,
+                                    int keys) {
+    const int drawn = CountedNumbers(params.numbersDrawn) - keys;
+    const int wheeled = systemCount - keys;
     const bool repeats = RepeatsAllowed(params);
-    const bool outOfLimits =
-        systemCount > maxSystemCount || (!repeats && systemCount < drawn + 1) ||
-        (repeats && systemCount < 2) ||
-        (mode == WheelMode::FullMethod && FullTicketCount(params, systemCount) > maxFullTickets) ||
-        (mode == WheelMode::ShortMethod &&
-         FullTicketCount(params, systemCount) / systemCount > maxShortTickets);
+    const std::int64_t full = repeats ? FullTicketCount(params, wheeled) : Choose(wheeled, drawn);
+    const bool outOfLimits = systemCount > maxSystemCount || (!repeats && wheeled < drawn + 1) ||
+                             (repeats && wheeled < 2) ||
+                             (mode == WheelMode::FullMethod && full > maxFullTickets) ||
+                             (mode == WheelMode::ShortMethod && full / wheeled > maxShortTickets);
     if (outOfLimits)
         return SystemCountRefusal::OutOfLimits;
     if (systemCount > NumberCount(params))
@@ -133,10 +128,22 @@ SystemCountRefusal CheckSystemCount(const LotteryParams& params, WheelMode mode,
 }
 
 Tickets GenerateTickets(WheelMode mode, const LotteryParams& params, const SystemNumbers& numbers,
-                        int shortStep) {
-    const int drawn = CountedNumbers(params.numbersDrawn);
-    const std::vector<int>& chosen = numbers.chosen;
+                        int shortStep, const std::vector<int>& keys) {
+    std::vector<int> held;
+    if (mode == WheelMode::FullMethod || mode == WheelMode::ShortMethod)
+        for (const int key : keys)
+            if (std::find(numbers.chosen.begin(), numbers.chosen.end(), key) !=
+                numbers.chosen.end())
+                held.push_back(key);
+    const std::vector<int> chosen = NumbersBesideKeys(numbers.chosen, held);
+    const int drawn = CountedNumbers(params.numbersDrawn) - static_cast<int>(held.size());
     const int systemCount = static_cast<int>(chosen.size());
+    const auto TicketAt = [&held](const std::vector<int>& positions, const std::vector<int>& from) {
+        Ticket ticket = held;
+        for (const int position : positions)
+            ticket.push_back(from[static_cast<std::size_t>(position)]);
+        return ticket;
+    };
     Tickets tickets;
     switch (mode) {
     case WheelMode::OneTicket: {

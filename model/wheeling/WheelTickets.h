@@ -51,13 +51,18 @@ enum class SystemCountRefusal {
     MoreThanTheLotteryHas,
 };
 
-SystemCountRefusal CheckSystemCount(const LotteryParams& params, WheelMode mode, int systemCount);
+// With keys the method wheels systemCount - keys numbers into numbersDrawn - keys places, and
+// its limits are those of that smaller wheel.
+SystemCountRefusal CheckSystemCount(const LotteryParams& params, WheelMode mode, int systemCount,
+                                    int keys = 0);
 
 // The tickets of the method over the numbers chosen (their count is the wheel's system count),
 // in generation order. The short method keeps every shortStep-th ticket of the full method,
 // beginning with the second. One Ticket plays the best-ranked numbers. The full and the short
 // method walk the whole full wheel: give them a system count that CheckSystemCount accepts.
+// Keys (some of the chosen numbers) open every ticket of the full and the short method, which
+// wheel the other chosen numbers into the places left; the fixed designs take no keys.
 Tickets GenerateTickets(WheelMode mode, const LotteryParams& params, const SystemNumbers& numbers,
-                        int shortStep);
+                        int shortStep, const std::vector<int>& keys = {});
 
 } // namespace lottery

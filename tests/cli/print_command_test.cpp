@@ -229,6 +229,51 @@ TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
     }
 }
 
+TEST_F(PrintCommandTest, PrintsTheWheelOfTheNumbersGivenWithTheirKeys) {
+    const std::string pick6 = lottery("PICK6", 12);
+    const std::string pdf = m_dir.file("own.pdf");
+    ASSERT_EQ(print({"wheel-full", "--numbers", "3 9 14 22 30 41 47 48", "--keys", "9", pick6,
+                     "--pdf", pdf}),
+              cli::allDone)
+        << m_err.str();
+    std::string text = PdfText(pdf, 1, 1);
+    EXPECT_NE(text.find("Wheeling/Full System, my numbers, key 09"), std::string::npos) << text;
+    EXPECT_NE(text.find("Numbers used: 03-09-14-22-30-41-47-48"), std::string::npos) << text;
+    EXPECT_NE(text.find("Ticket 021:   09 - 22 - 30 - 41 - 47 - 48"), std::string::npos) << text;
+    ASSERT_EQ(print({"wheel-guaranteed", "3", "3", "--numbers", "1,2,3,4,5,6,7,8,9,10", pick6,
+                     "--pdf", pdf}),
+              cli::allDone)
+        << m_err.str();
+    text = PdfText(pdf, 1, 1);
+    EXPECT_NE(text.find("Wheeling/Guaranteed Wheel, 3 if 3, my numbers"), std::string::npos)
+        << text;
+
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* err;
+    };
+    const std::string other = m_dir.file("other.pdf");
+    const std::vector<Case> refused{
+        {{"wheel-full", "--numbers", "3 x", pick6, "--pdf", other},
+         "--numbers: Type your numbers with blanks or commas between them."},
+        {{"wheel-full", "--numbers", "3 4 5 6 7 8 9", "--keys", "50", pick6, "--pdf", other},
+         "--keys: All numbers must be between 1 and 49"},
+        {{"wheel-full", "--numbers", "3 4 5 6 7 8", pick6, "--pdf", other}, "too high or too low"},
+        {{"wheel-full", "7", "--numbers", "3 4 5 6 7 8 9", pick6, "--pdf", other},
+         "wheel-full takes no system count"},
+        {{"wheel-one", "--numbers", "3 4 5 6 7 8 9", pick6, "--pdf", other},
+         "wheel-one takes no numbers of yours"},
+        {{"wheel-full", "--keys", "3", "7", pick6, "--pdf", other}, "Usage: drawkeep --print"},
+        {{"wheel-full", "--numbers", pick6, "--pdf", other}, "Usage: drawkeep --print"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.err);
+        EXPECT_EQ(print(c.arguments), cli::nothingDone);
+        EXPECT_NE(m_err.str().find(c.err), std::string::npos) << m_err.str();
+        EXPECT_FALSE(std::filesystem::exists(other));
+    }
+}
+
 // Each method of the Wheeling view prints, with a count exactly where dialog 113 asks for one.
 TEST(PrintableViews, HoldEveryWheelingMethod) {
     for (const wheeling::WheelMethod& method : wheeling::WheelMethods()) {

@@ -103,7 +103,8 @@ char Mnemonic(const std::string& text) {
 // another item of its menu, so the letter never just moves between them.
 TEST(ProgramResources, AddedCommandsHaveALetterOfTheirOwnInTheirMenu) {
     const std::vector<int> added{ids::ImportDrawings, ids::ExportDrawings, ids::GuaranteedWheel,
-                                 ids::ShowGuarantee, ids::CheckTickets};
+                                 ids::ShowGuarantee,  ids::CheckTickets,   ids::TicketFilters,
+                                 ids::ExportTickets};
     for (const int menu : {2, 3, 4, 5, 7, 8}) {
         const std::optional<platform::MenuTemplate> found = resources::MenuResource(menu);
         ASSERT_TRUE(found) << "menu " << menu;

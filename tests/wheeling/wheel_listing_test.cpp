@@ -83,9 +83,9 @@ TEST(WheelListingTest, PagesFollowTheTickets) {
 }
 
 TEST(WheelListingTest, HeadingsSayTheGuarantee) {
-    EXPECT_EQ(wheeling::HeadingWithGuarantee(" * Guaranteed Wheeling * ", "3 if 4"),
+    EXPECT_EQ(wheeling::HeadingWithNotes(" * Guaranteed Wheeling * ", "3 if 4"),
               " * Guaranteed Wheeling, 3 if 4 * ");
-    EXPECT_EQ(wheeling::HeadingWithGuarantee("Wheeling/Guaranteed Wheel", "3 if 4"),
+    EXPECT_EQ(wheeling::HeadingWithNotes("Wheeling/Guaranteed Wheel", "3 if 4"),
               "Wheeling/Guaranteed Wheel, 3 if 4");
     EXPECT_EQ(wheeling::GuaranteeLineText({5, 5, 792, 0}), "5 if 5\t792\t-");
     EXPECT_EQ(wheeling::GuaranteeLineText({6, 2, 924, 1}), "2 if 6\t924\t1 (0.1%)");
