@@ -36,6 +36,7 @@ public:
     // Sets up the menu and shortcuts of the resource and the title, then runs onCreate; false
     // when onCreate refuses (-1).
     bool loadFrame(int resourceId);
+    int resourceId() const { return m_resourceId; }
     virtual int onCreate() { return 0; }
     // Runs when the window closes for good, after every document was closed.
     virtual void onDestroy() {}
