@@ -46,6 +46,7 @@ constexpr int PendingRetryMilliseconds = 300;
 constexpr const char* RecentSection = "Recent File List";
 constexpr const char* SettingsSection = "Settings";
 constexpr const char* PreviewPagesKey = "PreviewPages";
+constexpr const char* MainWindowKey = "MainWindow";
 
 // Stands in until the program hands over its resources.
 class NullResources : public ResourceSource {
@@ -177,8 +178,10 @@ void Application::setTitle(const std::string& title) {
     // Not the display name: the desktop would append it to every window's own caption.
     m_title = title;
     SetProgressCaption(title);
-    if (m_mainFrame)
+    if (m_mainFrame) {
+        m_mainFrame->setPlacement(m_mainFramePlacement);
         m_mainFrame->updateTitle();
+    }
 }
 
 void Application::setIcon(const std::vector<std::string>& imagePaths,
@@ -249,8 +252,10 @@ void Application::closeAllDocuments() {
 
 void Application::setMainFrame(std::unique_ptr<MainFrame> frame) {
     m_mainFrame = std::move(frame);
-    if (m_mainFrame)
+    if (m_mainFrame) {
+        m_mainFrame->setPlacement(m_mainFramePlacement);
         m_mainFrame->updateTitle();
+    }
 }
 
 std::string Application::settingsFilePath() const {
@@ -276,6 +281,7 @@ void Application::loadStdProfileSettings() {
         if (ok && (count == 1 || count == 2))
             SetPreviewPageCount(count);
     }
+    m_mainFramePlacement = settings.value(SettingsSection, MainWindowKey).value_or(std::string());
 }
 
 void Application::saveStdProfileSettings() const {
@@ -291,6 +297,9 @@ void Application::saveStdProfileSettings() const {
             settings.remove(RecentSection, key);
     }
     settings.setValue(SettingsSection, PreviewPagesKey, std::to_string(previewPages()));
+    // A frame that never showed has no place of its own yet.
+    if (m_mainFrame && m_mainFrame->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        settings.setValue(SettingsSection, MainWindowKey, m_mainFrame->placement());
     settings.save(path);
 }
 

@@ -76,7 +76,8 @@ public:
     void setMainFrame(std::unique_ptr<MainFrame> frame);
     MainFrame* mainFrame() const { return m_mainFrame.get(); }
 
-    // Reads the recent-file list and "PreviewPages" from the settings file.
+    // Reads the recent-file list, "PreviewPages" and the main window's place ("MainWindow",
+    // given to the main frame when it is set) from the settings file.
     void loadStdProfileSettings();
     void saveStdProfileSettings() const;
     std::string settingsFilePath() const;
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<MainFrame> m_mainFrame;
     std::vector<std::string> m_recentFiles;
     std::string m_helpFile;
+    std::string m_mainFramePlacement;
     std::function<bool(const std::string&)> m_urlOpener;
     std::unique_ptr<ContextHelpMode> m_contextHelp;
     // Declared before the server, so it is let go only once the socket is closed.

@@ -78,6 +78,11 @@ public:
     void updateToolbar();
     // Comes to the front: restored when minimised, with an open dialog raised above it.
     void bringToFront();
+    // "x,y,width,height,maximized" of the window; when maximized, the place and size it returns
+    // to. setPlacement takes such a text before the window shows; one that cannot be read or
+    // that lies off every screen gives a size that fits the screen, in its middle.
+    std::string placement() const;
+    void setPlacement(const std::string& placement);
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QToolBar* toolbar() const { return m_toolbar; }
@@ -108,6 +113,7 @@ private:
     void cascadeChildren();
     void tileChildren(Qt::Orientation orientation);
     void arrangeIcons();
+    void fitScreen();
 
     std::string m_windowClassName;
     int m_resourceId = 0;
