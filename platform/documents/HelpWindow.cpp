@@ -9,6 +9,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -46,12 +47,18 @@ public:
                 &QWidget::close);
         connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
                 &QWidget::close);
-        // Lines of about 80 characters and most of a page in view, within the screen.
+        // Lines of about 90 characters and most of a page in view, within the screen, over the
+        // middle of the owner rather than wherever the desktop puts a new window.
         const QFontMetrics metrics(m_pages->font());
-        QSize size(metrics.averageCharWidth() * 84, metrics.lineSpacing() * 36);
-        if (const QScreen* screen = owner ? owner->screen() : nullptr)
-            size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
-        resize(size);
+        QRect placed(0, 0, metrics.averageCharWidth() * 100, metrics.lineSpacing() * 40);
+        if (const QScreen* screen = owner ? owner->screen() : nullptr) {
+            const QRect available = screen->availableGeometry();
+            placed.setSize(placed.size().boundedTo(available.size() * 8 / 10));
+            placed.moveCenter(owner->geometry().center());
+            placed.moveTop(std::max(placed.top(), available.top()));
+            placed.moveLeft(std::max(placed.left(), available.left()));
+        }
+        setGeometry(placed);
     }
 
     void show(const QUrl& page, const QUrl& contents,
