@@ -27,7 +27,8 @@ TEST(FileChooser, OpensWideEnoughForItsColumns) {
 
     std::vector<std::string> cut;
     bool listed = false;
-    const QDeadlineTimer deadline(10000);
+    // The dialog lists the folder and lays its columns out after it shows, in its own time.
+    const QDeadlineTimer deadline(3000);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -41,6 +42,7 @@ TEST(FileChooser, OpensWideEnoughForItsColumns) {
         option.initFrom(details->viewport());
         option.font = details->font();
         const QModelIndex first = details->model()->index(0, 0, details->rootIndex());
+        cut.clear();
         for (int column = 0; listed && column < details->header()->count(); ++column) {
             const int needed =
                 details->itemDelegate()->sizeHint(option, first.siblingAtColumn(column)).width();
@@ -48,7 +50,8 @@ TEST(FileChooser, OpensWideEnoughForItsColumns) {
                 cut.push_back(
                     details->model()->headerData(column, Qt::Horizontal).toString().toStdString());
         }
-
+        if (!cut.empty() && !deadline.hasExpired())
+            return;
         poll.stop();
         dialog->reject();
     });
