@@ -187,6 +187,16 @@ void MainFrame::addChildFrame(ChildFrame* frame) {
     frame->move(position, position);
 }
 
+void MainFrame::widenToContents(ChildFrame* frame) {
+    const QWidget* contents = frame->widget();
+    if (!contents)
+        return;
+    const int wanted = contents->sizeHint().width() + frame->width() - contents->width();
+    const int room = std::max(frame->width(), m_mdiArea->width() - frame->x());
+    if (wanted > frame->width())
+        frame->resize(std::min(wanted, room), frame->height());
+}
+
 bool MainFrame::createToolbar(int resourceId) {
     Application* application = Application::instance();
     if (!application)

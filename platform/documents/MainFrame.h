@@ -51,6 +51,8 @@ public:
     std::vector<ChildFrame*> childFrames() const;
     // Puts a new child frame into the window area, which owns it from then on.
     void addChildFrame(ChildFrame* frame);
+    // Once the view has its contents, as it first shows: wide enough for them, within the area.
+    void widenToContents(ChildFrame* frame);
 
     // The toolbar of the resource: its entries and its image strip. False when either is
     // missing or the strip has fewer images than the toolbar has buttons.
