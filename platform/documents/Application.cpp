@@ -178,10 +178,8 @@ void Application::setTitle(const std::string& title) {
     // Not the display name: the desktop would append it to every window's own caption.
     m_title = title;
     SetProgressCaption(title);
-    if (m_mainFrame) {
-        m_mainFrame->setPlacement(m_mainFramePlacement);
+    if (m_mainFrame)
         m_mainFrame->updateTitle();
-    }
 }
 
 void Application::setIcon(const std::vector<std::string>& imagePaths,
