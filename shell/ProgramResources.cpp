@@ -1,6 +1,7 @@
 #include "shell/ProgramResources.h"
 
 #include "resources/Accelerators.h"
+#include "resources/HelpTopics.h"
 #include "resources/Menus.h"
 #include "resources/Strings.h"
 #include "resources/Toolbar.h"
@@ -25,6 +26,14 @@ std::optional<platform::ToolbarTemplate> ProgramResources::toolbar(int id) const
 
 std::string ProgramResources::toolbarImagePath(int id) const {
     return resources::ToolbarResource(id) ? resources::ToolbarImagePath : std::string();
+}
+
+std::string ProgramResources::commandHelpTopic(int command) const {
+    return resources::CommandHelpTopic(command);
+}
+
+std::string ProgramResources::windowHelpTopic(int menuId) const {
+    return resources::WindowHelpTopic(menuId);
 }
 
 } // namespace shell

@@ -12,6 +12,8 @@ public:
     std::string string(int id) const override;
     std::optional<platform::ToolbarTemplate> toolbar(int id) const override;
     std::string toolbarImagePath(int id) const override;
+    std::string commandHelpTopic(int command) const override;
+    std::string windowHelpTopic(int menuId) const override;
 };
 
 } // namespace shell

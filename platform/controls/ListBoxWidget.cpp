@@ -348,6 +348,12 @@ void ListBoxWidget::changeEvent(QEvent* event) {
         remeasure();
 }
 
+QSize ListBoxWidget::sizeHint() const {
+    const int frames = 2 * frameWidth();
+    return {m_widest + frames + verticalScrollBar()->sizeHint().width(),
+            ListBoxView::sizeHint().height()};
+}
+
 QSize ListBoxWidget::lineSize() const {
     return {m_widest, QFontMetrics(font()).height()};
 }

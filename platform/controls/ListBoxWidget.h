@@ -72,6 +72,8 @@ public:
     // index is 0 to lineCount() - 1.
     std::string line(int index) const;
     int widest() const { return m_widest; }
+    // Wide enough for the widest line beside the scroll bar.
+    QSize sizeHint() const override;
 
     // Back to stored lines, then adds one.
     int add(const std::string& line);

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Progress.h"
 #include "platform/documents/ChildFrame.h"
+#include "platform/documents/ContextHelpMode.h"
 #include "platform/documents/DocTemplate.h"
 #include "platform/documents/Document.h"
 #include "platform/documents/HelpWindow.h"
@@ -45,6 +46,7 @@ constexpr int PendingRetryMilliseconds = 300;
 constexpr const char* RecentSection = "Recent File List";
 constexpr const char* SettingsSection = "Settings";
 constexpr const char* PreviewPagesKey = "PreviewPages";
+constexpr const char* MainWindowKey = "MainWindow";
 
 // Stands in until the program hands over its resources.
 class NullResources : public ResourceSource {
@@ -139,6 +141,7 @@ Application::~Application() {
     m_templates.clear();
     m_openRequests.reset();
     m_pendingRetry.reset();
+    m_contextHelp.reset();
     m_idle.reset();
     runningApplication = nullptr;
 }
@@ -247,8 +250,10 @@ void Application::closeAllDocuments() {
 
 void Application::setMainFrame(std::unique_ptr<MainFrame> frame) {
     m_mainFrame = std::move(frame);
-    if (m_mainFrame)
+    if (m_mainFrame) {
+        m_mainFrame->setPlacement(m_mainFramePlacement);
         m_mainFrame->updateTitle();
+    }
 }
 
 std::string Application::settingsFilePath() const {
@@ -274,6 +279,7 @@ void Application::loadStdProfileSettings() {
         if (ok && (count == 1 || count == 2))
             SetPreviewPageCount(count);
     }
+    m_mainFramePlacement = settings.value(SettingsSection, MainWindowKey).value_or(std::string());
 }
 
 void Application::saveStdProfileSettings() const {
@@ -289,6 +295,9 @@ void Application::saveStdProfileSettings() const {
             settings.remove(RecentSection, key);
     }
     settings.setValue(SettingsSection, PreviewPagesKey, std::to_string(previewPages()));
+    // A frame that never showed has no place of its own yet.
+    if (m_mainFrame && m_mainFrame->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        settings.setValue(SettingsSection, MainWindowKey, m_mainFrame->placement());
     settings.save(path);
 }
 
@@ -385,36 +394,72 @@ void Application::setUrlOpener(std::function<bool(const std::string&)> opener) {
     m_urlOpener = std::move(opener);
 }
 
-void Application::showHelp() {
-    QString file = QString::fromStdString(m_helpFile);
-    if (file.startsWith(QLatin1String(":/"))) {
-        // The copy is refreshed every time, so it always matches this version of the program.
-        const QFileInfo source(file);
-        const QString sourceFolder = source.absolutePath();
-        const QString target =
-            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-            QLatin1Char('/') + QString::fromStdString(m_folderName) + QStringLiteral("/help");
-        QDirIterator entries(sourceFolder, QDir::Files, QDirIterator::Subdirectories);
-        bool copied = QDir().mkpath(target);
-        while (copied && entries.hasNext()) {
-            const QString entry = entries.next();
-            const QString relative = QDir(sourceFolder).relativeFilePath(entry);
-            const QString destination = target + QLatin1Char('/') + relative;
-            QDir().mkpath(QFileInfo(destination).absolutePath());
-            QFile::remove(destination);
-            copied = QFile::copy(entry, destination);
-            QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        file = copied ? target + QLatin1Char('/') + source.fileName() : QString();
-    }
+void Application::showHelp(const std::string& topic) {
+    const QString file = QString::fromStdString(m_helpFile);
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         MessageBox("The help could not be opened.", MessageIcon::Stop);
         return;
     }
-    // A desktop without a browser still gets the help, in a window of the program's own.
-    if (!m_urlOpener(QUrl::fromLocalFile(file).toString().toStdString()) &&
-        !ShowHelpWindow(file.toStdString(), m_mainFrame.get()))
-        MessageBox("The help could not be opened.", MessageIcon::Stop);
+    const QUrl contents = file.startsWith(QLatin1String(":/"))
+                              ? QUrl(QStringLiteral("qrc") + file)
+                              : QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+    const QUrl page = contents.resolved(QUrl(QString::fromStdString(topic)));
+    ShowHelpWindow(page.toString().toStdString(), contents.toString().toStdString(),
+                   m_mainFrame.get(), [this](const std::string& url) { openHelpInBrowser(url); });
+}
+
+void Application::openHelpInBrowser(const std::string& url) {
+    QUrl page(QString::fromStdString(url));
+    if (page.scheme() == QLatin1String("qrc")) {
+        const QString folder = helpFolderForBrowser();
+        if (folder.isEmpty()) {
+            MessageBox("The help could not be opened in a browser.", MessageIcon::Stop);
+            return;
+        }
+        const QString fragment = page.fragment();
+        page = QUrl::fromLocalFile(folder + QLatin1Char('/') + page.fileName());
+        page.setFragment(fragment);
+    }
+    if (!m_urlOpener(page.toString().toStdString()))
+        MessageBox("The help could not be opened in a browser.", MessageIcon::Stop);
+}
+
+QString Application::helpFolderForBrowser() const {
+    const QFileInfo source(QString::fromStdString(m_helpFile));
+    const QString installed = QCoreApplication::applicationDirPath() +
+                              QStringLiteral("/../share/doc/") +
+                              QString::fromStdString(m_folderName) + QStringLiteral("/help");
+    if (QFileInfo::exists(installed + QLatin1Char('/') + source.fileName()))
+        return QDir(installed).canonicalPath();
+    // A browser cannot read the program's resources. The copy is refreshed every time, so it
+    // always matches this version of the program.
+    const QString sourceFolder = source.absolutePath();
+    const QString target = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QLatin1Char('/') + QString::fromStdString(m_folderName) +
+                           QStringLiteral("/help");
+    QDirIterator entries(sourceFolder, QDir::Files, QDirIterator::Subdirectories);
+    bool copied = QDir().mkpath(target);
+    while (copied && entries.hasNext()) {
+        const QString entry = entries.next();
+        const QString destination =
+            target + QLatin1Char('/') + QDir(sourceFolder).relativeFilePath(entry);
+        QDir().mkpath(QFileInfo(destination).absolutePath());
+        QFile::remove(destination);
+        copied = QFile::copy(entry, destination);
+        QFile::setPermissions(destination, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return copied ? target : QString();
+}
+
+std::string Application::windowHelpTopic(const QWidget* within) const {
+    const ChildFrame* child = m_mainFrame ? m_mainFrame->activeChildFrame() : nullptr;
+    for (const QWidget* widget = within; widget; widget = widget->parentWidget())
+        if (const auto* frame = dynamic_cast<const ChildFrame*>(widget)) {
+            child = frame;
+            break;
+        }
+    const int menu = child ? child->menuResourceId() : m_mainFrame ? m_mainFrame->resourceId() : 0;
+    return resources().windowHelpTopic(menu);
 }
 
 CommandRoute Application::commandRoute() const {
@@ -434,6 +479,12 @@ CommandRoute Application::commandRoute() const {
 }
 
 bool Application::sendCommand(int id, Notification notification) {
+    if (m_contextHelp && m_contextHelp->active() && id != standard::ContextHelp) {
+        m_contextHelp->end();
+        const std::string topic = resources().commandHelpTopic(id);
+        showHelp(topic.empty() ? windowHelpTopic(nullptr) : topic);
+        return true;
+    }
     const bool handled = RouteCommand(commandRoute(), id, notification);
     scheduleIdleUpdate();
     return handled;
@@ -469,9 +520,17 @@ void Application::addFrameworkCommands() {
         onFrameworkUpdateCommand(
             id, [this, index](CommandUi& ui) { ui.enable(index < m_recentFiles.size()); });
     }
-    for (const int id : {standard::HelpIndex, standard::DefaultHelp, standard::HelpUsing,
-                         standard::Help, standard::ContextHelp})
+    for (const int id : {standard::HelpIndex, standard::DefaultHelp})
         onFrameworkCommand(id, [this] { showHelp(); });
+    onFrameworkCommand(standard::HelpUsing,
+                       [this] { showHelp(resources().commandHelpTopic(standard::HelpUsing)); });
+    onFrameworkCommand(standard::Help, [this] { showHelp(windowHelpTopic(nullptr)); });
+    onFrameworkCommand(standard::ContextHelp, [this] {
+        if (!m_contextHelp)
+            m_contextHelp = std::make_unique<ContextHelpMode>(
+                [this](QWidget* clicked) { showHelp(windowHelpTopic(clicked)); });
+        m_contextHelp->begin();
+    });
     onFrameworkCommand(standard::FilePrintSetup, [this] { PrintSetup(m_mainFrame.get()); });
 }
 

@@ -11,10 +11,13 @@
 #include <vector>
 
 class QApplication;
+class QString;
 class QTimer;
+class QWidget;
 
 namespace platform {
 
+class ContextHelpMode;
 class DocTemplate;
 class Document;
 class IdleUpdater;
@@ -73,7 +76,8 @@ public:
     void setMainFrame(std::unique_ptr<MainFrame> frame);
     MainFrame* mainFrame() const { return m_mainFrame.get(); }
 
-    // Reads the recent-file list and "PreviewPages" from the settings file.
+    // Reads the recent-file list, "PreviewPages" and the main window's place ("MainWindow",
+    // given to the main frame when it is set) from the settings file.
     void loadStdProfileSettings();
     void saveStdProfileSettings() const;
     std::string settingsFilePath() const;
@@ -92,12 +96,15 @@ public:
     // front and the file goes to openDocumentFile. False when another copy holds the lock.
     bool enableShellOpen();
 
-    // The help file opened by the help commands; a Qt resource path is copied with its
-    // folder to the user's cache folder first, since a browser cannot read the program's
-    // resources.
+    // The contents page of the help, a file or a Qt resource path (":/help/index.html"); the
+    // resources' help topics name pages beside it.
     void setHelpFile(const std::string& path);
-    // In the desktop's browser, else in a help window of the program's own.
-    void showHelp();
+    // Shows a topic ("page.html#anchor", empty for the contents) in the program's own help
+    // window, which works without a browser.
+    void showHelp(const std::string& topic = {});
+    // The page in the desktop's browser: a page of the program's resources is opened from the
+    // installed copy beside the program, else from a copy in the user's cache folder.
+    void openHelpInBrowser(const std::string& url);
     // Seam for tests: how a URL reaches the desktop's browser; false when none took it.
     void setUrlOpener(std::function<bool(const std::string& url)> opener);
 
@@ -116,6 +123,8 @@ private:
     void openRecentFile(std::size_t index);
     void handleOpenRequest(const std::string& path);
     void openPendingRequest();
+    std::string windowHelpTopic(const QWidget* within) const;
+    QString helpFolderForBrowser() const;
 
     std::unique_ptr<QApplication> m_qtApplication;
     std::string m_folderName;
@@ -127,7 +136,9 @@ private:
     std::unique_ptr<MainFrame> m_mainFrame;
     std::vector<std::string> m_recentFiles;
     std::string m_helpFile;
+    std::string m_mainFramePlacement;
     std::function<bool(const std::string&)> m_urlOpener;
+    std::unique_ptr<ContextHelpMode> m_contextHelp;
     // Declared before the server, so it is let go only once the socket is closed.
     MainCopyLock m_mainCopyLock;
     std::unique_ptr<OpenRequestServer> m_openRequests;

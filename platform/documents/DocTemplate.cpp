@@ -79,8 +79,12 @@ ChildFrame* DocTemplate::createNewFrame(Document& document) {
 void DocTemplate::initialUpdateFrame(ChildFrame& frame, Document& document) {
     if (View* view = frame.view(); view && view->document() == &document)
         view->onInitialUpdate();
+    Application* application = Application::instance();
+    const bool opening = frame.isHidden();
     frame.activate();
-    if (Application* application = Application::instance())
+    if (opening && application && application->mainFrame())
+        application->mainFrame()->widenToContents(&frame);
+    if (application)
         application->scheduleIdleUpdate();
 }
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPixmap>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
@@ -59,13 +61,69 @@ MainFrame::MainFrame()
     setCentralWidget(m_mdiArea);
     m_mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { activeChildChanged(); });
-    resize(900, 650);
+    fitScreen();
     addFrameworkCommands();
 }
 
 MainFrame::~MainFrame() {
     // The window area reports its children going while the frame's members are already gone.
     disconnect(m_mdiArea, nullptr, this, nullptr);
+}
+
+std::string MainFrame::placement() const {
+    const QRect normal = normalGeometry();
+    return QStringLiteral("%1,%2,%3,%4,%5")
+        .arg(normal.x())
+        .arg(normal.y())
+        .arg(normal.width())
+        .arg(normal.height())
+        .arg(isMaximized() ? 1 : 0)
+        .toStdString();
+}
+
+void MainFrame::setPlacement(const std::string& placement) {
+    const QStringList fields = QString::fromStdString(placement).split(QLatin1Char(','));
+    std::vector<int> values;
+    for (const QString& field : fields) {
+        bool ok = false;
+        values.push_back(field.trimmed().toInt(&ok));
+        if (!ok) {
+            values.clear();
+            break;
+        }
+    }
+    const QRect wanted =
+        values.size() == 5 ? QRect(values[0], values[1], values[2], values[3]) : QRect();
+    const QScreen* screen = wanted.isValid() ? QGuiApplication::screenAt(wanted.center()) : nullptr;
+    if (!screen) {
+        fitScreen();
+        return;
+    }
+    // A screen smaller than the one the window was last on still shows all of it.
+    const QRect available = screen->availableGeometry();
+    QRect placed(wanted.topLeft(), wanted.size().boundedTo(available.size()));
+    placed.moveLeft(
+        std::clamp(placed.left(), available.left(), available.right() - placed.width() + 1));
+    placed.moveTop(
+        std::clamp(placed.top(), available.top(), available.bottom() - placed.height() + 1));
+    setGeometry(placed);
+    setWindowState(values[4] != 0 ? Qt::WindowMaximized : Qt::WindowNoState);
+}
+
+void MainFrame::fitScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        resize(900, 650);
+        return;
+    }
+    // Room to spare for the window's frame and the desktop's panels; on a small screen the
+    // listings' lines still want 900 by 650.
+    const QRect available = screen->availableGeometry();
+    const QSize size =
+        (available.size() * 3 / 4).expandedTo(QSize(900, 650)).boundedTo(available.size() * 9 / 10);
+    QRect placed(QPoint(), size);
+    placed.moveCenter(available.center());
+    setGeometry(placed);
 }
 
 bool MainFrame::loadFrame(int resourceId) {
@@ -127,6 +185,16 @@ void MainFrame::addChildFrame(ChildFrame* frame) {
     const int places = std::max(1, room / step + 1);
     const int position = (before % places) * step;
     frame->move(position, position);
+}
+
+void MainFrame::widenToContents(ChildFrame* frame) {
+    const QWidget* contents = frame->widget();
+    if (!contents)
+        return;
+    const int wanted = contents->sizeHint().width() + frame->width() - contents->width();
+    const int room = std::max(frame->width(), m_mdiArea->width() - frame->x());
+    if (wanted > frame->width())
+        frame->resize(std::min(wanted, room), frame->height());
 }
 
 bool MainFrame::createToolbar(int resourceId) {

@@ -36,6 +36,7 @@ public:
     // Sets up the menu and shortcuts of the resource and the title, then runs onCreate; false
     // when onCreate refuses (-1).
     bool loadFrame(int resourceId);
+    int resourceId() const { return m_resourceId; }
     virtual int onCreate() { return 0; }
     // Runs when the window closes for good, after every document was closed.
     virtual void onDestroy() {}
@@ -50,6 +51,8 @@ public:
     std::vector<ChildFrame*> childFrames() const;
     // Puts a new child frame into the window area, which owns it from then on.
     void addChildFrame(ChildFrame* frame);
+    // Once the view has its contents, as it first shows: wide enough for them, within the area.
+    void widenToContents(ChildFrame* frame);
 
     // The toolbar of the resource: its entries and its image strip. False when either is
     // missing or the strip has fewer images than the toolbar has buttons.
@@ -77,6 +80,11 @@ public:
     void updateToolbar();
     // Comes to the front: restored when minimised, with an open dialog raised above it.
     void bringToFront();
+    // "x,y,width,height,maximized" of the window; when maximized, the place and size it returns
+    // to. setPlacement takes such a text before the window shows; one that cannot be read or
+    // that lies off every screen gives a size that fits the screen, in its middle.
+    std::string placement() const;
+    void setPlacement(const std::string& placement);
 
     QMdiArea* mdiArea() const { return m_mdiArea; }
     QToolBar* toolbar() const { return m_toolbar; }
@@ -107,6 +115,7 @@ private:
     void cascadeChildren();
     void tileChildren(Qt::Orientation orientation);
     void arrangeIcons();
+    void fitScreen();
 
     std::string m_windowClassName;
     int m_resourceId = 0;

@@ -23,6 +23,10 @@ public:
     // A file path or a Qt resource path (":/images/...") of the strip of 16x15 button images,
     // one per non-separator toolbar entry, in entry order.
     virtual std::string toolbarImagePath(int id) const = 0;
+    // The help topic ("page.html#anchor") of a command, and of a window by its menu's id;
+    // empty for none.
+    virtual std::string commandHelpTopic(int /*command*/) const { return {}; }
+    virtual std::string windowHelpTopic(int /*menuId*/) const { return {}; }
 };
 
 } // namespace platform

@@ -18,6 +18,15 @@ ViewWidget::ViewWidget(View& view) : m_view(&view) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
+QSize ViewWidget::sizeHint() const {
+    QSize hint;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden() || !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            hint = hint.expandedTo(QSize(child->x(), child->y()) +
+                                   child->sizeHint().expandedTo(child->minimumSize()));
+    return hint.isValid() ? hint : QWidget::sizeHint();
+}
+
 void ViewWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_view)

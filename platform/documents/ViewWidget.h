@@ -13,6 +13,8 @@ public:
 
     // The view is going away; events stop reaching it.
     void detach() { m_view = nullptr; }
+    // What its controls want, where they are: a view has no layout to say so.
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

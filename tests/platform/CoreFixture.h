@@ -62,6 +62,14 @@ public:
         return platform::ToolbarTemplate{id, {ids::FileNew, 0, ids::AddDrawing, 0, 0, 0}};
     }
     std::string toolbarImagePath(int) const override { return m_imagePath; }
+    std::string commandHelpTopic(int command) const override {
+        if (command == ids::AddDrawing)
+            return "drawings.html#add";
+        return command == ids::HelpUsing ? "index.html#using" : std::string();
+    }
+    std::string windowHelpTopic(int menuId) const override {
+        return menuId == ChildMenu ? "drawings.html" : "index.html";
+    }
 
 private:
     static platform::MenuItem item(const std::string& text, int command, bool grayed = false) {

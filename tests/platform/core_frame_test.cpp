@@ -272,3 +272,46 @@ TEST_F(CoreFrame, NewWindowsOpenSteppedInsideTheArea) {
 }
 
 } // namespace
+
+namespace {
+
+// A view whose contents, known once it is filled, are as wide as it is told.
+class WideView : public platform::View {
+public:
+    explicit WideView(int width) : m_width(width) {}
+    void onInitialUpdate() override {
+        auto* contents = new QWidget(widget());
+        contents->setMinimumWidth(m_width);
+        contents->setMinimumHeight(20);
+    }
+
+private:
+    int m_width;
+};
+
+TEST_F(CoreFrame, AChildWindowOpensWideEnoughForItsContentsWithinTheArea) {
+    const int area = mainFrame->mdiArea()->width();
+    const int usual = std::max(480, area * 3 / 4);
+    for (const int contents : {area / 4, area * 9 / 10, area * 2}) {
+        auto* wide = application().addDocTemplate(std::make_unique<platform::DocTemplate>(
+            coretest::OtherChildMenu, "Wide\nLumbra\n\n\n",
+            [] { return std::make_unique<coretest::TestDocument>(); },
+            [] { return std::make_unique<platform::ChildFrame>(); },
+            [contents] { return std::make_unique<WideView>(contents); }));
+        platform::Document* document = wide->openDocumentFile("");
+        ASSERT_NE(document, nullptr);
+        const platform::ChildFrame* frame = mainFrame->activeChildFrame();
+        ASSERT_NE(frame, nullptr);
+        const int right = frame->x() + frame->width();
+        EXPECT_LE(right, std::max(area, frame->x() + usual)) << contents;
+        if (contents < usual)
+            EXPECT_EQ(frame->width(), usual) << contents;
+        else if (contents < area - frame->x() - (frame->width() - frame->widget()->width()))
+            EXPECT_GE(frame->widget()->width(), contents) << contents;
+        else
+            EXPECT_EQ(right, area) << contents;
+        document->onCloseDocument();
+    }
+}
+
+} // namespace

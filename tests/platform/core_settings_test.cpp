@@ -3,8 +3,12 @@
 #include "platform/printing/Printing.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -77,6 +81,61 @@ TEST_F(CoreSettings, ReadsBackAndKeepsWhatItDoesNotOwn) {
     application.saveStdProfileSettings();
     EXPECT_EQ(readFile(path), "; kept\n[Recent File List]\nFile1=/l/B.db\n\n"
                               "[Settings]\nPreviewPages=1\nOther=yes\n");
+}
+
+TEST_F(CoreSettings, TheMainWindowComesBackWhereItWasLeft) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto placeOfNewFrame = [] {
+        coretest::TestApplication application;
+        application.loadStdProfileSettings();
+        application.setMainFrame(std::make_unique<platform::MainFrame>());
+        return application.mainFrame()->placement();
+    };
+    const auto leave = [](const std::string& placement) {
+        coretest::TestApplication application;
+        application.setMainFrame(std::make_unique<platform::MainFrame>());
+        application.mainFrame()->setPlacement(placement);
+        application.mainFrame()->show();
+        application.exitInstance();
+        application.mainFrame()->close();
+    };
+
+    // The first time, most of the screen and all inside it.
+    QRect first;
+    {
+        coretest::TestApplication application;
+        application.setMainFrame(std::make_unique<platform::MainFrame>());
+        first = application.mainFrame()->normalGeometry();
+    }
+    EXPECT_TRUE(screen.contains(first));
+    EXPECT_GE(first.width(), std::min(screen.width() * 3 / 4, 900));
+
+    struct Case {
+        std::string left;
+        std::string back; // empty: where a first start puts it
+    };
+    const Case cases[] = {
+        {"10,20,500,400,0", "10,20,500,400,0"},
+        {"10,20,500,400,1", "10,20,500,400,1"},
+        {"-10000,-10000,500,400,0", ""},
+        {"10,20,nonsense,400,0", ""},
+    };
+    for (const Case& c : cases) {
+        leave(c.left);
+        const std::string back = placeOfNewFrame();
+        if (c.back.empty()) {
+            EXPECT_EQ(back, QStringLiteral("%1,%2,%3,%4,0")
+                                .arg(first.x())
+                                .arg(first.y())
+                                .arg(first.width())
+                                .arg(first.height())
+                                .toStdString())
+                << c.left;
+        } else {
+            EXPECT_EQ(back, c.back) << c.left;
+        }
+    }
+    EXPECT_NE(readFile(iniPath()).find("MainWindow="), std::string::npos);
 }
 
 TEST(CoreIniFile, OddLinesAndValues) {

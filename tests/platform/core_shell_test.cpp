@@ -10,9 +10,11 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest-spi.h>
@@ -188,53 +190,116 @@ TEST_F(CoreShell, DroppedFilesGoToOpenDocumentFile) {
     EXPECT_EQ(first->documents().size(), 2u);
 }
 
-TEST_F(CoreShell, HelpCommandsOpenTheHelpFileInTheBrowser) {
-    const std::string help = folder() + "/index.html";
-    QFile file(QString::fromStdString(help));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    std::vector<std::string> urls;
-    application().setUrlOpener([&](const std::string& url) {
-        urls.push_back(url);
-        return true;
-    });
-    application().setHelpFile(help);
-    for (const int id : {ids::HelpIndex, ids::HelpUsing, ids::Help, ids::ContextHelp})
-        EXPECT_TRUE(application().sendCommand(id));
-    const std::string url =
-        QUrl::fromLocalFile(QString::fromStdString(help)).toString().toStdString();
-    EXPECT_EQ(urls, std::vector<std::string>(4, url));
+class CoreHelp : public CoreShell {
+protected:
+    void SetUp() override {
+        CoreShell::SetUp();
+        write("index.html", "<html><head><title>Program Help</title></head><body>"
+                            "<h2 id=\"using\">Using help</h2></body></html>");
+        write("drawings.html", "<html><head><title>Drawings</title></head><body>"
+                               "<h2 id=\"add\">Add new drawing</h2></body></html>");
+        application().setHelpFile(folder() + "/index.html");
+        application().setUrlOpener([this](const std::string& url) {
+            urls.push_back(url);
+            return browserAnswers;
+        });
+    }
+    void TearDown() override {
+        if (QWidget* window = helpWindow())
+            window->close();
+        CoreShell::TearDown();
+    }
 
+    void write(const std::string& name, const char* text) {
+        QFile file(QString::fromStdString(folder() + "/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    static QWidget* helpWindow() {
+        QWidget* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("helpWindow") && widget->isVisible()) {
+                EXPECT_EQ(found, nullptr) << "every help command reuses the one window";
+                found = widget;
+            }
+        return found;
+    }
+    // The page shown, relative to the help's folder.
+    std::string shownTopic() const {
+        QWidget* window = helpWindow();
+        if (!window)
+            return "no help window";
+        const QString url = window->findChild<QTextBrowser*>()->source().toString();
+        const QString folderUrl = QUrl::fromLocalFile(QString::fromStdString(folder())).toString();
+        return url.mid(folderUrl.size() + 1).toStdString();
+    }
+
+    std::vector<std::string> urls;
+    bool browserAnswers = true;
+};
+
+TEST_F(CoreHelp, EveryHelpCommandOpensTheProgramsOwnWindowEvenWithABrowser) {
     testsupport::ScriptedMessageBoxes boxes;
+    struct Case {
+        int command;
+        const char* topic;
+    };
+    for (const Case& c :
+         {Case{ids::HelpIndex, "index.html"}, Case{ids::HelpUsing, "index.html#using"},
+          Case{ids::Help, "index.html"}}) {
+        EXPECT_TRUE(application().sendCommand(c.command));
+        EXPECT_EQ(shownTopic(), c.topic) << c.command;
+    }
+    ASSERT_NE(open("one.tst"), nullptr);
+    application().sendCommand(ids::Help);
+    EXPECT_EQ(shownTopic(), "drawings.html") << "F1 tells of the active window";
+    EXPECT_EQ(helpWindow()->windowTitle(), QStringLiteral("Drawings"));
+    EXPECT_EQ(helpWindow()->parentWidget(), mainFrame) << "it closes with the main window";
+    EXPECT_TRUE(urls.empty()) << "the desktop's browser is asked only by the button";
+    EXPECT_TRUE(boxes.texts().empty());
+
     application().setHelpFile(folder() + "/missing.html");
     application().sendCommand(ids::HelpIndex);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"The help could not be opened."});
-    EXPECT_EQ(urls.size(), 4u);
 }
 
-TEST_F(CoreShell, WithoutABrowserTheHelpOpensInAWindowOfItsOwn) {
-    const std::string help = folder() + "/index.html";
-    QFile file(QString::fromStdString(help));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<html><head><title>Program Help</title></head><body>Hello</body></html>");
-    file.close();
-    application().setUrlOpener([](const std::string&) { return false; });
-    application().setHelpFile(help);
+TEST_F(CoreHelp, TheBrowserButtonOpensThePageShownInTheBrowser) {
     testsupport::ScriptedMessageBoxes boxes;
-
-    application().sendCommand(ids::HelpIndex);
-    application().sendCommand(ids::Help);
-
-    std::vector<QTextBrowser*> shown;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible())
-            shown.push_back(browser);
-    ASSERT_EQ(shown.size(), 1u) << "every help command reuses the one window";
-    EXPECT_EQ(shown.front()->windowTitle(), QStringLiteral("Program Help"));
-    EXPECT_TRUE(shown.front()->toPlainText().contains(QStringLiteral("Hello")));
-    EXPECT_EQ(shown.front()->parentWidget(), mainFrame) << "it closes with the main window";
+    application().showHelp("drawings.html#add");
+    auto* button = helpWindow()->findChild<QPushButton*>(QStringLiteral("openInBrowser"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    QUrl expected = QUrl::fromLocalFile(QString::fromStdString(folder() + "/drawings.html"));
+    expected.setFragment(QStringLiteral("add"));
+    EXPECT_EQ(urls, std::vector<std::string>{expected.toString().toStdString()});
     EXPECT_TRUE(boxes.texts().empty());
-    shown.front()->close();
+
+    browserAnswers = false;
+    button->click();
+    EXPECT_EQ(boxes.texts(),
+              std::vector<std::string>{"The help could not be opened in a browser."});
+    EXPECT_NE(helpWindow(), nullptr) << "the help stays in its own window";
+}
+
+TEST_F(CoreHelp, ContextHelpShowsTheTopicOfTheNextCommandInsteadOfRunningIt) {
+    ASSERT_NE(open("one.tst"), nullptr);
+    application().sendCommand(ids::ContextHelp);
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(application().sendCommand(ids::FileClose));
+    EXPECT_EQ(shownTopic(), "drawings.html") << "a command without a topic tells of its window";
+    EXPECT_EQ(mainFrame->childFrames().size(), 1u) << "the command did not run";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    application().sendCommand(ids::ContextHelp);
+    application().sendCommand(ids::AddDrawing);
+    EXPECT_EQ(shownTopic(), "drawings.html#add");
+
+    application().sendCommand(ids::ContextHelp);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(mainFrame, &escape);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    application().sendCommand(ids::FileClose);
+    EXPECT_TRUE(mainFrame->childFrames().empty()) << "after Escape commands run again";
 }
 
 TEST(CoreNoWindowsLeft, FailsWhenATestLeavesAWindowOpen) {
