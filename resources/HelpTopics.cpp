@@ -50,6 +50,8 @@ std::string CommandHelpTopic(int command) {
         {ids::GuaranteedWheel, "wheeling-guarantees.html#guaranteed-wheel"},
         {ids::ShowGuarantee, "wheeling-guarantees.html#guarantee"},
         {ids::CheckTickets, "wheeling-guarantees.html#check"},
+        {ids::TicketFilters, "wheeling-own-numbers.html#filters"},
+        {ids::ExportTickets, "wheeling-own-numbers.html#ticket-files"},
         {ids::ListAccounts, "pool.html#list"},
         {ids::SelectAccount, "pool.html#select"},
         {ids::CreateAccount, "pool.html#create"},
