@@ -106,6 +106,12 @@ inline constexpr int NewNumbersDrawn = 104;
 inline constexpr int NewDuplicates = 105;
 inline constexpr int NewFileName = 106;
 inline constexpr int NewFolder = 108;
+// The extra pool of a new lottery, and a drawing's extra numbers in dialog 104.
+inline constexpr int NewExtraDrawn = 340;
+inline constexpr int NewExtraLow = 341;
+inline constexpr int NewExtraHigh = 342;
+inline constexpr int NewExtraFromMain = 343;
+inline constexpr int DrawingExtra1 = 344; // and 345
 inline constexpr int DrawingDate = 107;
 inline constexpr int DrawingNumber1 = 110; // to 116
 inline constexpr int DrawingNumber7 = 116;

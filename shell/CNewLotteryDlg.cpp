@@ -21,6 +21,10 @@ void CNewLotteryDlg::doDataExchange(platform::DataExchange& exchange) {
     exchange.text(ids::NewDuplicates, m_duplicates, 1);
     exchange.integer(ids::NewHighNumber, m_highNumber, 8, 98);
     exchange.integer(ids::NewLowNumber, m_lowNumber, 0, 3);
+    exchange.integer(ids::NewExtraDrawn, m_extraDrawn, 0, lottery::maxExtraNumbers);
+    exchange.integer(ids::NewExtraLow, m_extraLow, 0, 98);
+    exchange.integer(ids::NewExtraHigh, m_extraHigh, 0, 98);
+    exchange.check(ids::NewExtraFromMain, m_extraFromMain);
     exchange.text(ids::NewFileName, m_fileName, 30);
 }
 
@@ -34,8 +38,13 @@ void CNewLotteryDlg::onInitDialog() {
 }
 
 lottery::LotteryParams CNewLotteryDlg::params() const {
-    return {m_lowNumber, m_highNumber, m_numbersDrawn,
-            lottery::DuplicatesAllowedFor(m_duplicates, m_numbersDrawn)};
+    lottery::LotteryParams params{m_lowNumber, m_highNumber, m_numbersDrawn,
+                                  lottery::DuplicatesAllowedFor(m_duplicates, m_numbersDrawn)};
+    if (m_extraDrawn > 0)
+        params.extra = m_extraFromMain
+                           ? lottery::ExtraPool{m_extraDrawn, m_lowNumber, m_highNumber, true}
+                           : lottery::ExtraPool{m_extraDrawn, m_extraLow, m_extraHigh, false};
+    return params;
 }
 
 void CNewLotteryDlg::onOK() {
@@ -49,6 +58,11 @@ void CNewLotteryDlg::onOK() {
         platform::MessageBox("Numbers drawn exceeds the numbers from Low to High!\n"
                              "Widen the range or draw fewer numbers.");
         controls().focus(ids::NewNumbersDrawn);
+        return;
+    }
+    if (const std::string refusal = lottery::ExtraPoolRefusal(params()); !refusal.empty()) {
+        platform::MessageBox(refusal);
+        controls().focus(ids::NewExtraDrawn);
         return;
     }
     if (!lottery::IsNewLotteryName(m_fileName)) {

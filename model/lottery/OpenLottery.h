@@ -35,6 +35,7 @@ struct OpenLottery {
     std::int16_t highNumber = 0;
     std::int16_t numbersDrawn = 0;
     std::int16_t duplicatesAllowed = 0;
+    ExtraPool extra;
 
     // 32-bit so that a repeats lottery drawing one number several times a drawing cannot
     // overflow timesDrawn.

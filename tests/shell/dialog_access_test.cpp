@@ -25,6 +25,7 @@ const NamedTemplate programTemplates[] = {
     {"About", resources::AboutDialogTemplate},
     {"NewLottery", resources::NewLotteryDialogTemplate},
     {"AddDrawing", resources::AddDrawingDialogTemplate},
+    {"AddDrawingWithExtras", [] { return resources::AddDrawingDialogTemplate(2); }},
     {"EditDrawing", resources::EditDrawingDialogTemplate},
     {"DeleteDrawing", resources::DeleteDrawingDialogTemplate},
     {"Merge", resources::MergeDialogTemplate},
