@@ -3,10 +3,12 @@
 #include "model/lottery/DrawingChecks.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/NumberFigures.h"
 #include "model/lottery/ReadDrawings.h"
 #include "tests/model/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -119,6 +121,36 @@ TEST_F(ExtraPoolTest, EachGameKeepsItsPoolAndExtrasOnFile) {
         }
         lottery::CloseLottery(m_engine, open);
     }
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
+TEST_F(ExtraPoolTest, ExtraFiguresFollowEveryChange) {
+    const std::string name = m_dir.file("STARS");
+    ASSERT_TRUE(lottery::CreateLotteryTable(m_engine, name, games[2].params));
+    lottery::OpenLottery open;
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, open, name + ".db").opened());
+    const lottery::DrawingNumbers numbers{1, 2, 3, 4, 5};
+    const auto change = [&](std::optional<lottery::ChangeNotice> notice) {
+        ASSERT_TRUE(notice);
+        lottery::UpdateNumberFigures(m_engine, open, *notice);
+        lottery::OpenLottery recount = open;
+        lottery::BuildNumberFigures(m_engine, recount);
+        EXPECT_EQ(open.extraFigures, recount.extraFigures);
+    };
+    change(lottery::AppendDrawing(m_engine, open, {800000, numbers, {2, 12}}));
+    change(lottery::AppendDrawing(m_engine, open, {800014, numbers, {3, 12}}));
+    // By hand: 12 in both, 2 only in the older, 3 only in the newer, 7 never.
+    EXPECT_EQ(open.extraFigures.timesDrawn[12], 2);
+    EXPECT_EQ(open.extraFigures.drawingsSince[2], 1);
+    EXPECT_EQ(open.extraFigures.drawingsSince[3], 0);
+    EXPECT_EQ(open.extraFigures.drawingsSince[7], 2);
+    EXPECT_EQ(open.extraFigures.drawingsSince[13], 0); // outside the pool
+    change(lottery::AppendDrawing(m_engine, open, {800007, numbers, {7, 8}}));
+    EXPECT_EQ(open.extraFigures.drawingsSince[7], 1);
+    change(lottery::RemoveDrawing(m_engine, open, {800014, numbers, {3, 12}}));
+    EXPECT_EQ(open.extraFigures.timesDrawn[3], 0);
+    EXPECT_EQ(open.extraFigures.drawingsSince[7], 0);
+    lottery::CloseLottery(m_engine, open);
     EXPECT_TRUE(m_messages.shown().empty());
 }
 
