@@ -112,6 +112,9 @@ inline constexpr int NewExtraLow = 341;
 inline constexpr int NewExtraHigh = 342;
 inline constexpr int NewExtraFromMain = 343;
 inline constexpr int DrawingExtra1 = 344; // and 345
+// The ticket's extra numbers and the prize tiers in Compare Drawings (108).
+inline constexpr int CompareExtra1 = 346; // and 347
+inline constexpr int PrizeTierList = 348;
 inline constexpr int DrawingDate = 107;
 inline constexpr int DrawingNumber1 = 110; // to 116
 inline constexpr int DrawingNumber7 = 116;

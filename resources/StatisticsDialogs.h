@@ -10,6 +10,9 @@ namespace resources {
 // Dialog 108, "Compare Drawings": range 121 and 122, numbers 123 to 129, the hit counts
 // (hitsIds) and check box 138.
 platform::DialogTemplate CompareDialogTemplate();
+// The same for a lottery with an extra pool: the ticket's typedExtras extra numbers 346 and 347
+// (none for a bonus drawn from the main numbers) and the list of prize tiers 348.
+platform::DialogTemplate CompareDialogTemplate(int typedExtras);
 // The hit edit of m matches, for m = 0 to 7.
 inline constexpr std::array<int, 8> hitsIds{ids::Hits0, ids::Hits1, ids::Hits2, ids::Hits3,
                                             ids::Hits4, ids::Hits5, ids::Hits6, ids::Hits7};

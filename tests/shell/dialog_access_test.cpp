@@ -31,6 +31,7 @@ const NamedTemplate programTemplates[] = {
     {"Merge", resources::MergeDialogTemplate},
     {"FileMaintenance", resources::FileMaintenanceDialogTemplate},
     {"Compare", resources::CompareDialogTemplate},
+    {"CompareWithPrizeTiers", [] { return resources::CompareDialogTemplate(2); }},
     {"HotNumbers", resources::HotNumbersDialogTemplate},
     {"HighLow", resources::HighLowDialogTemplate},
     {"Import", resources::ImportDialogTemplate},
