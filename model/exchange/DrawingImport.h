@@ -35,6 +35,8 @@ struct ImportLayout {
     // neither the date nor a number (a draw number, a bonus, a jackpot) are ignored.
     std::array<int, numbersPerRecord> numberColumns{noColumn, noColumn, noColumn, noColumn,
                                                     noColumn, noColumn, noColumn};
+    // The column of each extra number, for a lottery with an extra pool.
+    std::array<int, maxExtraNumbers> extraColumns{noColumn, noColumn};
     // How the lottery keeps years; every date is stored in this form.
     YearForm years = YearForm::TwoDigits;
     // The fields of most lines: a line of another width is refused.
@@ -53,6 +55,10 @@ std::optional<YearForm> LotteryYearForm(engine::TableEngine& engine,
 ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
                         std::optional<YearForm> lotteryYears,
                         std::optional<Delimiter> delimiter = std::nullopt);
+
+// Whether a column's heading names an extra number (bonus, powerball, star, ...), which goes to
+// the extra pool of a lottery that has one.
+bool IsExtraHeading(const std::string& heading);
 
 // Whether every number drawn has a column, each its own and none the date column.
 bool HasColumnForEveryNumber(const ImportLayout& layout, const LotteryParams& params);
