@@ -146,6 +146,10 @@ std::string DrawingText(const DrawRecord& drawing, const LotteryParams& params) 
         text += ' ';
         text += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);
     }
+    for (int i = 0; i < CountedExtras(params.extra); ++i) {
+        text += i == 0 ? " + " : " ";
+        text += std::to_string(drawing.extras[static_cast<std::size_t>(i)]);
+    }
     return text;
 }
 

@@ -35,6 +35,7 @@ const NamedTemplate programTemplates[] = {
     {"HotNumbers", resources::HotNumbersDialogTemplate},
     {"HighLow", resources::HighLowDialogTemplate},
     {"Import", resources::ImportDialogTemplate},
+    {"ImportWithExtras", [] { return resources::ImportDialogTemplate(2); }},
     {"ImportSummary", resources::ImportSummaryDialogTemplate},
     {"WheelSystem", resources::WheelSystemDialogTemplate},
     {"Guarantee", resources::GuaranteeDialogTemplate},
