@@ -42,8 +42,10 @@ private:
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
-        {"--import", "FILE.csv LOTTERY.db",
-         "Store the drawings of a text file in the lottery; refused lines go to stderr.", 2, 0, "",
+        {"--import", "FILE.csv LOTTERY.db [--extra-columns N[,N]]",
+         "Store the drawings of a text file in the lottery; refused lines go to stderr.", 4, 2,
+         "--extra-columns: the columns (from 1) of the extra numbers, where no heading names "
+         "them.",
          &RunImport},
         {"--export", "LOTTERY.db FILE.csv", "Write the drawings of the lottery to a CSV file.", 2,
          0, "", &RunExport},

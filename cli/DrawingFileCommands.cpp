@@ -1,17 +1,29 @@
 #include "cli/DrawingFileCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ExtraPoolOptions.h"
 #include "cli/LotterySession.h"
 #include "model/exchange/DrawingExport.h"
 #include "model/exchange/DrawingImport.h"
 #include "model/lottery/LotteryLoad.h"
 
+#include <array>
+#include <optional>
 #include <ostream>
 
 namespace cli {
 
 int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     const std::string& file = arguments[0];
+    std::optional<std::array<int, lottery::maxExtraNumbers>> extraColumns;
+    if (arguments.size() > 2) {
+        if (arguments.size() == 4 && arguments[2] == "--extra-columns")
+            extraColumns = ParseExtraColumns(arguments[3]);
+        if (!extraColumns) {
+            err << UsageText(*FindCommand("--import"));
+            return nothingDone;
+        }
+    }
     lottery::TextFile text;
     const lottery::TextRead read = lottery::ReadTextFile(file, text);
     if (read != lottery::TextRead::Read) {
@@ -22,8 +34,10 @@ int RunImport(const std::vector<std::string>& arguments, std::ostream& out, std:
     if (!session.open(arguments[1], err))
         return nothingDone;
     lottery::OpenLottery& open = session.lottery();
-    const lottery::ImportLayout layout =
+    lottery::ImportLayout layout =
         lottery::FindLayout(text, open.params(), lottery::LotteryYearForm(session.engine(), open));
+    if (extraColumns)
+        layout.extraColumns = *extraColumns;
     if (!lottery::HasColumnForEveryNumber(layout, open.params())) {
         err << "drawkeep: " << file << ": no column of numbers found for every number drawn.\n";
         return nothingDone;
