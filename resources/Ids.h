@@ -38,6 +38,7 @@ inline constexpr int ForecastGraph = 32783;
 inline constexpr int HotNumbersGraph = 32784;
 inline constexpr int ColdNumbersGraph = 32785;
 inline constexpr int FrequencyGraph = 32786;
+inline constexpr int ExtraNumbersGraph = 32830;
 
 // Wheeling commands.
 inline constexpr int OneTicket = 32787;
