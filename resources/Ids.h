@@ -118,6 +118,8 @@ inline constexpr int CompareExtra1 = 346; // and 347
 inline constexpr int PrizeTierList = 348;
 // The columns of the extra numbers in Import Drawings (301).
 inline constexpr int ImportExtra1 = 349; // and 350
+// Hot, cold and forecast numbers (110) of the extra pool.
+inline constexpr int StatisticsExtraPool = 351;
 inline constexpr int DrawingDate = 107;
 inline constexpr int DrawingNumber1 = 110; // to 116
 inline constexpr int DrawingNumber7 = 116;

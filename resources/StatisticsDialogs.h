@@ -19,6 +19,8 @@ inline constexpr std::array<int, 8> hitsIds{ids::Hits0, ids::Hits1, ids::Hits2, 
 // Dialog 110, "Hot Numbers" (the dialog of cold numbers and the forecast too): range 121 and
 // 122, selections 123 to 129, the note 142.
 platform::DialogTemplate HotNumbersDialogTemplate();
+// The same for a lottery with an extra pool: check box 351 asks for its numbers instead.
+platform::DialogTemplate HotNumbersDialogTemplate(bool extraPool);
 // Dialog 111, "High/Low Average": range 121 and 122, results 123 to 128.
 platform::DialogTemplate HighLowDialogTemplate();
 

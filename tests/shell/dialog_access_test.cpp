@@ -33,6 +33,7 @@ const NamedTemplate programTemplates[] = {
     {"Compare", resources::CompareDialogTemplate},
     {"CompareWithPrizeTiers", [] { return resources::CompareDialogTemplate(2); }},
     {"HotNumbers", resources::HotNumbersDialogTemplate},
+    {"HotNumbersWithExtraPool", [] { return resources::HotNumbersDialogTemplate(true); }},
     {"HighLow", resources::HighLowDialogTemplate},
     {"Import", resources::ImportDialogTemplate},
     {"ImportWithExtras", [] { return resources::ImportDialogTemplate(2); }},
