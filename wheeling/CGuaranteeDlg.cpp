@@ -8,9 +8,9 @@
 namespace wheeling {
 
 CGuaranteeDlg::CGuaranteeDlg(const lottery::GuaranteeReport& report, std::size_t tickets,
-                             std::size_t systemCount)
+                             std::size_t systemCount, int extraNumbers)
     : platform::Dialog(resources::GuaranteeDialogTemplate()), m_report(report), m_tickets(tickets),
-      m_systemCount(systemCount) {}
+      m_systemCount(systemCount), m_extraNumbers(extraNumbers) {}
 
 void CGuaranteeDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
@@ -20,6 +20,8 @@ void CGuaranteeDlg::onInitDialog() {
     list.setTabStops({60, 120});
     for (const lottery::GuaranteeLine& line : m_report.lines)
         list.addString(GuaranteeLineText(line));
+    if (m_extraNumbers > 0)
+        list.addString("Main numbers only: the extras are not wheeled.");
     list.setCurSel(0);
 }
 

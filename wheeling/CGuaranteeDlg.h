@@ -8,11 +8,12 @@
 namespace wheeling {
 
 // Dialog 151, "Wheel Guarantee": for every m from 1 to the numbers drawn, the guarantee
-// "t if m" of the listed wheel and how many of the m-sets some ticket holds more of.
+// "t if m" of the listed wheel and how many of the m-sets some ticket holds more of. In a
+// lottery with extra numbers (extraNumbers above 0) a last line says they take no part in it.
 class CGuaranteeDlg : public platform::Dialog {
 public:
     CGuaranteeDlg(const lottery::GuaranteeReport& report, std::size_t tickets,
-                  std::size_t systemCount);
+                  std::size_t systemCount, int extraNumbers = 0);
 
 protected:
     void onInitDialog() override;
@@ -21,6 +22,7 @@ private:
     const lottery::GuaranteeReport& m_report;
     std::size_t m_tickets;
     std::size_t m_systemCount;
+    int m_extraNumbers;
 };
 
 } // namespace wheeling

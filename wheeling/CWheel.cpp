@@ -1,6 +1,7 @@
 #include "wheeling/CWheel.h"
 
 #include "model/lottery/ChangeNotice.h"
+#include "model/lottery/ExtraFigures.h"
 #include "model/lottery/OpenLottery.h"
 #include "model/wheeling/WheelGuarantee.h"
 #include "model/wheeling/WheelRequest.h"
@@ -175,9 +176,15 @@ void CWheel::list() {
     m_tickets = m_mode == WheelMode::GuaranteedWheel
                     ? m_guaranteedTickets
                     : lottery::GenerateTickets(m_mode, params, numbers, m_shortStep);
+    // The wheel covers the main numbers; every ticket plays the best-ranked extras.
+    const int extras = lottery::CountedExtras(params.extra);
+    const lottery::ExtraNumbers best = lottery::BestRankedExtras(m_openLottery);
     int ticketNumber = 0;
-    for (const lottery::Ticket& ticket : m_tickets)
-        list.addString(FormatTicketLine(++ticketNumber, ticket, params));
+    for (const lottery::Ticket& ticket : m_tickets) {
+        std::string line = FormatTicketLine(++ticketNumber, ticket, params);
+        AppendTicketExtras(line, best, extras);
+        list.addString(line);
+    }
     m_lineText.clear();
     list.setCurSel(0);
 }
@@ -218,7 +225,8 @@ void CWheel::onShowGuarantee() {
         platform::MessageBox(guaranteeNotDefined);
         return;
     }
-    CGuaranteeDlg dialog(report, m_tickets.size(), systemNumbers.size());
+    CGuaranteeDlg dialog(report, m_tickets.size(), systemNumbers.size(),
+                         lottery::CountedExtras(m_openLottery.extra));
     dialog.doModal();
 }
 

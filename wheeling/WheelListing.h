@@ -18,6 +18,9 @@ std::string FormatNumbersUsedLine(std::vector<int>& systemNumbers, int highNumbe
 std::string FormatTicketLine(int ticketNumber, const lottery::Ticket& ticket,
                              const lottery::LotteryParams& params);
 
+// A ticket's line with the extras it plays after its numbers: "... - 45 + 07 ".
+void AppendTicketExtras(std::string& line, const lottery::ExtraNumbers& extras, int count);
+
 // A heading with the guarantee its tickets keep: " * Guaranteed Wheeling * " becomes
 // " * Guaranteed Wheeling, 3 if 3 * ", "Wheeling/Guaranteed Wheel" becomes
 // "Wheeling/Guaranteed Wheel, 3 if 3".

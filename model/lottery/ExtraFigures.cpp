@@ -4,6 +4,7 @@
 #include "model/lottery/ReadDrawings.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace lottery {
 
@@ -67,6 +68,25 @@ void UpdateExtraFigures(engine::TableEngine& engine, OpenLottery& openLottery,
         if (number >= rows.low && number <= rows.high)
             figures.drawingsSince[static_cast<std::size_t>(number)] = 0;
     }
+}
+
+ExtraNumbers BestRankedExtras(const OpenLottery& openLottery) {
+    const int counted = CountedExtras(openLottery.extra);
+    const PoolRows rows = RowsOf(openLottery.extra);
+    std::vector<int> pool;
+    for (int number = rows.low; number <= rows.high; ++number)
+        pool.push_back(number);
+    const auto& times = openLottery.extraFigures.timesDrawn;
+    std::stable_sort(pool.begin(), pool.end(), [&times](int a, int b) {
+        return times[static_cast<std::size_t>(a)] > times[static_cast<std::size_t>(b)];
+    });
+    ExtraNumbers best{};
+    const std::size_t taken = std::min(static_cast<std::size_t>(counted), pool.size());
+    for (std::size_t k = 0; k < taken; ++k)
+        best[k] = static_cast<std::int16_t>(pool[k]);
+    if (taken == best.size() && best[0] > best[1])
+        std::swap(best[0], best[1]);
+    return best;
 }
 
 } // namespace lottery

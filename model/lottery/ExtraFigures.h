@@ -19,4 +19,7 @@ void BuildExtraFigures(engine::TableEngine& engine, OpenLottery& openLottery);
 void UpdateExtraFigures(engine::TableEngine& engine, OpenLottery& openLottery,
                         const ChangeNotice& notice);
 
+// The extras a ticket plays: the pool's most drawn numbers, the lower first on a tie, ascending.
+ExtraNumbers BestRankedExtras(const OpenLottery& openLottery);
+
 } // namespace lottery

@@ -1,6 +1,7 @@
 #include "engine/TableEngine.h"
 #include "model/lottery/DrawingChanges.h"
 #include "model/lottery/DrawingChecks.h"
+#include "model/lottery/ExtraFigures.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
 #include "model/lottery/NumberFigures.h"
@@ -152,6 +153,20 @@ TEST_F(ExtraPoolTest, ExtraFiguresFollowEveryChange) {
     EXPECT_EQ(open.extraFigures.drawingsSince[7], 0);
     lottery::CloseLottery(m_engine, open);
     EXPECT_TRUE(m_messages.shown().empty());
+}
+
+TEST(ExtraPoolChecks, TicketsPlayTheMostDrawnExtrasTheLowerFirstOnATie) {
+    lottery::OpenLottery open;
+    open.extra = {2, 1, 12, false};
+    open.extraFigures.timesDrawn[7] = 5;
+    open.extraFigures.timesDrawn[3] = 5;
+    open.extraFigures.timesDrawn[9] = 4;
+    open.extraFigures.timesDrawn[13] = 9; // outside the pool
+    EXPECT_EQ(lottery::BestRankedExtras(open), (lottery::ExtraNumbers{3, 7}));
+    open.extraFigures.timesDrawn[2] = 5;
+    EXPECT_EQ(lottery::BestRankedExtras(open), (lottery::ExtraNumbers{2, 3}));
+    open.extra = {1, 1, 12, false};
+    EXPECT_EQ(lottery::BestRankedExtras(open), (lottery::ExtraNumbers{2, 0}));
 }
 
 TEST(ExtraPoolChecks, ImpossiblePoolsAreRefused) {
