@@ -1,6 +1,8 @@
 #include "wheeling/CCheckTicketsDlg.h"
 
+#include "model/lottery/ExtraFigures.h"
 #include "model/lottery/OpenLottery.h"
+#include "model/statistics/PrizeTiers.h"
 #include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
@@ -126,6 +128,15 @@ void CCheckTicketsDlg::check() {
     }
     m_lines = TicketCheckLines(report, MatchColumns(params));
     m_lines.insert(m_lines.begin(), " " + summary + ", by the numbers each ticket matched:");
+    // Drawings hold extras, typed numbers do not: only a check over drawings has prize tiers.
+    if (CountedExtras(params.extra) > 0 && !m_typedNumbers) {
+        const ExtraNumbers extras = BestRankedExtras(m_openLottery);
+        m_lines.push_back(" By prize tier, the tickets playing the extras as listed:");
+        for (const std::string& line :
+             PrizeTierLines(m_openLottery, CountTicketTiers(m_engine, m_openLottery, m_tickets,
+                                                            extras, m_firstDrawing, m_lastDrawing)))
+            m_lines.push_back(" " + line);
+    }
 
     platform::ListBox& list = *controls().listBox(ids::CheckResultList);
     list.resetContent();
