@@ -20,9 +20,10 @@ inline engine::EngineDate FirstOfJanuary(int year) {
 
 // Writes a 6-of-49 lottery of `drawings` drawings on consecutive days from `firstDay` on, in
 // one transaction; returns the file's path.
+// With an extra pool of one number, each drawing has an extra too.
 inline std::string WriteLottery(engine::TableEngine& engine, const std::string& name, int drawings,
-                                engine::EngineDate firstDay) {
-    lottery::CreateLotteryTable(engine, name, {1, 49, 6, lottery::noRepeats});
+                                engine::EngineDate firstDay, const lottery::ExtraPool& extra = {}) {
+    lottery::CreateLotteryTable(engine, name, {1, 49, 6, lottery::noRepeats, extra});
     engine::TableHandle table = 0;
     engine::RecordHandle record = 0;
     engine.TableOpen(name, table, 0, 0);
@@ -34,6 +35,10 @@ inline std::string WriteLottery(engine::TableEngine& engine, const std::string& 
         for (int k = 0; k < 6; ++k)
             engine.PutShort(record, lottery::firstNumberField + k,
                             static_cast<std::int16_t>(1 + (i + k * 7) % 49));
+        if (extra.drawn > 0)
+            engine.PutShort(
+                record, lottery::firstExtraField,
+                static_cast<std::int16_t>(extra.low + i % (extra.high - extra.low + 1)));
         engine.RecAppend(table, record);
     }
     engine.TransactionCommit(table);

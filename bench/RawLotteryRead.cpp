@@ -11,8 +11,12 @@ namespace dkp::bench {
 
 namespace {
 
-constexpr int columnLayout = 2; // the user_version of a file of one column per field
-constexpr int fieldCount = 8;   // the date, then N1 to N7
+constexpr int columnLayout = 2;   // the user_version of a file of one column per field
+constexpr int extendedLayout = 3; // the same, for a lottery with an extra pool
+constexpr int oneFieldCount = 8;  // the date, then N1 to N7
+constexpr int fieldCount = 10;    // and E1, E2 with an extra pool
+constexpr int extraDrawnField = 5;
+constexpr int firstExtraField = 8;
 constexpr int lowField = 1;
 constexpr int highField = 2;
 constexpr int numbersDrawnField = 3;
@@ -50,12 +54,13 @@ std::optional<int> UserVersion(sqlite3* connection) {
 
 bool ReadColumnRows(sqlite3* connection, std::vector<Row>& rows) {
     const Statement select = Prepare(connection, "SELECT * FROM records");
-    if (!select || sqlite3_column_count(select.get()) != fieldCount)
+    const int columns = select ? sqlite3_column_count(select.get()) : 0;
+    if (columns != oneFieldCount && columns != fieldCount)
         return false;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) {
         Row row{};
-        for (int i = 0; i < fieldCount; ++i)
+        for (int i = 0; i < columns; ++i)
             row[static_cast<std::size_t>(i)] = sqlite3_column_int(select.get(), i);
         rows.push_back(row);
     }
@@ -73,7 +78,8 @@ RawFigures Count(std::vector<Row>& rows) {
     if (rows.empty() || rows.front()[0] != 0)
         return figures;
     const Row& parameters = rows.front();
-    const int counted = std::clamp(parameters[numbersDrawnField], 3, fieldCount - 1);
+    const int counted = std::clamp(parameters[numbersDrawnField], 3, oneFieldCount - 1);
+    const int extras = std::clamp(parameters[extraDrawnField], 0, fieldCount - firstExtraField);
     const int low = std::max(parameters[lowField], 0);
     const int high = std::min(parameters[highField], rawNumberRows - 1);
 
@@ -86,6 +92,11 @@ RawFigures Count(std::vector<Row>& rows) {
                 continue;
             ++figures.timesDrawn[static_cast<std::size_t>(number)];
             lastDrawn[static_cast<std::size_t>(number)] = static_cast<std::int32_t>(i);
+        }
+        for (int k = firstExtraField; k < firstExtraField + extras; ++k) {
+            const int number = rows[i][static_cast<std::size_t>(k)];
+            if (number >= 0 && number < rawNumberRows)
+                ++figures.extraTimesDrawn[static_cast<std::size_t>(number)];
         }
     }
     for (int number = low; number <= high; ++number) {
@@ -105,7 +116,9 @@ std::optional<RawFigures> ReadRawFigures(const std::string& path) {
         return std::nullopt;
     std::vector<Row> rows;
     rows.reserve(32768);
-    if (UserVersion(connection.get()) != columnLayout || !ReadColumnRows(connection.get(), rows))
+    const std::optional<int> version = UserVersion(connection.get());
+    if ((version != columnLayout && version != extendedLayout) ||
+        !ReadColumnRows(connection.get(), rows))
         return std::nullopt;
     return Count(rows);
 }

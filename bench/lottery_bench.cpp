@@ -21,7 +21,8 @@ bool SameFigures(const lottery::OpenLottery& open, const dkp::bench::RawFigures&
     for (int number = 0; number < dkp::bench::rawNumberRows; ++number) {
         const auto n = static_cast<std::size_t>(number);
         if (open.timesDrawn(number) != raw.timesDrawn[n] ||
-            open.drawingsSince(number) != raw.drawingsSince[n])
+            open.drawingsSince(number) != raw.drawingsSince[n] ||
+            open.extraFigures.timesDrawn[n] != raw.extraTimesDrawn[n])
             return false;
     }
     return true;
@@ -30,14 +31,14 @@ bool SameFigures(const lottery::OpenLottery& open, const dkp::bench::RawFigures&
 // The program's way of opening, through the lottery model: one open that recognises the file
 // and loads it with its per-number figures. Against it, the raw read of the same file in the same
 // iteration, the two taking turns at going first.
-void OpenLargestLottery(benchmark::State& state) {
+void OpenLargestLottery(benchmark::State& state, const lottery::ExtraPool& extra) {
     TempFolder folder;
     std::string path;
     {
         engine::TableEngine writer;
         writer.EngineInit("DKP", 2);
         path = WriteLottery(writer, folder.file("LARGEST"), lottery::maxDrawings,
-                            FirstOfJanuary(1900));
+                            FirstOfJanuary(1900), extra);
     }
     bool programFirst = true;
     for (auto _ : state) {
@@ -63,8 +64,13 @@ void OpenLargestLottery(benchmark::State& state) {
     }
 }
 
-[[maybe_unused]] const auto openRegistration =
-    dkp::bench::RatioBudget("open a 32,767-drawing lottery and build its per-number figures",
-                            {"raw SQLite read", 1.5}, OpenLargestLottery);
+[[maybe_unused]] const auto openRegistration = dkp::bench::RatioBudget(
+    "open a 32,767-drawing lottery and build its per-number figures", {"raw SQLite read", 1.5},
+    [](benchmark::State& state) { OpenLargestLottery(state, {}); });
+[[maybe_unused]] const auto openExtraPoolRegistration = dkp::bench::RatioBudget(
+    "open a 32,767-drawing lottery with an extra pool and build its figures",
+    {"raw SQLite read", 1.5}, [](benchmark::State& state) {
+        OpenLargestLottery(state, {1, 1, 26, false});
+    });
 
 } // namespace

@@ -109,10 +109,11 @@ private:
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands{
         {"--new",
-         "LOTTERY.db LOW HIGH DRAWN [Y|N]",
-         "Create a lottery as File New does; Y allows repeats (up to five numbers drawn).",
+         "LOTTERY.db LOW HIGH DRAWN [Y|N] [--extra E ELOW EHIGH | --bonus]",
+         "Create a lottery as File New does; Y allows repeats (up to five numbers drawn), --extra "
+         "a second pool of E numbers, --bonus one more number from the main ones.",
+         9,
          5,
-         1,
          "",
          {},
          &RunNew},

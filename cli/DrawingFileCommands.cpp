@@ -1,6 +1,7 @@
 #include "cli/DrawingFileCommands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/ExtraPoolOptions.h"
 #include "cli/LotterySession.h"
 #include "engine/EngineErrors.h"
 #include "model/exchange/DrawingExport.h"
@@ -11,7 +12,9 @@
 #include "model/pool/PoolTable.h"
 #include "resources/Strings.h"
 
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 namespace cli {
@@ -136,6 +139,8 @@ std::vector<Option> ImportOptions() {
         {"--header", "", "the first line names the columns"},
         {"--no-header", "", "the first line is a drawing"},
         {"--delimiter", "C", "what separates the fields: , ; | tab or space"},
+        {"--extra-columns", "N[,N]",
+         "the columns of the extra numbers, where no heading names them"},
         {"--convert-years", "", "give the lottery's two-digit years four digits first"},
         {"--dry-run", "", "show the lines as understood and the summary, and store nothing"},
     };
@@ -157,13 +162,27 @@ int RunNew(const CommandInput& input, std::ostream& out, std::ostream& err) {
     const std::optional<std::int16_t> drawn = high ? inRange(3, lottery::numbersDrawnRange) : high;
     if (!drawn)
         return nothingDone;
-    const std::string repeats = arguments.size() > 4 ? arguments[4] : "N";
+    // After the counts: Y or N, then the extra pool's options.
+    const bool repeatsGiven = arguments.size() > 4 && arguments[4].rfind("--", 0) != 0;
+    const std::string repeats = repeatsGiven ? arguments[4] : "N";
     if (repeats != "Y" && repeats != "N") {
         err << "drawkeep: " << repeats << ": answer Y to allow repeats, N for none.\n";
         return nothingDone;
     }
-    const lottery::LotteryParams params{*low, *high, *drawn,
-                                        lottery::DuplicatesAllowedFor(repeats, *drawn)};
+    lottery::LotteryParams params{*low, *high, *drawn,
+                                  lottery::DuplicatesAllowedFor(repeats, *drawn)};
+    const std::size_t firstOption = repeatsGiven ? 5 : 4;
+    const ExtraPoolOption extra = ParseExtraPoolOptions(arguments, firstOption, params);
+    if (!extra.error.empty()) {
+        err << "drawkeep: " << extra.error << '\n';
+        return nothingDone;
+    }
+    if (firstOption + extra.used != arguments.size()) {
+        err << UsageText(*FindCommand("--new"));
+        return nothingDone;
+    }
+    if (extra.pool)
+        params.extra = *extra.pool;
     const auto refuse = [&](const char* message) {
         err << "drawkeep: " << file << ": " << lottery::OneLine(message) << '\n';
         return nothingDone;
@@ -180,12 +199,25 @@ int RunNew(const CommandInput& input, std::ostream& out, std::ostream& err) {
     out << "Lottery " << file << " made: numbers " << params.lowNumber << " to "
         << params.highNumber << ", " << params.numbersDrawn << " drawn, "
         << (params.duplicatesAllowed == lottery::repeatsAllowed ? "repeats allowed" : "no repeats")
+        << (lottery::CountedExtras(params.extra) == 0 ? ""
+            : params.extra.fromMainNumbers
+                ? ", a bonus number from the main numbers"
+                : ", " + std::to_string(params.extra.drawn) + " extra drawn from " +
+                      std::to_string(params.extra.low) + " to " + std::to_string(params.extra.high))
         << ".\n";
     return allDone;
 }
 
 int RunImport(const CommandInput& input, std::ostream& out, std::ostream& err) {
     const std::string& file = input.arguments[0];
+    std::optional<std::array<int, lottery::maxExtraNumbers>> extraColumns;
+    if (input.has("--extra-columns")) {
+        extraColumns = ParseExtraColumns(input.options.at("--extra-columns"));
+        if (!extraColumns) {
+            err << UsageText(*FindCommand("--import"));
+            return nothingDone;
+        }
+    }
     lottery::TextFile text;
     const lottery::TextRead read = lottery::ReadTextFile(file, text);
     if (read != lottery::TextRead::Read) {
@@ -198,19 +230,24 @@ int RunImport(const CommandInput& input, std::ostream& out, std::ostream& err) {
     lottery::OpenLottery& open = session.lottery();
     const std::optional<lottery::YearForm> lotteryYears =
         lottery::LotteryYearForm(session.engine(), open);
-    const std::optional<lottery::ImportLayout> layout =
+    std::optional<lottery::ImportLayout> layout =
         ChosenLayout(input, text, open.params(), lotteryYears, err);
     if (!layout)
         return nothingDone;
+    if (extraColumns)
+        layout->extraColumns = *extraColumns;
     if (!lottery::HasColumnForEveryNumber(*layout, open.params())) {
         err << "drawkeep: " << file << ": no column of numbers found for every number drawn.\n";
         return nothingDone;
     }
     const std::string columns = lottery::LayoutText(*layout, open.params());
-    if (!layout->doubt.empty() && !input.has("--numbers")) {
+    // Columns the user named are no guess.
+    if (!layout->doubt.empty() && !input.has("--numbers") && !input.has("--extra-columns")) {
         err << "drawkeep: " << file << ": the columns are a guess that may store other numbers "
             << "than the file holds: " << columns << ", but " << layout->doubt << ".\n"
-            << "drawkeep: name the columns with --date-column N and --numbers N,N,...; "
+            << "drawkeep: name the columns with --date-column N and --numbers N,N,..."
+            << (lottery::CountedExtras(open.params().extra) > 0 ? " or --extra-columns N,N" : "")
+            << "; "
             << "--dry-run shows how the lines read.\n";
         return nothingDone;
     }

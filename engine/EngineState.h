@@ -42,6 +42,8 @@ inline constexpr std::size_t maxRecordBuffers = 512;
 
 struct EngineState {
     bool initialized = false;
+    // TableCreateMode's choice: the user_version new tables are made with.
+    int createVersion = 2;
     HandleTable<TableSlot, maxOpenTables> tables;
     HandleTable<RecordSlot, maxRecordBuffers> records;
 };

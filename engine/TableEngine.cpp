@@ -3,6 +3,7 @@
 #include "EngineState.h"
 #include "TableFileName.h"
 #include "TableRows.h"
+#include "TableSchema.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -41,7 +42,10 @@ EngineStatus TableEngine::EngineExit() {
 EngineStatus TableEngine::TableCreateMode(int mode) {
     if (!m_state->initialized)
         return status::EngineNotInitialized;
-    return mode == 0 ? status::Ok : status::InvalidArgument;
+    if (mode != 0 && mode != 1)
+        return status::InvalidArgument;
+    m_state->createVersion = mode == 0 ? detail::columnLayout : detail::extendedLayout;
+    return status::Ok;
 }
 
 namespace {
@@ -71,7 +75,7 @@ EngineStatus TableEngine::TableCreate(const std::string& name, int fieldCount,
     const std::string path = TableFileName(name);
     if (openImage(*m_state, path))
         return status::TableIsOpen;
-    return detail::TableFile::create(path, description);
+    return detail::TableFile::create(path, description, m_state->createVersion);
 }
 
 EngineStatus TableEngine::KeyAdd(const std::string& name, int fieldCount,

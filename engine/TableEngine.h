@@ -30,6 +30,8 @@ public:
     EngineStatus EngineInit(const std::string& clientName, int mode);
     EngineStatus EngineExit();
 
+    // Mode 0: new tables are read by every program of the column layout; mode 1: their
+    // records need a newer reader, and older programs refuse them as a newer version (92).
     EngineStatus TableCreateMode(int mode);
     EngineStatus TableCreate(const std::string& name, int fieldCount,
                              const std::vector<std::string>& fieldNames,

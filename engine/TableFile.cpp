@@ -55,7 +55,8 @@ TableFile::~TableFile() {
     sqlite3_close_v2(m_connection);
 }
 
-EngineStatus TableFile::create(const std::string& path, const TableDescription& description) {
+EngineStatus TableFile::create(const std::string& path, const TableDescription& description,
+                               int version) {
     // O_EXCL: an existing file, ours or not, is never overwritten.
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0)
@@ -67,7 +68,7 @@ EngineStatus TableFile::create(const std::string& path, const TableDescription& 
     if (result == status::Ok) {
         const std::string sql =
             "BEGIN; PRAGMA application_id=" + std::to_string(applicationId) +
-            "; PRAGMA user_version=" + std::to_string(columnLayout) +
+            "; PRAGMA user_version=" + std::to_string(version) +
             "; CREATE TABLE dkp_fields(number INTEGER PRIMARY KEY, name TEXT NOT NULL,"
             " type TEXT NOT NULL); CREATE TABLE dkp_table(key_field_count INTEGER NOT NULL);"
             " INSERT INTO dkp_table VALUES(0); " +

@@ -46,7 +46,8 @@ public:
     TableFile& operator=(const TableFile&) = delete;
 
     // Makes a new file; refuses a name that is taken. A failed creation leaves no file behind.
-    static EngineStatus create(const std::string& path, const TableDescription& description);
+    static EngineStatus create(const std::string& path, const TableDescription& description,
+                               int version);
 
     // Checks a file that the probe found to be ours and reads it whole, on one connection.
     // Nothing is written before the checks have passed, but for what a killed process left to

@@ -164,7 +164,7 @@ EngineStatus checkFile(sqlite3* connection, int& version, TableDescription& desc
     if (const EngineStatus s = pragmaInteger(connection, "PRAGMA user_version", value);
         s != status::Ok)
         return s;
-    if (value != firstLayout && value != columnLayout)
+    if (value != firstLayout && value != columnLayout && value != extendedLayout)
         return status::UnknownVersion;
     version = static_cast<int>(value);
     std::string recordsSql;

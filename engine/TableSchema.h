@@ -14,6 +14,9 @@ namespace engine::detail {
 // user_version: records as blobs in dkp_records, or one column per field in `records`.
 inline constexpr int firstLayout = 1;
 inline constexpr int columnLayout = 2;
+// The column layout, for a table whose records a reader of columnLayout would misread (a
+// lottery with an extra pool): such a reader refuses it as a newer version.
+inline constexpr int extendedLayout = 3;
 
 std::string quoteIdentifier(std::string_view name);
 

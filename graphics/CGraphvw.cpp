@@ -34,6 +34,11 @@ void CGraphvw::addCommands() {
     onCommand(ids::ForecastGraph, [this] { OnShowChart(lottery::ChartForecast); });
     onCommand(ids::FrequencyGraph, [this] { OnShowChart(lottery::ChartFrequency); });
     onCommand(ids::HotNumbersGraph, [this] { OnShowChart(lottery::ChartHot); });
+    onCommand(ids::ExtraNumbersGraph, [this] { OnShowChart(lottery::ChartExtraFrequency); });
+    // Only a lottery with an extra pool has extras to chart.
+    onUpdateCommand(ids::ExtraNumbersGraph, [this](platform::CommandUi& ui) {
+        ui.enable(lottery::CountedExtras(m_openLottery.extra) > 0);
+    });
     onNotification(ids::ChartCombo, platform::Notification::SelectionChange,
                    [this] { OnChartComboChange(); });
     onUpdateCommand(ids::ChartCombo, [this](platform::CommandUi& ui) { OnUpdateChartCombo(ui); });

@@ -164,6 +164,8 @@ platform::Color BarColor(lottery::ChartType type, int series, ChartMedium medium
         return platform::Rgb(0, 255, 0);
     case lottery::ChartCold:
         return platform::Rgb(0, 0, 255);
+    case lottery::ChartExtraFrequency:
+        return platform::Rgb(255, 0, 255);
     }
     return platform::Rgb(0, 255, 255);
 }

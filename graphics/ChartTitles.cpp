@@ -14,6 +14,8 @@ std::string ChartName(lottery::ChartType type) {
         return "Forecast";
     case lottery::ChartCold:
         return "Cold Numbers";
+    case lottery::ChartExtraFrequency:
+        return "Extra Numbers";
     }
     return "Frequency";
 }

@@ -39,7 +39,8 @@ void CDraws::onUpdate(platform::View*, long, platform::UpdateHint* hintObject) {
 }
 
 void CDraws::fill() {
-    m_drawings->clear(m_openLottery.numbersDrawn, m_openLottery.highNumber);
+    m_drawings->clear(m_openLottery.numbersDrawn, m_openLottery.highNumber,
+                      lottery::CountedExtras(m_openLottery.extra));
     lottery::ReadDrawings(
         m_engine, m_openLottery.tableHandle, m_openLottery.recordHandle, 1,
         m_openLottery.drawingCount, [this](std::int32_t, const lottery::DrawRecord& drawing) {

@@ -55,4 +55,15 @@ std::string FormatDrawingLine(int year, int month, int day,
     return line;
 }
 
+void AppendExtras(std::string& line, const std::array<std::int16_t, 2>& extras, int count) {
+    if (count <= 0)
+        return;
+    line += '+';
+    for (int i = 0; i < count; ++i) {
+        line += ' ';
+        appendTwoDigits(line, extras[static_cast<std::size_t>(i)]);
+    }
+    line += ' ';
+}
+
 } // namespace listings

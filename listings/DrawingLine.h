@@ -15,4 +15,8 @@ std::string FormatDrawingLine(int year, int month, int day,
                               const std::array<std::int16_t, 7>& numbers, int numbersDrawn,
                               int highNumber);
 
+// A drawing's extra numbers after its line, set apart by a "+": "...   43 + 13 ", zero-padded to
+// two digits as the numbers are.
+void AppendExtras(std::string& line, const std::array<std::int16_t, 2>& extras, int count);
+
 } // namespace listings

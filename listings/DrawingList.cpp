@@ -9,18 +9,30 @@
 
 namespace listings {
 
-void DrawingList::clear(int numbersDrawn, int highNumber) {
+void DrawingList::clear(int numbersDrawn, int highNumber, int extraNumbers) {
     m_dates.clear();
     m_numbers.clear();
     m_numbersDrawn = numbersDrawn;
     m_highNumber = highNumber;
-    m_perDrawing = static_cast<std::size_t>(lottery::CountedNumbers(numbersDrawn));
+    m_extraNumbers = std::clamp(extraNumbers, 0, lottery::maxExtraNumbers);
+    m_mainNumbers = static_cast<std::size_t>(lottery::CountedNumbers(numbersDrawn));
+    m_perDrawing = m_mainNumbers + static_cast<std::size_t>(m_extraNumbers);
+}
+
+std::array<std::int16_t, lottery::numbersPerRecord + lottery::maxExtraNumbers>
+DrawingList::kept(const lottery::DrawRecord& drawing) const {
+    std::array<std::int16_t, lottery::numbersPerRecord + lottery::maxExtraNumbers> numbers{};
+    std::copy_n(drawing.numbers.begin(), m_mainNumbers, numbers.begin());
+    std::copy_n(drawing.extras.begin(), m_extraNumbers,
+                numbers.begin() + static_cast<std::ptrdiff_t>(m_mainNumbers));
+    return numbers;
 }
 
 void DrawingList::append(const lottery::DrawRecord& drawing) {
     m_dates.push_back(drawing.date);
-    m_numbers.insert(m_numbers.end(), drawing.numbers.begin(),
-                     drawing.numbers.begin() + static_cast<std::ptrdiff_t>(m_perDrawing));
+    const auto numbers = kept(drawing);
+    m_numbers.insert(m_numbers.end(), numbers.begin(),
+                     numbers.begin() + static_cast<std::ptrdiff_t>(m_perDrawing));
 }
 
 int DrawingList::find(engine::EngineDate date) const {
@@ -36,8 +48,9 @@ int DrawingList::insert(const lottery::DrawRecord& drawing) {
         return -1;
     const int index = static_cast<int>(place - m_dates.begin());
     m_dates.insert(place, drawing.date);
-    m_numbers.insert(numbersOf(index), drawing.numbers.begin(),
-                     drawing.numbers.begin() + static_cast<std::ptrdiff_t>(m_perDrawing));
+    const auto numbers = kept(drawing);
+    m_numbers.insert(numbersOf(index), numbers.begin(),
+                     numbers.begin() + static_cast<std::ptrdiff_t>(m_perDrawing));
     return index;
 }
 
@@ -48,7 +61,7 @@ void DrawingList::remove(int index) {
 }
 
 void DrawingList::replace(int index, const lottery::DrawRecord& drawing) {
-    std::copy_n(drawing.numbers.begin(), m_perDrawing, numbersOf(index));
+    std::copy_n(kept(drawing).begin(), m_perDrawing, numbersOf(index));
 }
 
 int DrawingList::lineCount() const {
@@ -62,10 +75,14 @@ std::string DrawingList::line(int index) const {
     int year = 0;
     // A date that does not read shows as 0/00/00; the fill reported it.
     static_cast<void>(engine::TableEngine::DateDecode(m_dates[drawing], month, day, year));
+    const auto first = m_numbers.begin() + static_cast<std::ptrdiff_t>(drawing * m_perDrawing);
     std::array<std::int16_t, lottery::numbersPerRecord> numbers{};
-    std::copy_n(m_numbers.begin() + static_cast<std::ptrdiff_t>(drawing * m_perDrawing),
-                m_perDrawing, numbers.begin());
-    return FormatDrawingLine(year, month, day, numbers, m_numbersDrawn, m_highNumber);
+    std::copy_n(first, m_mainNumbers, numbers.begin());
+    std::string text = FormatDrawingLine(year, month, day, numbers, m_numbersDrawn, m_highNumber);
+    lottery::ExtraNumbers extras{};
+    std::copy_n(first + static_cast<std::ptrdiff_t>(m_mainNumbers), m_extraNumbers, extras.begin());
+    AppendExtras(text, extras, m_extraNumbers);
+    return text;
 }
 
 std::string DrawingList::widestLine() const {

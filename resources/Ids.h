@@ -38,6 +38,7 @@ inline constexpr int ForecastGraph = 32783;
 inline constexpr int HotNumbersGraph = 32784;
 inline constexpr int ColdNumbersGraph = 32785;
 inline constexpr int FrequencyGraph = 32786;
+inline constexpr int ExtraNumbersGraph = 32830;
 
 // Wheeling commands.
 inline constexpr int OneTicket = 32787;
@@ -111,6 +112,19 @@ inline constexpr int NewNumbersDrawn = 104;
 inline constexpr int NewDuplicates = 105;
 inline constexpr int NewFileName = 106;
 inline constexpr int NewFolder = 108;
+// The extra pool of a new lottery, and a drawing's extra numbers in dialog 104.
+inline constexpr int NewExtraDrawn = 340;
+inline constexpr int NewExtraLow = 341;
+inline constexpr int NewExtraHigh = 342;
+inline constexpr int NewExtraFromMain = 343;
+inline constexpr int DrawingExtra1 = 344; // and 345
+// The ticket's extra numbers and the prize tiers in Compare Drawings (108).
+inline constexpr int CompareExtra1 = 346; // and 347
+inline constexpr int PrizeTierList = 348;
+// The columns of the extra numbers in Import Drawings (301).
+inline constexpr int ImportExtra1 = 349; // and 350
+// Hot, cold and forecast numbers (110) of the extra pool.
+inline constexpr int StatisticsExtraPool = 351;
 inline constexpr int DrawingDate = 107;
 inline constexpr int DrawingNumber1 = 110; // to 116
 inline constexpr int DrawingNumber7 = 116;

@@ -6,6 +6,9 @@ namespace resources {
 
 // Dialog 104, "Add new drawing": date 107, numbers 110 to 116.
 platform::DialogTemplate AddDrawingDialogTemplate();
+// The same for a lottery with an extra pool: its 1 or 2 extra numbers 344 and 345 below the
+// numbers drawn.
+platform::DialogTemplate AddDrawingDialogTemplate(int extraNumbers);
 // Dialog 107, "Edit Drawing": date 119.
 platform::DialogTemplate EditDrawingDialogTemplate();
 // Dialog 120, "Delete Drawing": date 119.

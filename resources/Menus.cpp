@@ -107,7 +107,8 @@ MenuTemplate GraphicsMenu() {
              Popup("&Graphics", {Item("&Forecast Graph", ids::ForecastGraph),
                                  Item("&Hot Numbers", ids::HotNumbersGraph),
                                  Item("&Cold Numbers", ids::ColdNumbersGraph),
-                                 Item("Frequency &Graph", ids::FrequencyGraph), Separator(),
+                                 Item("Frequency &Graph", ids::FrequencyGraph),
+                                 Item("&Extra Numbers", ids::ExtraNumbersGraph), Separator(),
                                  Item("&Set Drawing Range", ids::SetDrawingRange)}),
              WindowPopup(ids::WindowTileHorz), HelpPopup(true)}};
 }

@@ -39,6 +39,7 @@ const std::map<int, std::string>& StringTable() {
         {ids::SetDrawingRange, "Select Range for the graph"},
         {ids::ForecastGraph, "Graphic representation of the forecast numbers"},
         {ids::HotNumbersGraph, "Graphic representation of hot numbers"},
+        {ids::ExtraNumbersGraph, "Graphic of the extra numbers' frequency"},
         {ids::ColdNumbersGraph, "Graphic representation of cold numbers"},
         {ids::FrequencyGraph, "Graphic of drawing frequency"},
         {ids::OneTicket, "Generate most valuable numbers for this lottery"},

@@ -23,6 +23,10 @@ void CNewLotteryDlg::doDataExchange(platform::DataExchange& exchange) {
     exchange.text(ids::NewDuplicates, m_duplicates, 1);
     exchange.integer(ids::NewHighNumber, m_highNumber, highNumberRange.least, highNumberRange.most);
     exchange.integer(ids::NewLowNumber, m_lowNumber, lowNumberRange.least, lowNumberRange.most);
+    exchange.integer(ids::NewExtraDrawn, m_extraDrawn, 0, lottery::maxExtraNumbers);
+    exchange.integer(ids::NewExtraLow, m_extraLow, 0, 98);
+    exchange.integer(ids::NewExtraHigh, m_extraHigh, 0, 98);
+    exchange.check(ids::NewExtraFromMain, m_extraFromMain);
     exchange.text(ids::NewFileName, m_fileName, 30);
 }
 
@@ -36,8 +40,13 @@ void CNewLotteryDlg::onInitDialog() {
 }
 
 lottery::LotteryParams CNewLotteryDlg::params() const {
-    return {m_lowNumber, m_highNumber, m_numbersDrawn,
-            lottery::DuplicatesAllowedFor(m_duplicates, m_numbersDrawn)};
+    lottery::LotteryParams params{m_lowNumber, m_highNumber, m_numbersDrawn,
+                                  lottery::DuplicatesAllowedFor(m_duplicates, m_numbersDrawn)};
+    if (m_extraDrawn > 0)
+        params.extra = m_extraFromMain
+                           ? lottery::ExtraPool{m_extraDrawn, m_lowNumber, m_highNumber, true}
+                           : lottery::ExtraPool{m_extraDrawn, m_extraLow, m_extraHigh, false};
+    return params;
 }
 
 void CNewLotteryDlg::onOK() {
@@ -50,6 +59,11 @@ void CNewLotteryDlg::onOK() {
     if (!lottery::IsPossibleLottery(params())) {
         platform::MessageBox(lottery::impossibleLotteryMessage);
         controls().focus(ids::NewNumbersDrawn);
+        return;
+    }
+    if (const std::string refusal = lottery::ExtraPoolRefusal(params()); !refusal.empty()) {
+        platform::MessageBox(refusal);
+        controls().focus(ids::NewExtraDrawn);
         return;
     }
     if (!lottery::IsNewLotteryName(m_fileName)) {

@@ -15,7 +15,8 @@ namespace shell {
 // The "New Lottery" dialog (103). It names the folder the lottery will be made in. OK keeps the
 // dialog open with a message while the file name is not a new lottery's name
 // (lottery::IsNewLotteryName), names a lottery already in the folder, or the numbers make a
-// lottery in which no drawing could be stored; Cancel empties the file name.
+// lottery in which no drawing could be stored, its extra pool included; Cancel empties the file
+// name.
 class CNewLotteryDlg : public platform::Dialog {
 public:
     CNewLotteryDlg(engine::TableEngine& engine, std::string folder);
@@ -25,6 +26,10 @@ public:
     std::int16_t m_numbersDrawn = 6;
     std::string m_duplicates = "N";
     std::string m_fileName;
+    std::int16_t m_extraDrawn = 0;
+    std::int16_t m_extraLow = 1;
+    std::int16_t m_extraHigh = 10;
+    bool m_extraFromMain = false;
 
     // The lottery the numbers describe.
     lottery::LotteryParams params() const;

@@ -1,7 +1,10 @@
 #include "statistics/CCompareDlg.h"
 
+#include "model/lottery/DrawingChecks.h"
 #include "model/lottery/OpenLottery.h"
+#include "model/statistics/PrizeTiers.h"
 #include "platform/controls/DataExchange.h"
+#include "platform/controls/ListBox.h"
 #include "platform/seams/MessageBox.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"
@@ -21,9 +24,26 @@ constexpr auto repaintInterval = std::chrono::milliseconds(40);
 
 } // namespace
 
+namespace {
+
+int TypedExtras(const ExtraPool& pool) {
+    return pool.fromMainNumbers ? 0 : CountedExtras(pool);
+}
+
+platform::DialogTemplate CompareTemplate(const ExtraPool& pool) {
+    return CountedExtras(pool) > 0 ? resources::CompareDialogTemplate(TypedExtras(pool))
+                                   : resources::CompareDialogTemplate();
+}
+
+} // namespace
+
 CCompareDlg::CCompareDlg(engine::TableEngine& engine, const OpenLottery& openLottery)
-    : platform::Dialog(resources::CompareDialogTemplate()), m_engine(engine),
+    : platform::Dialog(CompareTemplate(openLottery.extra)), m_engine(engine),
       m_openLottery(openLottery) {}
+
+int CCompareDlg::typedExtras() const {
+    return TypedExtras(m_openLottery.extra);
+}
 
 void CCompareDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
@@ -45,6 +65,30 @@ void CCompareDlg::doDataExchange(platform::DataExchange& exchange) {
     for (std::size_t k = 0; k < m_numbers.size(); ++k)
         exchange.integer(ids::CompareNumber1 + static_cast<int>(k), m_numbers[k]);
     exchange.check(ids::MatchPosition, m_matchPosition);
+    for (int i = 0; i < typedExtras(); ++i)
+        exchange.integer(ids::CompareExtra1 + i, m_extras[static_cast<std::size_t>(i)]);
+}
+
+bool CCompareDlg::checkExtras() {
+    if (typedExtras() == 0)
+        return true;
+    const ExtrasCheck check = CheckExtras(m_openLottery.params(), m_numbers, m_extras);
+    if (check == ExtrasCheck::Passed)
+        return true;
+    platform::InputError(ExtrasCheckMessage(check, m_openLottery.params()));
+    controls().focus(ids::CompareExtra1);
+    return false;
+}
+
+void CCompareDlg::showPrizeTiers() {
+    if (CountedExtras(m_openLottery.extra) == 0)
+        return;
+    const PrizeTierCounts tiers = CountPrizeTiers(m_engine, m_openLottery, m_firstDrawing,
+                                                  m_lastDrawing, m_numbers, m_extras);
+    platform::ListBox* list = controls().listBox(ids::PrizeTierList);
+    list->resetContent();
+    for (const std::string& line : PrizeTierLines(m_openLottery, tiers))
+        list->addString(line);
 }
 
 void CCompareDlg::showHits(const MatchCounts& hits) {
@@ -71,6 +115,8 @@ void CCompareDlg::onOK() {
         Refusal("Can't compare to non\nexisting drawings...");
         return;
     }
+    if (!checkExtras())
+        return;
 
     m_hits = {};
     showHits(m_hits);
@@ -85,6 +131,7 @@ void CCompareDlg::onOK() {
                                      showHits(hits);
                                      processPaintEvents();
                                  });
+    showPrizeTiers();
     updateData(false);
 }
 

@@ -14,6 +14,8 @@ namespace statistics {
 // "Compare Drawings" (108): counts how many drawings of a range matched the typed numbers 0 to
 // 7 times, in any order or position by position. OK checks the numbers and the range, then
 // counts, showing the counts as they grow; the dialog stays open for another OK until Cancel.
+// In a lottery with an extra pool it also counts the prize tiers ("5 + 1"), with the ticket's
+// extra numbers typed unless the extras come from the main numbers.
 class CCompareDlg : public platform::Dialog {
 public:
     CCompareDlg(engine::TableEngine& engine, const lottery::OpenLottery& openLottery);
@@ -23,6 +25,7 @@ public:
     lottery::TypedNumbers m_numbers{};
     bool m_matchPosition = false;
     lottery::MatchCounts m_hits{};
+    lottery::ExtraNumbers m_extras{};
 
 protected:
     void onInitDialog() override;
@@ -31,6 +34,10 @@ protected:
 
 private:
     void showHits(const lottery::MatchCounts& hits);
+    int typedExtras() const;
+    // False, with the message shown, when the typed extras cannot be a ticket's.
+    bool checkExtras();
+    void showPrizeTiers();
 
     engine::TableEngine& m_engine;
     const lottery::OpenLottery& m_openLottery;

@@ -1,6 +1,7 @@
 #include "statistics/CHotNumbersDlg.h"
 
 #include "model/lottery/OpenLottery.h"
+#include "model/statistics/ExtraScores.h"
 #include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/seams/MessageBox.h"
@@ -16,8 +17,9 @@ using namespace lottery;
 
 CHotNumbersDlg::CHotNumbersDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
                                StatMode mode, std::int16_t firstDrawing, std::int16_t lastDrawing)
-    : platform::Dialog(resources::HotNumbersDialogTemplate()), m_firstDrawing(firstDrawing),
-      m_lastDrawing(lastDrawing), m_engine(engine), m_openLottery(openLottery), m_mode(mode) {}
+    : platform::Dialog(resources::HotNumbersDialogTemplate(CountedExtras(openLottery.extra) > 0)),
+      m_firstDrawing(firstDrawing), m_lastDrawing(lastDrawing), m_engine(engine),
+      m_openLottery(openLottery), m_mode(mode) {}
 
 void CHotNumbersDlg::onInitDialog() {
     if (m_openLottery.drawingCount < statisticsMinimum) {
@@ -47,6 +49,8 @@ void CHotNumbersDlg::doDataExchange(platform::DataExchange& exchange) {
     exchange.integer(ids::StatisticsLastDrawing, m_lastDrawing);
     for (std::size_t k = 0; k < m_selections.size(); ++k)
         exchange.integer(ids::Selection1 + static_cast<int>(k), m_selections[k]);
+    if (CountedExtras(m_openLottery.extra) > 0)
+        exchange.check(ids::StatisticsExtraPool, m_extraPool);
 }
 
 void CHotNumbersDlg::onOK() {
@@ -64,7 +68,10 @@ void CHotNumbersDlg::onOK() {
         return;
     }
     const std::vector<int> selection =
-        StatisticsSelection(m_engine, m_openLottery, m_mode, m_firstDrawing, m_lastDrawing);
+        m_extraPool
+            ? ExtraStatisticsSelection(m_engine, m_openLottery, m_mode, m_firstDrawing,
+                                       m_lastDrawing)
+            : StatisticsSelection(m_engine, m_openLottery, m_mode, m_firstDrawing, m_lastDrawing);
     // The places beyond the numbers drawn keep what they show.
     const std::size_t shown = std::min(
         selection.size(), static_cast<std::size_t>(CountedNumbers(m_openLottery.numbersDrawn)));

@@ -16,7 +16,7 @@ namespace statistics {
 // "Hot Numbers" (110), also the dialog of the cold numbers and of the forecast: on OK it checks
 // the range and shows as many numbers as the lottery draws, ranked by the mode's score. It
 // does not open for use on a lottery of fewer than 10 drawings, and stays open for another OK
-// until Cancel.
+// until Cancel. A lottery with an extra pool may ask for its numbers instead.
 class CHotNumbersDlg : public platform::Dialog {
 public:
     CHotNumbersDlg(engine::TableEngine& engine, const lottery::OpenLottery& openLottery,
@@ -25,6 +25,7 @@ public:
     std::int16_t m_firstDrawing;
     std::int16_t m_lastDrawing;
     std::array<std::int16_t, lottery::numbersPerRecord> m_selections{};
+    bool m_extraPool = false;
 
 protected:
     void onInitDialog() override;

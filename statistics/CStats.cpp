@@ -46,7 +46,8 @@ std::string CStats::printLotteryPath() const {
 }
 
 int CStats::printTotalLines() const {
-    return m_openLottery.highNumber - m_openLottery.lowNumber + 1;
+    const int extraLines = m_lines->lineCount() - m_lines->mainLineCount();
+    return m_openLottery.highNumber - m_openLottery.lowNumber + 1 + extraLines;
 }
 
 int CStats::printBase() const {
@@ -54,6 +55,13 @@ int CStats::printBase() const {
 }
 
 std::string CStats::printLine(int index) {
+    // The extras' lines follow the main numbers', as on screen, without the screen's space.
+    if (index - printBase() >= m_lines->mainLineCount()) {
+        m_lineText = m_lines->line(index - printBase());
+        if (!m_lineText.empty() && m_lineText.front() == ' ')
+            m_lineText.erase(0, 1);
+        return m_lineText;
+    }
     m_lineText = lottery::StatisticsLine(
         lottery::LineUse::PrintedPage, index, m_openLottery.timesDrawn(index),
         m_openLottery.drawingsSince(index), m_openLottery.highNumber);

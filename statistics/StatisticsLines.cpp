@@ -16,4 +16,8 @@ std::string StatisticsLine(LineUse use, int number, std::int32_t timesDrawn,
     return length > 0 ? std::string(line.data(), static_cast<std::size_t>(length)) : std::string();
 }
 
+std::string ExtraNumbersHeading(LineUse use) {
+    return use == LineUse::Screen ? " Extra numbers:" : "Extra numbers:";
+}
+
 } // namespace lottery

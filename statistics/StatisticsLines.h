@@ -16,4 +16,7 @@ enum class LineUse { Screen, PrintedPage };
 std::string StatisticsLine(LineUse use, int number, std::int32_t timesDrawn,
                            std::int32_t drawingsSince, int highNumber);
 
+// The line that sets the extra numbers' lines apart from the main numbers' after them.
+std::string ExtraNumbersHeading(LineUse use);
+
 } // namespace lottery

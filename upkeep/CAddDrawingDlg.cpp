@@ -16,8 +16,9 @@ using namespace lottery;
 
 CAddDrawingDlg::CAddDrawingDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
                                const DrawingEntry& entry)
-    : platform::Dialog(resources::AddDrawingDialogTemplate()), m_date(entry.date),
-      m_numbers(entry.numbers), m_engine(engine), m_openLottery(openLottery), m_mode(entry.mode) {}
+    : platform::Dialog(resources::AddDrawingDialogTemplate(CountedExtras(openLottery.extra))),
+      m_date(entry.date), m_numbers(entry.numbers), m_extras(entry.extras), m_engine(engine),
+      m_openLottery(openLottery), m_mode(entry.mode) {}
 
 void CAddDrawingDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
@@ -40,6 +41,8 @@ void CAddDrawingDlg::doDataExchange(platform::DataExchange& exchange) {
         else
             exchange.integer(ids::DrawingNumber1 + i, number);
     }
+    for (int i = 0; i < CountedExtras(m_openLottery.extra); ++i)
+        exchange.integer(ids::DrawingExtra1 + i, m_extras[static_cast<std::size_t>(i)], 0, 99);
 }
 
 void CAddDrawingDlg::onOK() {
@@ -48,6 +51,12 @@ void CAddDrawingDlg::onOK() {
     const NumbersCheck check = CheckNumbers(m_openLottery.params(), m_numbers);
     if (check != NumbersCheck::Passed) {
         platform::InputError(NumbersCheckMessage(check, m_openLottery.params()));
+        return;
+    }
+    const ExtrasCheck extrasCheck = CheckExtras(m_openLottery.params(), m_numbers, m_extras);
+    if (extrasCheck != ExtrasCheck::Passed) {
+        platform::InputError(ExtrasCheckMessage(extrasCheck, m_openLottery.params()));
+        controls().focus(ids::DrawingExtra1);
         return;
     }
     engine::EngineDate date = 0;

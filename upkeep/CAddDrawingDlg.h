@@ -23,10 +23,12 @@ struct DrawingEntry {
     Mode mode = Mode::Add;
     std::string date;
     std::array<std::int16_t, lottery::numbersPerRecord> numbers{};
+    lottery::ExtraNumbers extras{};
 };
 
 // "Add new drawing" (104), also the second step of an edit, then captioned "Edit Drawing".
-// OK checks, in order, the range of the numbers, repeats (lotteries without them), the date and,
+// OK checks, in order, the range of the numbers, repeats (lotteries without them), the extra
+// numbers of a lottery with an extra pool, the date and,
 // when adding, that no drawing of that date is on file; the first failure shows its message
 // and keeps the dialog open.
 class CAddDrawingDlg : public platform::Dialog {
@@ -36,6 +38,7 @@ public:
 
     std::string m_date;
     std::array<std::int16_t, lottery::numbersPerRecord> m_numbers{};
+    lottery::ExtraNumbers m_extras{};
 
 protected:
     void onInitDialog() override;

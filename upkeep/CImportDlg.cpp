@@ -42,8 +42,8 @@ std::int64_t SelectedData(const platform::ComboBox& combo, std::int64_t none) {
 
 CImportDlg::CImportDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
                        const TextFile& text, std::string path)
-    : platform::Dialog(resources::ImportDialogTemplate()), m_engine(engine),
-      m_openLottery(openLottery), m_text(text), m_path(std::move(path)),
+    : platform::Dialog(resources::ImportDialogTemplate(CountedExtras(openLottery.extra))),
+      m_engine(engine), m_openLottery(openLottery), m_text(text), m_path(std::move(path)),
       m_lotteryYears(LotteryYearForm(engine, openLottery)) {
     m_layout = FindLayout(m_text, m_openLottery.params(), m_lotteryYears);
 }
@@ -78,15 +78,22 @@ void CImportDlg::fillColumns() {
     dates.resetContent();
     for (std::size_t column = 0; column < names.size(); ++column)
         dates.setItemData(dates.addString(columnText(column)), static_cast<std::int64_t>(column));
+    const auto fill = [&](platform::ComboBox& combo) {
+        combo.setItemData(combo.addString("(none)"), noColumn);
+        for (std::size_t column = 0; column < names.size(); ++column)
+            combo.setItemData(combo.addString(columnText(column)),
+                              static_cast<std::int64_t>(column));
+    };
     for (int i = 0; i < numbersPerRecord; ++i) {
         platform::ComboBox& numbers = *controls().comboBox(ids::ImportNumber1 + i);
         numbers.resetContent();
-        if (i >= CountedNumbers(m_openLottery.numbersDrawn))
-            continue;
-        numbers.setItemData(numbers.addString("(none)"), noColumn);
-        for (std::size_t column = 0; column < names.size(); ++column)
-            numbers.setItemData(numbers.addString(columnText(column)),
-                                static_cast<std::int64_t>(column));
+        if (i < CountedNumbers(m_openLottery.numbersDrawn))
+            fill(numbers);
+    }
+    for (int i = 0; i < CountedExtras(m_openLottery.extra); ++i) {
+        platform::ComboBox& extras = *controls().comboBox(ids::ImportExtra1 + i);
+        extras.resetContent();
+        fill(extras);
     }
 }
 
@@ -113,6 +120,9 @@ void CImportDlg::showLayout() {
     for (int i = 0; i < CountedNumbers(m_openLottery.numbersDrawn); ++i)
         SelectData(*set.comboBox(ids::ImportNumber1 + i),
                    m_layout.numberColumns[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < CountedExtras(m_openLottery.extra); ++i)
+        SelectData(*set.comboBox(ids::ImportExtra1 + i),
+                   m_layout.extraColumns[static_cast<std::size_t>(i)]);
     // A guess that may read other numbers than the file holds is said, with the preview below.
     set.setText(ids::ImportDateNote,
                 m_layout.dateFormAmbiguous
@@ -147,6 +157,9 @@ void CImportDlg::takeChoices() {
     for (int i = 0; i < CountedNumbers(m_openLottery.numbersDrawn); ++i)
         m_layout.numberColumns[static_cast<std::size_t>(i)] =
             static_cast<int>(SelectedData(*set.comboBox(ids::ImportNumber1 + i), noColumn));
+    for (int i = 0; i < CountedExtras(m_openLottery.extra); ++i)
+        m_layout.extraColumns[static_cast<std::size_t>(i)] =
+            static_cast<int>(SelectedData(*set.comboBox(ids::ImportExtra1 + i), noColumn));
 }
 
 void CImportDlg::onSelectionChange(int id) {

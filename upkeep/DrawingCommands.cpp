@@ -26,6 +26,7 @@ bool EnterDrawing(const LotteryContext& context, const DrawingEntry& entry, Draw
     if (dialog.doModal() != platform::Dialog::Ok)
         return false;
     drawing.numbers = StoredOrder(open.params(), dialog.m_numbers);
+    drawing.extras = StoredExtras(open.params(), dialog.m_extras);
     // The dialog only closes with OK on a date that reads.
     return ParseDrawingDate(dialog.m_date, drawing.date);
 }
@@ -63,7 +64,8 @@ std::optional<ChangeNotice> OnAddDrawing(const LotteryContext& context) {
         return std::nullopt;
     }
     DrawRecord drawing;
-    if (!EnterDrawing(context, {DrawingEntry::Mode::Add, NewDrawingDate(context), {}}, drawing))
+    if (!EnterDrawing(context, {DrawingEntry::Mode::Add, NewDrawingDate(context), {}, {}},
+                      drawing))
         return std::nullopt;
     return AppendDrawing(context.engine, open, drawing);
 }
@@ -78,7 +80,8 @@ std::optional<ChangeNotice> OnEditDrawing(const LotteryContext& context) {
     if (!DrawingOfDate(context, dialog.m_date, previous))
         return std::nullopt;
     DrawRecord drawing;
-    if (!EnterDrawing(context, {DrawingEntry::Mode::Edit, dialog.m_date, previous.numbers},
+    if (!EnterDrawing(context,
+                      {DrawingEntry::Mode::Edit, dialog.m_date, previous.numbers, previous.extras},
                       drawing))
         return std::nullopt;
     return ReplaceDrawing(context.engine, context.openLottery, previous, drawing);

@@ -1,7 +1,9 @@
 #include "wheeling/CCheckTicketsDlg.h"
 
 #include "model/exchange/TicketFile.h"
+#include "model/lottery/ExtraFigures.h"
 #include "model/lottery/OpenLottery.h"
+#include "model/statistics/PrizeTiers.h"
 #include "model/statistics/StatisticsRange.h"
 #include "platform/controls/DataExchange.h"
 #include "platform/controls/ListBox.h"
@@ -134,6 +136,15 @@ void CCheckTicketsDlg::check(const std::vector<TicketNumbers>& tickets) {
         summary = TicketCheckSummary(tickets.size(), m_firstDrawing, m_lastDrawing);
     }
     m_lines = TicketCheckListing(report, summary, params);
+    // Drawings hold extras, typed numbers do not: only a check over drawings has prize tiers.
+    if (CountedExtras(params.extra) > 0 && !m_typedNumbers) {
+        const ExtraNumbers extras = BestRankedExtras(m_openLottery);
+        m_lines.push_back(" By prize tier, the tickets playing the extras as listed:");
+        for (const std::string& line :
+             PrizeTierLines(m_openLottery, CountTicketTiers(m_engine, m_openLottery, m_tickets,
+                                                            extras, m_firstDrawing, m_lastDrawing)))
+            m_lines.push_back(" " + line);
+    }
 
     platform::ListBox& list = *controls().listBox(ids::CheckResultList);
     list.resetContent();

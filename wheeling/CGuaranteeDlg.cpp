@@ -9,9 +9,10 @@
 
 namespace wheeling {
 
-CGuaranteeDlg::CGuaranteeDlg(const lottery::GuaranteeReport& report, std::string summary)
+CGuaranteeDlg::CGuaranteeDlg(const lottery::GuaranteeReport& report, std::string summary,
+                             int extraNumbers)
     : platform::Dialog(resources::GuaranteeDialogTemplate()), m_report(report),
-      m_summary(std::move(summary)) {}
+      m_summary(std::move(summary)), m_extraNumbers(extraNumbers) {}
 
 void CGuaranteeDlg::onInitDialog() {
     platform::Dialog::onInitDialog();
@@ -21,6 +22,8 @@ void CGuaranteeDlg::onInitDialog() {
     list.setTabStops({60, 120});
     for (const lottery::GuaranteeLine& line : m_report.lines)
         list.addString(GuaranteeLineText(line));
+    if (m_extraNumbers > 0)
+        list.addString("Main numbers only: the extras are not wheeled.");
     list.setCurSel(0);
 }
 

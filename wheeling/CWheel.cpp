@@ -3,6 +3,7 @@
 #include "model/exchange/DrawingExport.h"
 #include "model/exchange/TicketFile.h"
 #include "model/lottery/ChangeNotice.h"
+#include "model/lottery/ExtraFigures.h"
 #include "model/lottery/OpenLottery.h"
 #include "model/pool/PoolTable.h"
 #include "model/wheeling/TicketFilters.h"
@@ -258,9 +259,15 @@ void CWheel::list() {
         list.addString(HeadingWithNotes(method->heading, headingNotes()));
     m_numbersUsed = numbers.chosen;
     list.addString(FormatNumbersUsedLine(m_numbersUsed, params.highNumber));
+    // The wheel covers the main numbers; every ticket plays the best-ranked extras.
+    const int extras = lottery::CountedExtras(params.extra);
+    const lottery::ExtraNumbers best = lottery::BestRankedExtras(m_openLottery);
     int ticketNumber = 0;
-    for (const lottery::Ticket& ticket : m_tickets)
-        list.addString(FormatTicketLine(++ticketNumber, ticket, params));
+    for (const lottery::Ticket& ticket : m_tickets) {
+        std::string line = FormatTicketLine(++ticketNumber, ticket, params);
+        AppendTicketExtras(line, best, extras);
+        list.addString(line);
+    }
     m_lineText.clear();
     list.setCurSel(0);
 }
@@ -312,9 +319,11 @@ void CWheel::OnShowGuarantee() {
                                        lottery::CountedNumbers(params.numbersDrawn) -
                                            static_cast<int>(m_wheelChoice.keys.size()));
     CGuaranteeDlg dialog(
-        report, keyed() ? GuaranteeSummaryText(m_tickets.size(), systemNumbers.size(),
-                                               KeysText(m_wheelChoice.keys, params.highNumber))
-                        : GuaranteeSummaryText(m_tickets.size(), systemNumbers.size()));
+        report,
+        keyed() ? GuaranteeSummaryText(m_tickets.size(), systemNumbers.size(),
+                                       KeysText(m_wheelChoice.keys, params.highNumber))
+                : GuaranteeSummaryText(m_tickets.size(), systemNumbers.size()),
+        lottery::CountedExtras(m_openLottery.extra));
     dialog.doModal();
 }
 

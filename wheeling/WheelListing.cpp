@@ -110,4 +110,16 @@ int WheelPageCount(int ticketCount, int linesPerPage) {
     return listframe::ExactPageCount(WheelPrintLines(ticketCount), linesPerPage);
 }
 
+void AppendTicketExtras(std::string& line, const lottery::ExtraNumbers& extras, int count) {
+    if (count <= 0)
+        return;
+    line += '+';
+    for (int k = 0; k < count; ++k) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, " %02d", extras[static_cast<std::size_t>(k)]);
+        line += digits;
+    }
+    line += ' ';
+}
+
 } // namespace wheeling

@@ -37,6 +37,9 @@ std::string FiltersText(const lottery::TicketFilters& filters);
 // The methods whose tickets the filters cut.
 bool FilteredMode(lottery::WheelMode mode);
 
+// A ticket's line with the extras it plays after its numbers: "... - 45 + 07 ".
+void AppendTicketExtras(std::string& line, const lottery::ExtraNumbers& extras, int count);
+
 // The listing prints its "Numbers used" line and every ticket, the heading not; the page count
 // follows the tickets, so a listing that fills its last page exactly gets no empty page after it.
 int WheelPrintLines(int ticketCount);

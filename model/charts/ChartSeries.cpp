@@ -1,6 +1,7 @@
 #include "model/charts/ChartSeries.h"
 
 #include "model/lottery/DrawnNumbers.h"
+#include "model/lottery/ReadDrawings.h"
 
 #include <algorithm>
 #include <array>
@@ -53,8 +54,35 @@ std::int32_t ChartValue(ChartType type, const OpenLottery& openLottery, const Ra
         return walk.windowHits[row] > 0 ? openLottery.timesDrawn(number) - walk.windowHits[row] : 0;
     case ChartCold:
         return walk.drawingsRead - walk.latest[row];
+    case ChartExtraFrequency:
+        break;
     }
     return 0;
+}
+
+// The extras of the range, one category per number of the extra pool.
+ChartSeries ExtraFrequencySeries(engine::TableEngine& engine, const OpenLottery& openLottery,
+                                 std::int32_t last) {
+    ChartSeries series;
+    const int low = std::clamp<int>(openLottery.extra.low, 0, numberRows - 1);
+    const int high = std::clamp<int>(openLottery.extra.high, low, numberRows - 1);
+    series.seriesCount = 1;
+    series.categoryCount = high - low + 1;
+    series.firstCategory = low;
+    series.values.assign(static_cast<std::size_t>(series.categoryCount), 0);
+    const int extras = CountedExtras(openLottery.extra);
+    if (extras == 0)
+        return series;
+    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle,
+                 openLottery.firstDrawing, last, [&](std::int32_t, const DrawRecord& drawing) {
+                     for (int k = 0; k < extras; ++k) {
+                         const int number = drawing.extras[static_cast<std::size_t>(k)];
+                         if (number >= low && number <= high)
+                             ++series.values[static_cast<std::size_t>(number - low)];
+                     }
+                     return true;
+                 });
+    return series;
 }
 
 } // namespace
@@ -65,6 +93,7 @@ std::optional<ChartType> ChartTypeOf(std::int64_t itemData) {
     case ChartHot:
     case ChartForecast:
     case ChartCold:
+    case ChartExtraFrequency:
         return static_cast<ChartType>(itemData);
     default:
         return std::nullopt;
@@ -83,6 +112,10 @@ std::int32_t ChartSeries::largest() const {
 
 ChartSeries ComputeChartSeries(engine::TableEngine& engine, const OpenLottery& openLottery,
                                ChartType type) {
+    // Reading past the last drawing would report a failed move at every paint.
+    const std::int32_t last = std::min(openLottery.lastDrawing, openLottery.drawingCount);
+    if (type == ChartExtraFrequency)
+        return ExtraFrequencySeries(engine, openLottery, last);
     ChartSeries series;
     const int low = std::clamp<int>(openLottery.lowNumber, 0, numberRows - 1);
     const int high = std::clamp<int>(openLottery.highNumber, low, numberRows - 1);
@@ -91,8 +124,6 @@ ChartSeries ComputeChartSeries(engine::TableEngine& engine, const OpenLottery& o
     series.firstSeries = 1;
     series.firstCategory = low;
 
-    // Reading past the last drawing would report a failed move at every paint.
-    const std::int32_t last = std::min(openLottery.lastDrawing, openLottery.drawingCount);
     const RangeWalk walk = WalkRange(engine, openLottery, openLottery.firstDrawing, last);
 
     series.values.reserve(static_cast<std::size_t>(series.seriesCount * series.categoryCount));

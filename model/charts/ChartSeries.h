@@ -19,6 +19,8 @@ enum ChartType : std::int16_t {
     ChartHot = 1,
     ChartForecast = 2,
     ChartCold = 3,
+    // How often each extra number was drawn in the range, for a lottery with an extra pool.
+    ChartExtraFrequency = 4,
 };
 
 // The chart of an item data value; none for a value no chart has.

@@ -29,14 +29,26 @@ std::string ExportedDateText(engine::EngineDate date, YearForm years) {
     return text;
 }
 
+// The extras' headings, which the import takes for extra numbers again.
+std::string ExtraHeadings(const ExtraPool& pool) {
+    const int extras = CountedExtras(pool);
+    if (extras == 0)
+        return {};
+    if (pool.fromMainNumbers)
+        return extras == 1 ? ",Bonus" : ",Bonus1,Bonus2";
+    return extras == 1 ? ",Extra" : ",Extra1,Extra2";
+}
+
 } // namespace
 
 std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t& drawings) {
     const int counted = CountedNumbers(openLottery.numbersDrawn);
+    const int extras = CountedExtras(openLottery.extra);
     std::string csv = "Date";
     for (int i = 1; i <= counted; ++i)
         csv += ",N" + std::to_string(i);
+    csv += ExtraHeadings(openLottery.extra);
     csv += '\n';
     drawings = 0;
     engine::RecordHandle record = 0;
@@ -52,6 +64,10 @@ std::string DrawingsCsv(engine::TableEngine& engine, const OpenLottery& openLott
                          for (int i = 0; i < counted; ++i) {
                              csv += ',';
                              csv += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);
+                         }
+                         for (int i = 0; i < extras; ++i) {
+                             csv += ',';
+                             csv += std::to_string(drawing.extras[static_cast<std::size_t>(i)]);
                          }
                          csv += '\n';
                          return true;

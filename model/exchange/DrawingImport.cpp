@@ -30,6 +30,9 @@ constexpr const char* notNumberHeadings[] = {"draw",  "bonus", "jackpot",    "ex
 // Words of headings that name a count of draws ("No.", "Nr", "#"); "number" only without a
 // digit, as "Number 1" names a drawn number.
 constexpr const char* counterWords[] = {"no", "nr", "num", "id"};
+// Headings of the extra numbers' columns, as the games' published files name them.
+constexpr const char* extraHeadings[] = {"bonus",      "powerball", "red ball", "mega ball", "star",
+                                         "lucky star", "euro",      "chance",   "extra"};
 
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -316,6 +319,8 @@ void FindNumberColumns(const SampleRows& sample, const std::vector<std::string>&
                 [&unlike](const char* word) { return unlike.find(word) != std::string::npos; }) ||
             IsCounterColumn(sample, column, heading, params))
             continue;
+        if (CountedExtras(params.extra) > 0 && IsExtraHeading(heading))
+            continue;
         if (IsNumberColumn(sample, column, params))
             single.push_back(static_cast<int>(column));
         else if (const std::size_t count = PackedCount(sample, column, params);
@@ -340,6 +345,18 @@ void FindNumberColumns(const SampleRows& sample, const std::vector<std::string>&
     }
 }
 
+// The extras by their headings alone: their values are numbers of the main pool's kind too.
+void FindExtraColumns(const std::vector<std::string>& names, const LotteryParams& params,
+                      ImportLayout& layout) {
+    layout.extraColumns.fill(noColumn);
+    const auto wanted = static_cast<std::size_t>(CountedExtras(params.extra));
+    std::size_t found = 0;
+    for (std::size_t column = 0; column < names.size() && found < wanted; ++column) {
+        if (static_cast<int>(column) != layout.dateColumn && IsExtraHeading(Lowered(names[column])))
+            layout.extraColumns[found++] = static_cast<int>(column);
+    }
+}
+
 void Refusal(LineReading& reading, std::string reason) {
     reading.kind = LineReading::Kind::Refused;
     reading.reason = std::move(reason);
@@ -350,6 +367,10 @@ std::string DrawingText(const DrawRecord& drawing, const LotteryParams& params) 
     for (int i = 0; i < CountedNumbers(params.numbersDrawn); ++i) {
         text += ' ';
         text += std::to_string(drawing.numbers[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < CountedExtras(params.extra); ++i) {
+        text += i == 0 ? " + " : " ";
+        text += std::to_string(drawing.extras[static_cast<std::size_t>(i)]);
     }
     return text;
 }
@@ -381,7 +402,34 @@ std::size_t LastColumnRead(const ImportLayout& layout, const LotteryParams& para
     int last = layout.dateColumn + (IsColumnsForm(layout) ? 2 : 0);
     for (int i = 0; i < CountedNumbers(params.numbersDrawn); ++i)
         last = std::max(last, layout.numberColumns[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < CountedExtras(params.extra); ++i)
+        last = std::max(last, layout.extraColumns[static_cast<std::size_t>(i)]);
     return static_cast<std::size_t>(std::max(last, 0));
+}
+
+// The extras of a line, each from its column and checked as the Add dialog checks them; false,
+// with the line refused, when one is missing or wrong.
+bool ReadExtras(const std::vector<std::string>& fields, const ImportLayout& layout,
+                const LotteryParams& params, const DrawingNumbers& numbers, ExtraNumbers& extras,
+                LineReading& reading) {
+    for (int i = 0; i < CountedExtras(params.extra); ++i) {
+        const int column = layout.extraColumns[static_cast<std::size_t>(i)];
+        const std::string field = column >= 0 && static_cast<std::size_t>(column) < fields.size()
+                                      ? fields[static_cast<std::size_t>(column)]
+                                      : std::string();
+        const std::optional<std::int16_t> number = ReadNumber(field);
+        if (!number) {
+            Refusal(reading, field.empty() ? "The line has no extra number " + std::to_string(i + 1)
+                                           : "\"" + field + "\" is not a whole number");
+            return false;
+        }
+        extras[static_cast<std::size_t>(i)] = *number;
+    }
+    const ExtrasCheck check = CheckExtras(params, numbers, extras);
+    if (check == ExtrasCheck::Passed)
+        return true;
+    Refusal(reading, OneLine(ExtrasCheckMessage(check, params)));
+    return false;
 }
 
 // A drawing stored by this import, for a later line of the same date.
@@ -459,7 +507,9 @@ ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
     FindDateForm(text, layout);
     if (!layout.crossesCentury)
         layout.years = lotteryYears ? *lotteryYears : layout.fileYears;
-    FindNumberColumns(sample, ColumnNames(text, layout), params, layout);
+    const std::vector<std::string> names = ColumnNames(text, layout);
+    FindNumberColumns(sample, names, params, layout);
+    FindExtraColumns(names, params, layout);
     return layout;
 }
 
@@ -471,6 +521,12 @@ std::optional<int> PackedColumn(const ImportLayout& layout, const LotteryParams&
                      [column](int c) { return c == column; }))
         return std::nullopt;
     return column;
+}
+
+bool IsExtraHeading(const std::string& heading) {
+    return std::any_of(
+        std::begin(extraHeadings), std::end(extraHeadings),
+        [&heading](const char* word) { return heading.find(word) != std::string::npos; });
 }
 
 bool HasColumnForEveryNumber(const ImportLayout& layout, const LotteryParams& params) {
@@ -663,6 +719,9 @@ LineReading ReadLine(const TextFile& text, const TextLine& line, const ImportLay
         Refusal(reading, OneLine(NumbersCheckMessage(check, params)));
         return reading;
     }
+    ExtraNumbers extras{};
+    if (!ReadExtras(fields, layout, params, numbers, extras, reading))
+        return reading;
     const auto dateColumn = static_cast<std::size_t>(std::max(layout.dateColumn, 0));
     std::string dateText = dateColumn < fields.size() ? fields[dateColumn] : std::string();
     if (IsColumnsForm(layout) && dateColumn + 2 < fields.size())
@@ -678,6 +737,7 @@ LineReading ReadLine(const TextFile& text, const TextLine& line, const ImportLay
     reading.kind = LineReading::Kind::Drawing;
     reading.drawing.date = date;
     reading.drawing.numbers = StoredOrder(params, numbers);
+    reading.drawing.extras = StoredExtras(params, extras);
     return reading;
 }
 
@@ -758,7 +818,7 @@ ImportReport ImportDrawings(engine::TableEngine& engine, OpenLottery& openLotter
                        " has another drawing for this date");
             continue;
         }
-        PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
+        PutDrawing(engine, openLottery.recordHandle, params, drawing);
         const DrawingBatch::Outcome outcome = batch.store();
         if (outcome == DrawingBatch::Outcome::Failed) {
             report.status = ImportStatus::StoreFailed;

@@ -46,6 +46,8 @@ struct ImportLayout {
     // Why the numbers found may not be those a person reads in the file (another column of
     // numbers the lottery could draw, more numbers packed than it draws); empty when none.
     std::string doubt;
+    // The column of each extra number, for a lottery with an extra pool.
+    std::array<int, maxExtraNumbers> extraColumns{noColumn, noColumn};
     // How the lottery keeps years; every date is stored in this form.
     YearForm years = YearForm::TwoDigits;
     // The fields of most lines: a line of another width is refused.
@@ -66,6 +68,10 @@ std::optional<YearForm> LotteryYearForm(engine::TableEngine& engine,
 ImportLayout FindLayout(const TextFile& text, const LotteryParams& params,
                         std::optional<YearForm> lotteryYears,
                         std::optional<Delimiter> delimiter = std::nullopt);
+
+// Whether a column's heading names an extra number (bonus, powerball, star, ...), which goes to
+// the extra pool of a lottery that has one.
+bool IsExtraHeading(const std::string& heading);
 
 // Whether every number drawn has a column, each its own (or one for all, packed) and none of
 // the date's columns.

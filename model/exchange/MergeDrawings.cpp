@@ -15,10 +15,11 @@ using engine::EngineCheck;
 namespace {
 
 // Field 5 need not match: a source that allows repeats still holds drawings of this lottery.
+// The extra pools must: a drawing without its extras, or with another pool's, is another game's.
 bool SameLottery(const LotteryParams& source, const OpenLottery& openLottery) {
     return source.duplicatesAllowed != 0 && source.lowNumber == openLottery.lowNumber &&
            source.highNumber == openLottery.highNumber &&
-           source.numbersDrawn == openLottery.numbersDrawn;
+           source.numbersDrawn == openLottery.numbersDrawn && source.extra == openLottery.extra;
 }
 
 // Whether every field a drawing is copied from has the lottery's type. A table of another
@@ -68,9 +69,10 @@ MergeReport MergeDrawings(engine::TableEngine& engine, OpenLottery& openLottery,
         progress(0, report.sourceDrawings);
 
     DrawingBatch batch(engine, openLottery);
+    const LotteryParams params = openLottery.params();
     ReadDrawings(engine, source, sourceRecord, 1, report.sourceDrawings,
                  [&](std::int32_t i, const DrawRecord& drawing) {
-                     PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
+                     PutDrawing(engine, openLottery.recordHandle, params, drawing);
                      if (progress)
                          progress(i, report.sourceDrawings);
                      const DrawingBatch::Outcome outcome = batch.store();

@@ -49,12 +49,13 @@ bool FindDrawing(engine::TableEngine& engine, const OpenLottery& openLottery,
     EngineCheck(engine.RecGet(openLottery.tableHandle, openLottery.recordHandle));
     drawing.date = date;
     drawing.numbers = ReadDrawingNumbers(engine, openLottery.recordHandle);
+    drawing.extras = ReadDrawingExtras(engine, openLottery.recordHandle);
     return true;
 }
 
 std::optional<ChangeNotice> AppendDrawing(engine::TableEngine& engine, OpenLottery& openLottery,
                                           const DrawRecord& drawing) {
-    PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
+    PutDrawing(engine, openLottery.recordHandle, openLottery.params(), drawing);
     if (EngineCheck(engine.RecAppend(openLottery.tableHandle, openLottery.recordHandle)) !=
         engine::status::Ok)
         return std::nullopt;
@@ -68,7 +69,7 @@ std::optional<ChangeNotice> ReplaceDrawing(engine::TableEngine& engine, OpenLott
     const std::int32_t previousPosition = DrawingPosition(engine, openLottery, previous.date);
     if (previousPosition == 0)
         return std::nullopt;
-    PutDrawing(engine, openLottery.recordHandle, drawing.date, drawing.numbers);
+    PutDrawing(engine, openLottery.recordHandle, openLottery.params(), drawing);
     if (EngineCheck(engine.RecUpdate(openLottery.tableHandle, openLottery.recordHandle)) !=
         engine::status::Ok)
         return std::nullopt;

@@ -17,9 +17,13 @@ std::int16_t DuplicatesAllowedFor(const std::string& answer, int numbersDrawn) {
 
 bool CreateLotteryTable(engine::TableEngine& engine, const std::string& name,
                         const LotteryParams& params) {
-    static const std::vector<std::string> names{"Drawdate", "N1", "N2", "N3",
-                                                "N4",       "N5", "N6", "N7"};
-    static const std::vector<std::string> types{"D", "S", "S", "S", "S", "S", "S", "S"};
+    const bool twoPools = CountedExtras(params.extra) > 0;
+    std::vector<std::string> names{"Drawdate", "N1", "N2", "N3", "N4", "N5", "N6", "N7"};
+    std::vector<std::string> types{"D", "S", "S", "S", "S", "S", "S", "S"};
+    if (twoPools) {
+        names.insert(names.end(), {"E1", "E2"});
+        types.insert(types.end(), {"S", "S"});
+    }
 
     bool ok = true;
     const auto check = [&ok](engine::EngineStatus status) {
@@ -28,8 +32,10 @@ bool CreateLotteryTable(engine::TableEngine& engine, const std::string& name,
     };
     engine::TableHandle table = 0;
     engine::RecordHandle record = 0;
+    // An older program would drop the extra numbers of every drawing it changed.
+    check(engine.TableCreateMode(twoPools ? 1 : 0));
+    check(engine.TableCreate(name, static_cast<int>(names.size()), names, types));
     check(engine.TableCreateMode(0));
-    check(engine.TableCreate(name, lotteryFieldCount, names, types));
     check(engine.KeyAdd(name, 1, {dateField}, 0));
     check(engine.TableOpen(name, table, 0, 1));
     check(engine.RecBufOpen(table, record));
@@ -38,6 +44,12 @@ bool CreateLotteryTable(engine::TableEngine& engine, const std::string& name,
     check(engine.PutShort(record, highNumberField, params.highNumber));
     check(engine.PutShort(record, numbersDrawnField, params.numbersDrawn));
     check(engine.PutShort(record, duplicatesAllowedField, params.duplicatesAllowed));
+    if (twoPools) {
+        check(engine.PutShort(record, extraDrawnField, params.extra.drawn));
+        check(engine.PutShort(record, extraLowField, params.extra.low));
+        check(engine.PutShort(record, extraHighField, params.extra.high));
+        check(engine.PutShort(record, extraFromMainField, params.extra.fromMainNumbers ? 1 : 0));
+    }
     check(engine.RecAppend(table, record));
     check(engine.RecBufClose(record));
     check(engine.TableClose(table));
@@ -55,8 +67,14 @@ LotteryParams ReadParameters(engine::TableEngine& engine, engine::RecordHandle r
         return engine.GetShort(record, field, value) == engine::status::Ok ? value
                                                                            : std::int16_t{0};
     };
-    return {read(lowNumberField), read(highNumberField), read(numbersDrawnField),
-            read(duplicatesAllowedField)};
+    LotteryParams params{read(lowNumberField), read(highNumberField), read(numbersDrawnField),
+                         read(duplicatesAllowedField)};
+    // Only a table with the extra fields has an extra pool, whatever its blank fields hold.
+    std::int16_t fromMain = 0;
+    if (engine.GetShort(record, extraFromMainField, fromMain) == engine::status::Ok)
+        params.extra = {read(extraDrawnField), read(extraLowField), read(extraHighField),
+                        fromMain != 0};
+    return params;
 }
 
 std::array<std::int16_t, numbersPerRecord> ReadDrawingNumbers(engine::TableEngine& engine,
@@ -66,6 +84,26 @@ std::array<std::int16_t, numbersPerRecord> ReadDrawingNumbers(engine::TableEngin
         EngineCheck(
             engine.GetShort(record, firstNumberField + i, numbers[static_cast<std::size_t>(i)]));
     return numbers;
+}
+
+ExtraNumbers ReadDrawingExtras(engine::TableEngine& engine, engine::RecordHandle record) {
+    ExtraNumbers extras{};
+    for (int i = 0; i < maxExtraNumbers; ++i) {
+        std::int16_t value = 0;
+        if (engine.GetShort(record, firstExtraField + i, value) == engine::status::Ok)
+            extras[static_cast<std::size_t>(i)] = value;
+    }
+    return extras;
+}
+
+void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record,
+                const LotteryParams& params, const DrawRecord& drawing) {
+    PutDrawing(engine, record, drawing.date, drawing.numbers);
+    if (CountedExtras(params.extra) == 0)
+        return;
+    for (int i = 0; i < maxExtraNumbers; ++i)
+        EngineCheck(engine.PutShort(record, firstExtraField + i,
+                                    drawing.extras[static_cast<std::size_t>(i)]));
 }
 
 void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record, engine::EngineDate date,
@@ -79,6 +117,24 @@ void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record, engine
 bool IsPossibleLottery(const LotteryParams& params) {
     return params.duplicatesAllowed == repeatsAllowed ||
            params.numbersDrawn <= params.highNumber - params.lowNumber + 1;
+}
+
+std::string ExtraPoolRefusal(const LotteryParams& params) {
+    const ExtraPool& extra = params.extra;
+    if (extra.drawn == 0)
+        return {};
+    if (extra.drawn < 0 || extra.drawn > maxExtraNumbers)
+        return "Extra numbers drawn must be 0, 1 or 2.";
+    if (extra.fromMainNumbers) {
+        if (params.numbersDrawn + extra.drawn > params.highNumber - params.lowNumber + 1)
+            return "The main and extra numbers cannot all differ\nin so few numbers.";
+        if (params.duplicatesAllowed == repeatsAllowed)
+            return "Extra numbers drawn from the main numbers\nneed a lottery without duplicates.";
+        return {};
+    }
+    if (extra.low < 0 || extra.high > 98 || extra.low >= extra.high)
+        return "Extra Low and Extra High must be from 0 to 98,\nExtra Low below Extra High.";
+    return {};
 }
 
 namespace {

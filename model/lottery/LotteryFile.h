@@ -26,15 +26,38 @@ inline constexpr int duplicatesAllowedField = 5;
 
 inline constexpr int numbersPerRecord = 7;
 
+// A lottery with an extra pool has two fields more, "E1" and "E2", for a drawing's extra
+// numbers; its parameter record keeps the pool in the fields a one-pool lottery leaves blank.
+inline constexpr int twoPoolFieldCount = 10;
+inline constexpr int firstExtraField = 9; // "E1"
+inline constexpr int extraDrawnField = 6;
+inline constexpr int extraLowField = 7;
+inline constexpr int extraHighField = 8;
+inline constexpr int extraFromMainField = 9;
+inline constexpr int maxExtraNumbers = 2;
+
 // duplicatesAllowed values.
 inline constexpr std::int16_t noRepeats = 1;
 inline constexpr std::int16_t repeatsAllowed = 2;
+
+// The second pool of games such as Powerball or EuroMillions, or the bonus ball of a 6/49 game,
+// which comes from the main numbers (low..high are then the main pool's) and is never one of
+// its drawing's main numbers.
+struct ExtraPool {
+    std::int16_t drawn = 0; // 0: no extra pool; 1 or 2
+    std::int16_t low = 0;
+    std::int16_t high = 0;
+    bool fromMainNumbers = false;
+
+    friend bool operator==(const ExtraPool&, const ExtraPool&) = default;
+};
 
 struct LotteryParams {
     std::int16_t lowNumber = 0;         // 0 to 3
     std::int16_t highNumber = 0;        // 8 to 98
     std::int16_t numbersDrawn = 0;      // 3 to 7
     std::int16_t duplicatesAllowed = 0; // noRepeats or repeatsAllowed
+    ExtraPool extra{};
 };
 
 // What a new lottery may be, as File New and --new take it.
@@ -46,11 +69,20 @@ inline constexpr ParameterRange lowNumberRange{0, 3};
 inline constexpr ParameterRange highNumberRange{8, 98};
 inline constexpr ParameterRange numbersDrawnRange{3, 7};
 
-// One drawing. Numbers beyond numbersDrawn are stored as 0.
+using ExtraNumbers = std::array<std::int16_t, maxExtraNumbers>;
+
+// One drawing. Numbers beyond numbersDrawn are stored as 0, and so are extras beyond the extra
+// pool's count.
 struct DrawRecord {
     engine::EngineDate date = 0;
     std::array<std::int16_t, numbersPerRecord> numbers{};
+    ExtraNumbers extras{};
 };
+
+// How many extras a drawing has: none for a damaged count.
+constexpr int CountedExtras(const ExtraPool& extra) {
+    return extra.drawn == 1 || extra.drawn == maxExtraNumbers ? extra.drawn : 0;
+}
 
 // How many of a drawing's seven numbers belong to it: the first three always, the fourth to
 // seventh while numbersDrawn is above 3 to 6. A damaged parameter record still gives 3 to 7.
@@ -78,9 +110,16 @@ LotteryParams ReadParameters(engine::TableEngine& engine, engine::RecordHandle r
 std::array<std::int16_t, numbersPerRecord> ReadDrawingNumbers(engine::TableEngine& engine,
                                                               engine::RecordHandle record);
 
+// The extra numbers of the drawing in `record`; a lottery without an extra pool has no fields
+// for them, and they read as 0 without a message.
+ExtraNumbers ReadDrawingExtras(engine::TableEngine& engine, engine::RecordHandle record);
+
 // Puts a drawing's date and seven numbers into `record`; every status goes to EngineCheck.
 void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record, engine::EngineDate date,
                 const std::array<std::int16_t, numbersPerRecord>& numbers);
+// The same with its extra numbers, which go only to a lottery with an extra pool.
+void PutDrawing(engine::TableEngine& engine, engine::RecordHandle record,
+                const LotteryParams& params, const DrawRecord& drawing);
 
 // Whether a table of that name exists; the status is the caller's test and shows nothing.
 bool LotteryTableExists(engine::TableEngine& engine, const std::string& name);
@@ -88,6 +127,10 @@ bool LotteryTableExists(engine::TableEngine& engine, const std::string& name);
 // Whether a drawing can be stored at all: without repeats, a lottery cannot draw more numbers
 // than there are from low to high.
 bool IsPossibleLottery(const LotteryParams& params);
+
+// Why an extra pool cannot be drawn, as the New Lottery dialog says it; empty when it can
+// (always for no extra pool).
+std::string ExtraPoolRefusal(const LotteryParams& params);
 
 // What a file name that can be a lottery is, for every way a name reaches the program.
 // A new lottery's name as typed: up to 8 characters, with no extension and no folder, so that

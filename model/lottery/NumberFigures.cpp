@@ -1,6 +1,7 @@
 #include "model/lottery/NumberFigures.h"
 
 #include "model/lottery/DrawnNumbers.h"
+#include "model/lottery/ExtraFigures.h"
 
 #include <algorithm>
 #include <array>
@@ -188,6 +189,7 @@ void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
     const SinceRows rows = DrawingsSinceRows(openLottery);
     for (int number = rows.low; number <= rows.high; ++number)
         Figure(stats, number, drawingsSinceColumn) = read - latest[Row(number)];
+    BuildExtraFigures(engine, openLottery);
 }
 
 void UpdateNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery,
@@ -198,6 +200,9 @@ void UpdateNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery,
         BuildNumberFigures(engine, openLottery);
         return;
     }
+    // A recount below counts the extras too.
+    if (notice.oneDrawing())
+        UpdateExtraFigures(engine, openLottery, notice);
     switch (notice.change) {
     case Change::DrawingAdded:
         FiguresAfterAdd(openLottery, notice.drawing, notice.position);

@@ -17,7 +17,7 @@ std::int32_t figure(const NumberStats& stats, int number, int column) {
 } // namespace
 
 LotteryParams OpenLottery::params() const {
-    return {lowNumber, highNumber, numbersDrawn, duplicatesAllowed};
+    return {lowNumber, highNumber, numbersDrawn, duplicatesAllowed, extra};
 }
 
 void OpenLottery::setParams(const LotteryParams& params) {
@@ -25,6 +25,7 @@ void OpenLottery::setParams(const LotteryParams& params) {
     highNumber = params.highNumber;
     numbersDrawn = params.numbersDrawn;
     duplicatesAllowed = params.duplicatesAllowed;
+    extra = params.extra;
 }
 
 void OpenLottery::countStoredDrawing() {

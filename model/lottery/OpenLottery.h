@@ -21,6 +21,14 @@ inline constexpr int drawingsSinceColumn = 3;
 
 using NumberStats = std::array<std::array<std::int32_t, numberColumns>, numberRows>;
 
+// The figures of the extra numbers, one entry per number 0 to 98.
+struct ExtraFigures {
+    std::array<std::int32_t, numberRows> timesDrawn{};
+    std::array<std::int32_t, numberRows> drawingsSince{};
+
+    friend bool operator==(const ExtraFigures&, const ExtraFigures&) = default;
+};
+
 // The one open lottery, shared by the document, its views, dialogs and commands.
 struct OpenLottery {
     // The lottery's file: the name handed to the open, with the extension (LotteryFileName).
@@ -35,10 +43,12 @@ struct OpenLottery {
     std::int16_t highNumber = 0;
     std::int16_t numbersDrawn = 0;
     std::int16_t duplicatesAllowed = 0;
+    ExtraPool extra;
 
     // 32-bit so that a repeats lottery drawing one number several times a drawing cannot
     // overflow timesDrawn.
     NumberStats numberStats{};
+    ExtraFigures extraFigures{};
 
     // The range of drawings the charts use, 1-based, oldest first.
     int firstDrawing = 0;

@@ -28,6 +28,7 @@ std::int32_t ReadDrawings(engine::TableEngine& engine, engine::TableHandle table
         DrawRecord read;
         EngineCheck(engine.GetDate(record, dateField, read.date));
         read.numbers = ReadDrawingNumbers(engine, record);
+        read.extras = ReadDrawingExtras(engine, record);
         ++visited;
         if (!visit(drawing, read))
             break;

@@ -1,7 +1,9 @@
 #include "resources/Ids.h"
 #include "resources/LotteryDialogs.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace resources {
 
@@ -32,6 +34,32 @@ DialogTemplate AddDrawingDialogTemplate() {
         {ControlKind::DefaultButton, ids::Ok, "OK", {46, 68, 50, 14}, NoStyle});
     dialog.controls.push_back(
         {ControlKind::Button, ids::Cancel, "Cancel", {110, 68, 50, 14}, NoStyle});
+    return dialog;
+}
+
+DialogTemplate AddDrawingDialogTemplate(int extraNumbers) {
+    DialogTemplate dialog = AddDrawingDialogTemplate();
+    if (extraNumbers <= 0)
+        return dialog;
+    constexpr int below = 28;
+    dialog.rect.height += below;
+    for (ControlTemplate& control : dialog.controls) {
+        if (control.id == ids::Ok || control.id == ids::Cancel)
+            control.rect.y += below;
+    }
+    // Before the buttons, so that Tab reaches the extras right after the numbers.
+    std::vector<ControlTemplate> extras{
+        {ControlKind::GroupBox, -1, " Extra numbers ", {6, 64, 194, 26}, NoStyle}};
+    for (int i = 0; i < extraNumbers; ++i) {
+        extras.push_back(
+            {ControlKind::Edit, ids::DrawingExtra1 + i, "", {12 + i * 27, 74, 22, 12}, Border});
+        dialog.accessibleNames.emplace_back(ids::DrawingExtra1 + i,
+                                            "Extra number " + std::to_string(i + 1));
+    }
+    const auto buttons =
+        std::find_if(dialog.controls.begin(), dialog.controls.end(),
+                     [](const ControlTemplate& control) { return control.id == ids::Ok; });
+    dialog.controls.insert(buttons, extras.begin(), extras.end());
     return dialog;
 }
 

@@ -1,7 +1,9 @@
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace resources {
 
@@ -53,6 +55,39 @@ DialogTemplate CompareDialogTemplate() {
         {ControlKind::DefaultButton, ids::Ok, "OK", {34, 152, 50, 14}, NoStyle});
     dialog.controls.push_back(
         {ControlKind::Button, ids::Cancel, "Cancel", {102, 152, 50, 14}, NoStyle});
+    return dialog;
+}
+
+DialogTemplate CompareDialogTemplate(int typedExtras) {
+    DialogTemplate dialog = CompareDialogTemplate();
+    const int extrasRow = typedExtras > 0 ? 28 : 0;
+    constexpr int tierList = 84;
+    dialog.rect.height += extrasRow + tierList;
+    for (ControlTemplate& control : dialog.controls) {
+        if (control.rect.y >= 96)
+            control.rect.y += extrasRow;
+        if (control.id == ids::Ok || control.id == ids::Cancel)
+            control.rect.y += tierList;
+    }
+    std::vector<ControlTemplate> added;
+    if (typedExtras > 0)
+        added.push_back({ControlKind::GroupBox, -1, " Extra numbers ", {6, 94, 173, 28}, NoStyle});
+    for (int i = 0; i < typedExtras; ++i) {
+        added.push_back(
+            {ControlKind::Edit, ids::CompareExtra1 + i, "", {12 + i * 24, 104, 20, 12}, Border});
+        dialog.accessibleNames.emplace_back(ids::CompareExtra1 + i,
+                                            "Extra number " + std::to_string(i + 1));
+    }
+    const int listTop = 152 + extrasRow;
+    added.push_back({ControlKind::Label, -1, "Prize tiers:", {8, listTop, 80, 8}, NoStyle});
+    added.push_back(
+        {ControlKind::ListBox, ids::PrizeTierList, "", {6, listTop + 10, 173, 70}, Border});
+    dialog.accessibleNames.emplace_back(ids::PrizeTierList, "Prize tiers");
+    // Before the buttons, in reading order.
+    const auto buttons =
+        std::find_if(dialog.controls.begin(), dialog.controls.end(),
+                     [](const ControlTemplate& control) { return control.id == ids::Ok; });
+    dialog.controls.insert(buttons, added.begin(), added.end());
     return dialog;
 }
 

@@ -1,6 +1,7 @@
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace resources {
@@ -41,6 +42,27 @@ DialogTemplate HotNumbersDialogTemplate() {
         {ControlKind::DefaultButton, ids::Ok, "OK", {34, 94, 50, 14}, NoStyle});
     dialog.controls.push_back(
         {ControlKind::Button, ids::Cancel, "Cancel", {102, 94, 50, 14}, NoStyle});
+    return dialog;
+}
+
+DialogTemplate HotNumbersDialogTemplate(bool extraPool) {
+    DialogTemplate dialog = HotNumbersDialogTemplate();
+    if (!extraPool)
+        return dialog;
+    constexpr int checkRow = 14;
+    dialog.rect.height += checkRow;
+    for (ControlTemplate& control : dialog.controls) {
+        if (control.id == ids::Ok || control.id == ids::Cancel)
+            control.rect.y += checkRow;
+    }
+    const auto buttons =
+        std::find_if(dialog.controls.begin(), dialog.controls.end(),
+                     [](const ControlTemplate& control) { return control.id == ids::Ok; });
+    dialog.controls.insert(buttons, {ControlKind::CheckBox,
+                                     ids::StatisticsExtraPool,
+                                     "Numbers of the &extra pool",
+                                     {8, 96, 170, 10},
+                                     NoStyle});
     return dialog;
 }
 

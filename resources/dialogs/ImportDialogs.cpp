@@ -3,6 +3,7 @@
 #include "resources/Ids.h"
 
 #include <string>
+#include <vector>
 
 namespace resources {
 
@@ -56,6 +57,36 @@ DialogTemplate ImportDialogTemplate() {
             {ControlKind::DefaultButton, ids::Ok, "&Import", {266, 278, 60, 14}, NoStyle},
             {ControlKind::Button, ids::Cancel, "Cancel", {332, 278, 60, 14}, NoStyle},
         });
+    return dialog;
+}
+
+DialogTemplate ImportDialogTemplate(int extraNumbers) {
+    DialogTemplate dialog = ImportDialogTemplate();
+    if (extraNumbers <= 0)
+        return dialog;
+    constexpr int extrasTop = 100;
+    constexpr int extrasRow = 30;
+    dialog.rect.height += extrasRow;
+    std::vector<ControlTemplate> extras{
+        {ControlKind::GroupBox, -1, " Extra number columns ", {6, extrasTop, 388, 28}, NoStyle}};
+    for (int i = 0; i < extraNumbers; ++i) {
+        extras.push_back({ControlKind::ComboBox,
+                          ids::ImportExtra1 + i,
+                          "",
+                          {12 + i * 54, extrasTop + 10, 50, 100},
+                          NoStyle});
+        dialog.accessibleNames.emplace_back(ids::ImportExtra1 + i,
+                                            "Column of extra number " + std::to_string(i + 1));
+    }
+    auto below = dialog.controls.end();
+    for (auto control = dialog.controls.begin(); control != dialog.controls.end(); ++control) {
+        if (control->rect.y < extrasTop)
+            continue;
+        if (below == dialog.controls.end())
+            below = control;
+        control->rect.y += extrasRow;
+    }
+    dialog.controls.insert(below, extras.begin(), extras.end());
     return dialog;
 }
 

@@ -78,7 +78,7 @@ TEST_F(EngineTest, BadFilesGiveTheirStatusAndStayAsTheyWere) {
         {"one of ours from a newer version",
          [](const std::string& p) {
              makeLottery(p, 3);
-             runSql(p, "PRAGMA user_version=3;");
+             runSql(p, "PRAGMA user_version=4;");
          },
          status::UnknownVersion},
         {"one of ours with a trigger planted",

@@ -37,6 +37,21 @@ TEST_F(ShellTest, GraphicsOpensOneChartWindowForALotteryWithDrawings) {
     for (const int id : {ids::SetDrawingRange, ids::ForecastGraph, ids::HotNumbersGraph,
                          ids::ColdNumbersGraph, ids::FrequencyGraph})
         EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_FALSE(enabled(ids::ExtraNumbersGraph)) << "a lottery without an extra pool";
+    app().closeAllDocuments();
+
+    const std::string twoPools = testsupport::LotteryBuilder(engine(), m_folder.file("POWER"))
+                                     .params(1, 49, 6)
+                                     .extraPool({1, 1, 26, false})
+                                     .drawings(testsupport::ConsecutiveDrawings(12))
+                                     .build();
+    ASSERT_NE(app().openDocumentFile(twoPools), nullptr);
+    ASSERT_TRUE(app().sendCommand(ids::ViewGraphics));
+    ASSERT_TRUE(enabled(ids::ExtraNumbersGraph));
+    EXPECT_TRUE(app().sendCommand(ids::ExtraNumbersGraph));
+    graphics::CGraphvw* extras = GraphicsViewOf(frame().activeDocument());
+    ASSERT_NE(extras, nullptr);
+    EXPECT_EQ(extras->chartType(), lottery::ChartExtraFrequency);
 }
 
 TEST_F(ShellTest, TheToolbarsChartComboBoxDrivesTheActiveChart) {

@@ -1,4 +1,6 @@
+#include "engine/TableEngine.h"
 #include "listings/DrawingLine.h"
+#include "listings/DrawingList.h"
 
 #include <array>
 #include <cstdio>
@@ -80,6 +82,34 @@ TEST(DrawingLineFormat, ExtremeValuesAreNotCut) {
     const std::array<std::int16_t, 7> numbers{-32768, 32767, 1, 1, 1, 1, 1};
     EXPECT_EQ(listings::FormatDrawingLine(-5000, 99, 99, numbers, 7, 98),
               " -5000/99/99   -32768   32767   01   01   01   01   01 ");
+}
+
+// The list keeps main numbers and extras side by side; an insert, a replace or a removal that
+// mixed them up would shift every later drawing's numbers.
+TEST(DrawingLineFormat, ExtrasFollowTheNumbersSetApart) {
+    listings::DrawingList list;
+    list.clear(6, 49, 1);
+    const auto drawing = [](engine::EngineDate date, std::int16_t first, std::int16_t bonus) {
+        return lottery::DrawRecord{date, {first, 11, 12, 14, 41, 43, 0}, {bonus, 0}};
+    };
+    engine::EngineDate date = 0;
+    ASSERT_EQ(engine::TableEngine::DateEncode(6, 12, 82, date), engine::status::Ok);
+    list.append(drawing(date, 3, 13));
+    list.append(drawing(date + 14, 5, 9));
+    EXPECT_EQ(list.insert(drawing(date + 7, 4, 7)), 1);
+    list.replace(2, drawing(date + 14, 6, 1));
+    EXPECT_EQ(list.line(0), "   82/06/12   03   11   12   14   41   43 + 13 ");
+    EXPECT_EQ(list.line(1), "   82/06/19   04   11   12   14   41   43 + 07 ");
+    EXPECT_EQ(list.line(2), "   82/06/26   06   11   12   14   41   43 + 01 ");
+    list.remove(0);
+    EXPECT_EQ(list.line(0), "   82/06/19   04   11   12   14   41   43 + 07 ");
+
+    list.clear(5, 50, 2);
+    list.append({date, {5, 9, 22, 35, 50, 0, 0}, {2, 12}});
+    EXPECT_EQ(list.line(0), "   82/06/12   05   09   22   35   50 + 02 12 ");
+    list.clear(6, 49);
+    list.append(drawing(date, 3, 13));
+    EXPECT_EQ(list.line(0), "   82/06/12   03   11   12   14   41   43 ");
 }
 
 } // namespace

@@ -22,6 +22,10 @@ struct Entry {
     std::string duplicates = "N";
     std::string lowNumber = "1";
     std::string highNumber = "51";
+    std::string extraDrawn = "0";
+    std::string extraLow = "1";
+    std::string extraHigh = "10";
+    bool extraFromMain = false;
 };
 
 struct Outcome {
@@ -40,16 +44,19 @@ Outcome Enter(testsupport::ScriptedModalRunner& dialogs, shell::CDKPApp& applica
         const std::pair<int, std::string> typed[] = {
             {ids::NewFileName, entry.fileName},     {ids::NewNumbersDrawn, entry.numbersDrawn},
             {ids::NewDuplicates, entry.duplicates}, {ids::NewLowNumber, entry.lowNumber},
-            {ids::NewHighNumber, entry.highNumber},
+            {ids::NewHighNumber, entry.highNumber}, {ids::NewExtraDrawn, entry.extraDrawn},
+            {ids::NewExtraLow, entry.extraLow},     {ids::NewExtraHigh, entry.extraHigh},
         };
         for (const auto& [id, text] : typed)
             dialog.setText(id, text);
+        dialog.check(ids::NewExtraFromMain, entry.extraFromMain);
         dialog.press(ids::Ok);
         outcome.stayedOpen = dialog.isOpen();
         if (!outcome.stayedOpen)
             return;
         for (const auto& [id, text] : typed)
             EXPECT_EQ(dialog.text(id), text) << "control " << id;
+        EXPECT_EQ(dialog.isChecked(ids::NewExtraFromMain), entry.extraFromMain);
         dialog.press(ids::Cancel);
     });
     application.sendCommand(ids::FileNew);
@@ -63,6 +70,8 @@ TEST_F(ShellTest, NewLotteryOffersTheDefaults) {
         EXPECT_EQ(dialog.text(ids::NewNumbersDrawn), "6");
         EXPECT_EQ(dialog.text(ids::NewDuplicates), "N");
         EXPECT_EQ(dialog.text(ids::NewFileName), "");
+        EXPECT_EQ(dialog.text(ids::NewExtraDrawn), "0");
+        EXPECT_FALSE(dialog.isChecked(ids::NewExtraFromMain));
         EXPECT_EQ(dialog.text(ids::NewFolder), "Made in: " + lotteryFolder());
         dialog.press(ids::Cancel);
     });
@@ -121,6 +130,47 @@ TEST_F(ShellTest, NewLotteryChecksItsEntries) {
         EXPECT_EQ(openLottery().drawingCount, 0);
         EXPECT_EQ(openLottery().firstDrawing, 1);
         EXPECT_EQ(openLottery().lastDrawing, 0);
+        app().sendCommand(ids::FileClose);
+    }
+}
+
+TEST_F(ShellTest, NewLotteryMakesAnExtraPoolOrRefusesIt) {
+    struct Case {
+        Entry entry;
+        std::optional<std::string> message; // none: made, with this pool
+        lottery::ExtraPool pool{};
+    };
+    const auto game = [](const char* name, const char* drawn, const char* high, const char* extra,
+                         const char* extraLow, const char* extraHigh, bool fromMain = false) {
+        return Entry{name, drawn, "N", "1", high, extra, extraLow, extraHigh, fromMain};
+    };
+    const std::vector<Case> cases{
+        {game("POWER", "5", "69", "1", "1", "26"), std::nullopt, {1, 1, 26, false}},
+        {game("MEGA", "5", "70", "1", "1", "25"), std::nullopt, {1, 1, 25, false}},
+        {game("EUROMIL", "5", "50", "2", "1", "12"), std::nullopt, {2, 1, 12, false}},
+        // The bonus comes from the main drum whatever Extra Low and High say.
+        {game("BONUS", "6", "49", "1", "0", "5", true), std::nullopt, {1, 1, 49, true}},
+        {game("NONE", "6", "49", "0", "7", "3"), std::nullopt, {}},
+        {game("THREE", "5", "50", "3", "1", "12"), "Please enter an integer between 0 and 2."},
+        {game("EHIGH", "5", "50", "1", "1", "99"), "Please enter an integer between 0 and 98."},
+        {game("BACKWARD", "5", "50", "1", "12", "1"),
+         "Extra Low and Extra High must be from 0 to 98,\nExtra Low below Extra High."},
+        {game("FULL", "7", "8", "2", "1", "12", true),
+         "The main and extra numbers cannot all differ\nin so few numbers."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.entry.fileName);
+        m_messages.clear();
+        const bool stayedOpen = Enter(m_dialogs, app(), test.entry).stayedOpen;
+        if (test.message) {
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_EQ(m_messages.texts(), std::vector<std::string>{*test.message});
+            EXPECT_FALSE(openLottery().isOpen());
+            continue;
+        }
+        EXPECT_TRUE(m_messages.shown().empty());
+        ASSERT_TRUE(openLottery().isOpen());
+        EXPECT_EQ(openLottery().extra, test.pool);
         app().sendCommand(ids::FileClose);
     }
 }

@@ -1,3 +1,7 @@
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/LotteryLoad.h"
+#include "platform/controls/ControlSet.h"
+#include "platform/controls/ListBox.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"
 #include "statistics/StatisticsCommands.h"
@@ -50,6 +54,82 @@ TEST_F(CompareDialogTest, OpensOnTheWholeFileWithOnlyTheLotterysFieldsEnabled) {
     });
     statistics::OnCompare(m_engine, m_open);
     EXPECT_TRUE(m_messages.shown().empty());
+}
+
+// Prize tiers worked by hand: a ticket 1 2 3 4 5 against drawings of five numbers and one extra
+// from its own pool, and a ticket 1 to 6 against a 6/49-style game with a bonus ball.
+TEST_F(CompareDialogTest, CountsThePrizeTiersOfALotteryWithAnExtraPool) {
+    struct Case {
+        const char* name;
+        lottery::LotteryParams params;
+        std::vector<lottery::DrawRecord> drawings;
+        std::vector<std::string> ticket;
+        std::vector<std::string> extras;
+        std::vector<std::string> tiers;
+    };
+    const std::vector<Case> cases = {
+        {"own pool",
+         {1, 20, 5, lottery::noRepeats, {1, 1, 5, false}},
+         {{800000, {1, 2, 3, 4, 5}, {1}},
+          {800001, {1, 2, 3, 4, 6}, {2}},
+          {800002, {1, 2, 3, 7, 8}, {1}},
+          {800003, {10, 11, 12, 13, 14}, {1}}},
+         {"5", "4", "3", "2", "1"},
+         {"1"},
+         {"5 + 1 = 1", "5 + 0 = 0", "4 + 1 = 0", "4 + 0 = 1", "3 + 1 = 1", "3 + 0 = 0", "2 + 1 = 0",
+          "2 + 0 = 0", "1 + 1 = 0", "1 + 0 = 0", "0 + 1 = 1", "0 + 0 = 0"}},
+        {"bonus from the main numbers",
+         {1, 20, 6, lottery::noRepeats, {1, 1, 20, true}},
+         {{800000, {1, 2, 3, 4, 5, 6}, {7}}, {800001, {1, 2, 3, 4, 5, 8}, {6}}},
+         {"1", "2", "3", "4", "5", "6"},
+         {},
+         {"6 + 1 = 0", "6 + 0 = 1", "5 + 1 = 1", "5 + 0 = 0", "4 + 1 = 0", "4 + 0 = 0", "3 + 1 = 0",
+          "3 + 0 = 0", "2 + 1 = 0", "2 + 0 = 0", "1 + 1 = 0", "1 + 0 = 0", "0 + 1 = 0",
+          "0 + 0 = 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = m_dir.file(c.params.extra.fromMainNumbers ? "BONUS" : "POOL");
+        ASSERT_TRUE(lottery::CreateLotteryTable(m_engine, name, c.params));
+        ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, name + ".db").opened());
+        for (const lottery::DrawRecord& drawing : c.drawings)
+            ASSERT_TRUE(lottery::AppendDrawing(m_engine, m_open, drawing));
+        std::vector<std::string> tiers;
+        m_dialogs.queue([&](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.dialog().controls().contains(ids::CompareExtra1), !c.extras.empty());
+            typeNumbers(dialog, c.ticket);
+            for (std::size_t i = 0; i < c.extras.size(); ++i)
+                dialog.setText(ids::CompareExtra1 + static_cast<int>(i), c.extras[i]);
+            dialog.press(ids::Ok);
+            const platform::ListBox* list = dialog.dialog().controls().listBox(ids::PrizeTierList);
+            for (int i = 0; i < list->count(); ++i)
+                tiers.push_back(list->text(i));
+            dialog.press(ids::Cancel);
+        });
+        statistics::OnCompare(m_engine, m_open);
+        EXPECT_EQ(tiers, c.tiers);
+        EXPECT_TRUE(m_messages.shown().empty());
+        lottery::CloseLottery(m_engine, m_open);
+    }
+}
+
+TEST_F(CompareDialogTest, RefusesATicketsExtraOutsideItsPoolAndKeepsIt) {
+    const std::string name = m_dir.file("POOL");
+    ASSERT_TRUE(lottery::CreateLotteryTable(m_engine, name,
+                                            {1, 20, 5, lottery::noRepeats, {2, 1, 5, false}}));
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, name + ".db").opened());
+    ASSERT_TRUE(lottery::AppendDrawing(m_engine, m_open, {800000, {1, 2, 3, 4, 5}, {1, 2}}));
+    m_dialogs.queue([](DialogDriver& dialog) {
+        typeNumbers(dialog, {"1", "2", "3", "4", "5"});
+        dialog.setText(ids::CompareExtra1, "1");
+        dialog.setText(ids::CompareExtra1 + 1, "6");
+        dialog.press(ids::Ok);
+        EXPECT_EQ(dialog.text(ids::CompareExtra1 + 1), "6");
+        dialog.press(ids::Cancel);
+    });
+    statistics::OnCompare(m_engine, m_open);
+    EXPECT_EQ(m_messages.texts(),
+              std::vector<std::string>{"All extra numbers must be between 1 and 5"});
 }
 
 TEST_F(CompareDialogTest, RefusesInTheOrderRangeThenNumbersThenRepeatsAndKeepsTheTyping) {

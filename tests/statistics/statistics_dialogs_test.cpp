@@ -1,3 +1,5 @@
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/LotteryLoad.h"
 #include "resources/Ids.h"
 #include "resources/StatisticsDialogs.h"
 #include "statistics/StatisticsCommands.h"
@@ -139,6 +141,33 @@ TEST_F(StatisticsDialogsTest, ShowsAsManyNumbersAsTheLotteryDrawsAndRecomputesOn
     EXPECT_EQ(m_messages.texts(),
               std::vector<std::string>{
                   "A minimum of 10 drawings\nis required for computing statistics..."});
+}
+
+TEST_F(StatisticsDialogsTest, TheExtraPoolIsAskedForByItsCheckBox) {
+    const std::string name = m_dir.file("POOL");
+    ASSERT_TRUE(lottery::CreateLotteryTable(m_engine, name,
+                                            {1, 49, 6, lottery::noRepeats, {1, 1, 12, false}}));
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, name + ".db").opened());
+    // The Powerball 11 in every drawing but the latest, whose extra is 3.
+    for (std::size_t i = 0; i < hotDrawings.size(); ++i) {
+        lottery::DrawRecord drawing{static_cast<engine::EngineDate>(800000 + i), {}, {11, 0}};
+        std::copy(hotDrawings[i].begin(), hotDrawings[i].end(), drawing.numbers.begin());
+        if (i + 1 == hotDrawings.size())
+            drawing.extras[0] = 3;
+        ASSERT_TRUE(lottery::AppendDrawing(m_engine, m_open, drawing));
+    }
+    m_dialogs.queue([](DialogDriver& dialog) {
+        dialog.check(ids::StatisticsExtraPool);
+        dialog.press(ids::Ok);
+        EXPECT_EQ(selections(dialog)[0], "11");
+        EXPECT_EQ(selections(dialog)[1], "3");
+        dialog.check(ids::StatisticsExtraPool, false);
+        dialog.press(ids::Ok);
+        EXPECT_EQ(selections(dialog)[0], "7");
+        dialog.press(ids::Cancel);
+    });
+    statistics::OnHotNumbers(m_engine, m_open);
+    EXPECT_TRUE(m_messages.shown().empty());
 }
 
 TEST_F(StatisticsDialogsTest, AThreeNumberLotteryShowsThreeSelections) {

@@ -154,6 +154,37 @@ TEST_F(StatsViewTest, PrintsByNumberFromTheLowestInThePrintedFormat) {
                     }));
 }
 
+TEST_F(StatsViewTest, ListsAndPrintsTheExtraNumbersAfterAHeading) {
+    const std::string name = m_dir.file("BONUS");
+    ASSERT_TRUE(lottery::CreateLotteryTable(m_engine, name,
+                                            {1, 8, 3, lottery::noRepeats, {1, 1, 8, true}}));
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, name + ".db").opened());
+    ASSERT_TRUE(lottery::AppendDrawing(m_engine, m_open, {800000, {1, 2, 3}, {8, 0}}));
+    ASSERT_TRUE(lottery::AppendDrawing(m_engine, m_open, {800007, {1, 2, 4}, {3, 0}}));
+    lottery::BuildNumberFigures(m_engine, m_open);
+    statistics::CStats& view = makeView();
+
+    const std::vector<std::string> shown = lines();
+    ASSERT_EQ(shown.size(), 8u + 1u + 8u);
+    EXPECT_EQ(shown[2], " 3 was drawn 001 times but not since 001 drawings ");
+    EXPECT_EQ(shown[8], " Extra numbers:");
+    EXPECT_EQ(shown[9 + 2], " 3 was drawn 001 times but not since 000 drawings ");
+    EXPECT_EQ(shown[9 + 7], " 8 was drawn 001 times but not since 001 drawings ");
+
+    testsupport::RecordingPrinter printer(ThreeLinePage);
+    {
+        testsupport::ScopedTestPrinter installed(printer);
+        EXPECT_TRUE(platform::Print(view, nullptr));
+    }
+    std::vector<std::string> printed;
+    for (const auto& call : printer.context().callsOf(DrawingOp::Text))
+        if (call.text.find("was drawn") != std::string::npos || call.text == "Extra numbers:")
+            printed.push_back(call.text);
+    ASSERT_EQ(printed.size(), 17u);
+    EXPECT_EQ(printed[8], "Extra numbers:");
+    EXPECT_EQ(printed[16], "8 was drawn 001 times but not since 001 drawings ");
+}
+
 TEST_F(StatsViewTest, FortyNineNumbersFitOnePageOfFiftyLines) {
     open(1, 49, 6, DrawingsOf({{1, 2, 3, 4, 5, 6}}));
     statistics::CStats& view = makeView();

@@ -31,7 +31,12 @@ public:
 
     LotteryBuilder& params(std::int16_t low, std::int16_t high, std::int16_t drawn,
                            std::int16_t duplicates = lottery::noRepeats) {
-        m_params = {low, high, drawn, duplicates};
+        m_params = {low, high, drawn, duplicates, m_params.extra};
+        return *this;
+    }
+    // The builder's drawings get no extras (0), as a file of another program might hold them.
+    LotteryBuilder& extraPool(const lottery::ExtraPool& pool) {
+        m_params.extra = pool;
         return *this;
     }
     LotteryBuilder& drawing(int month, int day, int year,

@@ -43,6 +43,7 @@ protected:
         lottery::OpenLottery recount = m_open;
         lottery::BuildNumberFigures(m_engine, recount);
         EXPECT_EQ(m_open.numberStats, recount.numberStats);
+        EXPECT_EQ(m_open.extraFigures, recount.extraFigures);
     }
 
     std::vector<testsupport::TestDrawing> drawingsOnFile() {

@@ -1,3 +1,4 @@
+#include "model/lottery/DrawingChanges.h"
 #include "model/lottery/DrawingDate.h"
 #include "resources/Ids.h"
 #include "tests/upkeep/CommandFixture.h"
@@ -116,6 +117,70 @@ TEST_F(DrawingEntryTest, ChecksRunInOrderAndTheFirstFailureKeepsTheDialogOpen) {
     }
 }
 
+TEST_F(DrawingEntryTest, ExtrasAreAskedForCheckedAndStored) {
+    struct Case {
+        const char* name;
+        lottery::ExtraPool pool;
+        std::vector<std::string> extras;
+        const char* message; // null: stored
+        lottery::ExtraNumbers stored;
+    };
+    const std::vector<Case> cases = {
+        {"Powerball", {1, 1, 26, false}, {"26"}, nullptr, {26, 0}},
+        {"Powerball equal to a main number", {1, 1, 26, false}, {"9"}, nullptr, {9, 0}},
+        {"Powerball past its pool",
+         {1, 1, 26, false},
+         {"27"},
+         "All extra numbers must be between 1 and 26",
+         {}},
+        {"stars stored ascending", {2, 1, 12, false}, {"11", "2"}, nullptr, {2, 11}},
+        {"two equal stars",
+         {2, 1, 12, false},
+         {"4", "4"},
+         "No extra number may be drawn twice\nin one drawing...",
+         {}},
+        {"bonus", {1, 1, 49, true}, {"13"}, nullptr, {13, 0}},
+        {"bonus equal to a main number",
+         {1, 1, 49, true},
+         {"40"},
+         "The bonus number cannot be one of\nthe numbers drawn...",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        open(LotteryBuilder(m_engine, m_dir.file(std::to_string(&c - cases.data())))
+                 .params(1, 49, 6)
+                 .extraPool(c.pool)
+                 .build());
+        std::vector<std::string> keptText;
+        m_dialogs.queue([&](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.dialog().controls().contains(ids::DrawingExtra1 + 1),
+                      c.extras.size() == 2);
+            for (std::size_t i = 0; i < c.extras.size(); ++i)
+                dialog.setText(ids::DrawingExtra1 + static_cast<int>(i), c.extras[i]);
+            typeDrawing(dialog, "2/1/26", {"40", "3", "17", "8", "9", "22"});
+            if (!dialog.isOpen())
+                return;
+            keptText.push_back(dialog.text(ids::DrawingExtra1));
+            dialog.press(ids::Cancel);
+        });
+        run(upkeep::OnAddDrawing);
+        if (c.message) {
+            EXPECT_EQ(m_messages.texts(), std::vector<std::string>{c.message});
+            EXPECT_EQ(keptText, std::vector<std::string>{c.extras[0]});
+            EXPECT_EQ(m_open.drawingCount, 0);
+        } else {
+            EXPECT_TRUE(m_messages.shown().empty());
+            lottery::DrawRecord stored;
+            ASSERT_TRUE(
+                lottery::FindDrawing(m_engine, m_open, m_notices.back().drawing.date, stored));
+            EXPECT_EQ(stored.extras, c.stored);
+        }
+        lottery::CloseLottery(m_engine, m_open);
+    }
+}
+
 TEST_F(DrawingEntryTest, EitherAnswerToAnInputErrorReturnsToTheDialog) {
     openSixOfFortyNine();
     m_messages.answerNext(platform::MessageAnswer::Cancel);
@@ -136,6 +201,7 @@ TEST_F(DrawingEntryTest, RepeatsLotteryStoresAsTypedAndOnlyItsNumbersAreOpen) {
              .build());
     m_dialogs.queue([](DialogDriver& dialog) {
         EXPECT_EQ(dialog.caption(), "Add new drawing");
+        EXPECT_FALSE(dialog.dialog().controls().contains(ids::DrawingExtra1));
         EXPECT_EQ(dialog.text(ids::DrawingDate), "12/22/26");
         for (int id = ids::DrawingNumber1; id <= ids::DrawingNumber7; ++id) {
             EXPECT_EQ(dialog.isEnabled(id), id < ids::DrawingNumber1 + 3) << id;

@@ -1,4 +1,6 @@
 #include "model/exchange/DrawingImport.h"
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/DrawingDate.h"
 #include "model/pool/PoolTable.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/FileChooser.h"
@@ -276,6 +278,34 @@ TEST_F(ImportExportTest, TheDialogAsksForAColumnOfItsOwnForEveryNumber) {
     EXPECT_EQ(m_messages.shown()[0].text, m_messages.shown()[1].text);
     EXPECT_EQ(m_open.drawingCount, 1);
     EXPECT_EQ(m_recomputes, 0);
+}
+
+TEST_F(ImportExportTest, TheExtrasColumnIsChosenInTheDialogWhenNoHeadingNamesIt) {
+    lottery::CloseLottery(m_engine, m_open);
+    open(LotteryBuilder(m_engine, m_dir.file("POWER"))
+             .params(1, 69, 5)
+             .extraPool({1, 1, 26, false})
+             .build());
+    const std::string csv = m_dir.file("power.csv");
+    WriteFile(csv, "01/03/26,3,11,12,41,69,26\n01/06/26,1,2,3,4,5,7\n");
+    m_chooser.setAnswer(csv);
+    m_dialogs.queue([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.text(ids::ImportExtra1), "(none)");
+        Pick(dialog, ids::ImportExtra1, "7");
+        const std::vector<std::string> understood =
+            Lines(*dialog.dialog().controls().listBox(ids::ImportAsUnderstood));
+        ASSERT_FALSE(understood.empty());
+        EXPECT_NE(understood[0].find("3 11 12 41 69 + 26"), std::string::npos) << understood[0];
+        dialog.press(ids::Ok);
+    });
+    run(upkeep::OnImportDrawings);
+    EXPECT_EQ(m_messages.texts(),
+              std::vector<std::string>{"2 drawings imported, 0 already on file, 0 lines refused."});
+    lottery::DrawRecord stored;
+    engine::EngineDate date = 0;
+    ASSERT_TRUE(lottery::ParseDrawingDate("01/03/26", date));
+    ASSERT_TRUE(lottery::FindDrawing(m_engine, m_open, date, stored));
+    EXPECT_EQ(stored.extras, (lottery::ExtraNumbers{26, 0}));
 }
 
 TEST_F(ImportExportTest, CancelDuringTheImportStoresNothing) {

@@ -1,4 +1,5 @@
 #include "model/exchange/MergeDrawings.h"
+#include "model/lottery/DrawingChanges.h"
 #include "resources/Ids.h"
 #include "tests/upkeep/CommandFixture.h"
 #include "upkeep/CMergeDlg.h"
@@ -183,6 +184,46 @@ TEST_F(MergeTest, AnotherLotteryOrNoLotteryKeepsTheDialogOpen) {
     EXPECT_EQ(m_recomputes, 0);
     // The refused source is left as it was, and free to open again.
     EXPECT_EQ(testsupport::ReadDrawings(m_engine, fortyEight).size(), 1u);
+}
+
+// Drawings keep their extras only between lotteries of the same two pools.
+TEST_F(MergeTest, OnlyALotteryOfTheSamePoolsMergesAndItsExtrasCome) {
+    const lottery::ExtraPool bonus{1, 1, 49, true};
+    const auto twoPools = [&](const std::string& name, const lottery::ExtraPool& pool) {
+        const std::string path =
+            LotteryBuilder(m_engine, m_dir.file(name)).params(1, 49, 6).extraPool(pool).build();
+        lottery::OpenLottery source;
+        EXPECT_TRUE(lottery::OpenLotteryFile(m_engine, source, path).opened());
+        engine::EngineDate date = 0;
+        EXPECT_EQ(engine::TableEngine::DateEncode(2, 1, 26, date), engine::status::Ok);
+        EXPECT_TRUE(lottery::AppendDrawing(m_engine, source, {date, {1, 2, 3, 4, 5, 6}, {9, 0}}));
+        lottery::CloseLottery(m_engine, source);
+        return path;
+    };
+    const std::string sameBonus = twoPools("BONUS", bonus);
+    const std::string ownPool = twoPools("OWNPOOL", {1, 1, 10, false});
+    const std::string onePool = LotteryBuilder(m_engine, m_dir.file("ONEPOOL"))
+                                    .params(1, 49, 6)
+                                    .drawing(2, 1, 26, {1, 2, 3, 4, 5, 6})
+                                    .build();
+
+    merge(sameBonus);
+    EXPECT_EQ(m_messages.texts(), std::vector<std::string>{"Not a Lottery file!"})
+        << "a bonus game into a lottery without one";
+
+    lottery::CloseLottery(m_engine, m_open);
+    open(LotteryBuilder(m_engine, m_dir.file("TARGET")).params(1, 49, 6).extraPool(bonus).build());
+    for (const std::string& source : {ownPool, onePool}) {
+        SCOPED_TRACE(source);
+        m_messages.clear();
+        merge(source);
+        EXPECT_EQ(m_messages.texts(), std::vector<std::string>{"Not a Lottery file!"});
+    }
+    m_messages.clear();
+    merge(sameBonus);
+    EXPECT_FALSE(m_stayedOpen);
+    ASSERT_EQ(m_open.drawingCount, 1);
+    EXPECT_EQ(m_open.extraFigures.timesDrawn[9], 1);
 }
 
 TEST_F(MergeTest, ARepeatsSourceOfTheSameNumbersMerges) {

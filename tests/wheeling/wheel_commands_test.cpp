@@ -109,6 +109,22 @@ TEST_F(WheelCommands, TheGuaranteeOfTheListedWheelLeavesTheListingAsItIs) {
     EXPECT_TRUE(m_messages.shown().empty());
 }
 
+TEST_F(WheelCommands, TheGuaranteeSaysItLeavesTheExtrasOut) {
+    open(builder()
+             .params(1, 49, 6)
+             .extraPool({1, 1, 26, false})
+             .drawings(wheeltest::RankedDrawings()));
+    command(ids::BestBets);
+    m_dialogs.queue([](DialogDriver& dialog) {
+        const std::vector<std::string> shown = ListLines(dialog.listBox(ids::GuaranteeList));
+        ASSERT_EQ(shown.size(), 7u);
+        EXPECT_EQ(shown.front(), "1 if 1\t12\t-");
+        EXPECT_EQ(shown.back(), "Main numbers only: the extras are not wheeled.");
+        dialog.press(ids::Ok);
+    });
+    command(ids::ShowGuarantee);
+}
+
 // Where a number may repeat, neither command opens its dialog.
 TEST_F(WheelCommands, NoGuaranteeWhereNumbersRepeat) {
     wheeling::CWheel& view = open(builder()

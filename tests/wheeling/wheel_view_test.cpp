@@ -36,6 +36,15 @@ TEST_F(WheelView, OpensOnOneTicketOfTheBestRanked) {
     EXPECT_EQ(view.listBox().curSel(), 0);
 }
 
+TEST_F(WheelView, TicketsPlayTheBestRankedExtrasAfterTheirNumbers) {
+    // The builder's drawings carry no extras: every extra ties, and the lowest comes first.
+    open(builder()
+             .params(1, 49, 6)
+             .extraPool({1, 1, 26, false})
+             .drawings(wheeltest::RankedDrawings()));
+    EXPECT_EQ(lines().back(), " Ticket 001:   01 - 02 - 05 - 09 - 17 - 40 + 01 ");
+}
+
 TEST_F(WheelView, FullMethodRefusesACountTooHighAndKeepsItTyped) {
     wheeling::CWheel& view = openRanked();
     std::string preset;

@@ -216,12 +216,33 @@ TEST(ChartRangeTest, OnlyDrawingsOnFileMakeARange) {
     EXPECT_FALSE(lottery::RangeOnFile(0, 1, 0)) << "an empty file has no range";
 }
 
+TEST_F(ChartSeriesTest, TheExtraChartCountsTheExtrasOfTheRangeOverTheirPool) {
+    open(
+        LotteryBuilder(m_engine, m_dir.file("STARS")).params(1, 50, 5).extraPool({2, 3, 7, false}));
+    for (const lottery::DrawRecord& drawing :
+         {lottery::DrawRecord{800000, {1, 2, 3, 4, 5}, {3, 7}},
+          lottery::DrawRecord{800001, {1, 2, 3, 4, 5}, {4, 7}},
+          lottery::DrawRecord{800002, {1, 2, 3, 4, 5}, {3, 5}}})
+        ASSERT_TRUE(lottery::AppendDrawing(m_engine, m_open, drawing));
+    m_open.firstDrawing = 2;
+    const ChartSeries extras = series(lottery::ChartExtraFrequency);
+    EXPECT_EQ(extras.seriesCount, 1);
+    EXPECT_EQ(extras.firstCategory, 3);
+    EXPECT_EQ(extras.values, (std::vector<std::int32_t>{1, 1, 1, 0, 1}));
+
+    lottery::CloseLottery(m_engine, m_open);
+    open(LotteryBuilder(m_engine, m_dir.file("PICK6")).drawing(1, 3, 26, {1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(series(lottery::ChartExtraFrequency).largest(), 0);
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
 TEST(ChartTypeTest, ItemDataNamesTheChart) {
     EXPECT_EQ(lottery::ChartTypeOf(0), lottery::ChartFrequency);
     EXPECT_EQ(lottery::ChartTypeOf(1), lottery::ChartHot);
     EXPECT_EQ(lottery::ChartTypeOf(2), lottery::ChartForecast);
     EXPECT_EQ(lottery::ChartTypeOf(3), lottery::ChartCold);
-    EXPECT_FALSE(lottery::ChartTypeOf(4));
+    EXPECT_EQ(lottery::ChartTypeOf(4), lottery::ChartExtraFrequency);
+    EXPECT_FALSE(lottery::ChartTypeOf(5));
     EXPECT_FALSE(lottery::ChartTypeOf(-1));
 }
 

@@ -1,6 +1,7 @@
 #include "model/exchange/DrawingExport.h"
 #include "model/exchange/DrawingImport.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/ReadDrawings.h"
 #include "tests/model/EngineFixture.h"
 #include "tests/support/FileText.h"
 #include "tests/support/LotteryBuilder.h"
@@ -132,6 +133,76 @@ TEST_F(DrawingExportTest, AnExportImportsBackRecordForRecord) {
         lottery::CloseLottery(m_engine, m_open);
         EXPECT_EQ(testsupport::ReadDrawings(m_engine, copy),
                   testsupport::ReadDrawings(m_engine, original));
+    }
+}
+
+// Each game's history as its publisher writes it: the extras go to the extra pool by their
+// headings, come back the same through an export, and are checked as typed ones are.
+TEST_F(DrawingExportTest, ExtraNumbersImportByTheirHeadingsAndComeBackFromAnExport) {
+    struct Case {
+        const char* name;
+        lottery::LotteryParams params;
+        std::string published;
+        std::vector<lottery::ExtraNumbers> extras; // of the drawings stored, oldest first
+        std::vector<std::size_t> refusedLines;
+    };
+    const Case cases[] = {
+        {"Powerball",
+         {1, 69, 5, lottery::noRepeats, {1, 1, 26, false}},
+         "Draw Date,White Ball 1,White Ball 2,White Ball 3,White Ball 4,White Ball 5,Powerball\n"
+         "01/03/2026,3,11,12,41,69,26\n01/06/2026,1,2,3,4,5,7\n01/10/2026,1,2,3,4,5,27\n",
+         {{26, 0}, {7, 0}},
+         {4}},
+        {"EuroMillions",
+         {1, 50, 5, lottery::noRepeats, {2, 1, 12, false}},
+         "Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Lucky Star 1,Lucky Star 2\n"
+         "01/02/2026,5,9,22,35,50,12,2\n01/06/2026,1,2,3,4,5,4,4\n01/09/2026,1,2,3,4,5,4,\n",
+         {{2, 12}},
+         {3, 4}},
+        {"6/49 with a bonus",
+         {1, 49, 6, lottery::noRepeats, {1, 1, 49, true}},
+         "Draw,Date,N1,N2,N3,N4,N5,N6,Bonus\n1,06/12/1982,3,11,12,14,41,43,13\n"
+         "2,06/19/1982,3,11,12,14,41,43,41\n",
+         {{13, 0}},
+         {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string index = std::to_string(&c - cases);
+        const auto importInto = [&](const std::string& name, const lottery::TextFile& text) {
+            EXPECT_TRUE(lottery::CreateLotteryTable(m_engine, name, c.params));
+            open(name + ".db");
+            const lottery::ImportLayout layout = lottery::FindLayout(
+                text, m_open.params(), lottery::LotteryYearForm(m_engine, m_open));
+            return lottery::ImportDrawings(m_engine, m_open, text, layout, {});
+        };
+        const auto extrasOnFile = [&] {
+            std::vector<lottery::ExtraNumbers> extras;
+            lottery::ReadDrawings(m_engine, m_open.tableHandle, m_open.recordHandle, 1,
+                                  m_open.drawingCount,
+                                  [&extras](std::int32_t, const lottery::DrawRecord& drawing) {
+                                      extras.push_back(drawing.extras);
+                                      return true;
+                                  });
+            return extras;
+        };
+
+        const lottery::ImportReport report =
+            importInto(m_dir.file("PUB" + index), lottery::DecodeText(c.published));
+        std::vector<std::size_t> refused;
+        for (const lottery::RefusedLine& line : report.refused)
+            refused.push_back(line.lineNumber);
+        EXPECT_EQ(refused, c.refusedLines);
+        EXPECT_EQ(extrasOnFile(), c.extras);
+
+        const std::string csv = m_dir.file("export" + index + ".csv");
+        ASSERT_EQ(lottery::ExportDrawings(m_engine, m_open, {}, csv).exported,
+                  static_cast<std::int32_t>(c.extras.size()));
+        lottery::TextFile text;
+        ASSERT_EQ(lottery::ReadTextFile(csv, text), lottery::TextRead::Read);
+        const lottery::ImportReport back = importInto(m_dir.file("BACK" + index), text);
+        EXPECT_TRUE(back.refused.empty());
+        EXPECT_EQ(extrasOnFile(), c.extras);
     }
 }
 

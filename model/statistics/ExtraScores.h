@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/lottery/OpenLottery.h"
+#include "model/statistics/HotColdScores.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace lottery {
+
+// The extra numbers the dialog of hot, cold and forecast numbers proposes, as
+// StatisticsSelection proposes the main ones: by levels over the extra pool, of the extras'
+// appearances in the range (hot), the drawings since their latest one there (cold), or their
+// timesDrawn less their hits in the forecast window (forecast). Empty without an extra pool.
+std::vector<int> ExtraStatisticsSelection(engine::TableEngine& engine,
+                                          const OpenLottery& openLottery, StatMode mode,
+                                          std::int32_t first, std::int32_t last);
+
+} // namespace lottery
