@@ -39,20 +39,32 @@ void CDraws::onUpdate(platform::View*, long, platform::UpdateHint* hintObject) {
 }
 
 void CDraws::fill() {
-    m_drawings->clear(m_openLottery.numbersDrawn, m_openLottery.highNumber,
-                      lottery::CountedExtras(m_openLottery.extra));
-    lottery::ReadDrawings(
-        m_engine, m_openLottery.tableHandle, m_openLottery.recordHandle, 1,
-        m_openLottery.drawingCount, [this](std::int32_t, const lottery::DrawRecord& drawing) {
-            // A date that does not read shows its message at each fill, as it
-            // did when every line was formatted here.
-            int month = 0;
-            int day = 0;
-            int year = 0;
-            EngineCheck(engine::TableEngine::DateDecode(drawing.date, month, day, year));
-            m_drawings->append(drawing);
-            return true;
-        });
+    // A date that does not read shows its message at each fill, as it did when every line was
+    // formatted here.
+    const auto checkDate = [](engine::EngineDate date) {
+        int month = 0;
+        int day = 0;
+        int year = 0;
+        EngineCheck(engine::TableEngine::DateDecode(date, month, day, year));
+    };
+    // The open's one read holds no extras: a lottery with an extra pool reads its table.
+    if (m_justRead && lottery::CountedExtras(m_openLottery.extra) == 0) {
+        for (const engine::EngineDate date : m_justRead->dates)
+            checkDate(date);
+        m_drawings->assign(m_openLottery.numbersDrawn, m_openLottery.highNumber,
+                           *std::exchange(m_justRead, std::nullopt));
+    } else {
+        m_justRead.reset();
+        m_drawings->clear(m_openLottery.numbersDrawn, m_openLottery.highNumber,
+                          lottery::CountedExtras(m_openLottery.extra));
+        lottery::ReadDrawings(m_engine, m_openLottery.tableHandle, m_openLottery.recordHandle, 1,
+                              m_openLottery.drawingCount,
+                              [&](std::int32_t, const lottery::DrawRecord& drawing) {
+                                  checkDate(drawing.date);
+                                  m_drawings->append(drawing);
+                                  return true;
+                              });
+    }
     listBox().linesReset();
     selectNewest();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "listframe/CListViewFrame.h"
+#include "model/lottery/DrawingColumns.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 class TableEngine;
@@ -31,6 +34,9 @@ public:
     // document's update code is raised. The newest drawing is selected after each. Notices that
     // leave the drawings as they were change nothing.
     void onUpdate(platform::View* sender, long hint, platform::UpdateHint* hintObject) override;
+    // The drawings the open has just read, for the first fill to list rather than read them
+    // again.
+    void listOnFirstFill(lottery::DrawingColumns drawings) { m_justRead = std::move(drawings); }
 
 protected:
     std::string printHeading() const override;
@@ -49,6 +55,7 @@ private:
     lottery::OpenLottery& m_openLottery;
     // Shared with the list box, which reads it as long as it shows it.
     std::shared_ptr<DrawingList> m_drawings;
+    std::optional<lottery::DrawingColumns> m_justRead;
 };
 
 } // namespace listings

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace listings {
 
@@ -33,6 +34,12 @@ void DrawingList::append(const lottery::DrawRecord& drawing) {
     const auto numbers = kept(drawing);
     m_numbers.insert(m_numbers.end(), numbers.begin(),
                      numbers.begin() + static_cast<std::ptrdiff_t>(m_perDrawing));
+}
+
+void DrawingList::assign(int numbersDrawn, int highNumber, lottery::DrawingColumns drawings) {
+    clear(numbersDrawn, highNumber);
+    m_dates = std::move(drawings.dates);
+    m_numbers = std::move(drawings.numbers);
 }
 
 int DrawingList::find(engine::EngineDate date) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineTypes.h"
+#include "model/lottery/DrawingColumns.h"
 #include "model/lottery/LotteryFile.h"
 #include "platform/controls/LineSource.h"
 
@@ -22,6 +23,8 @@ public:
     void clear(int numbersDrawn, int highNumber, int extraNumbers = 0);
     // After every drawing listed: for a fill from the file, which is in date order.
     void append(const lottery::DrawRecord& drawing);
+    // Lists just the drawings read from the file, without copying them.
+    void assign(int numbersDrawn, int highNumber, lottery::DrawingColumns drawings);
     // The index of the drawing of that date; -1 when none is listed.
     int find(engine::EngineDate date) const;
     // Lists the drawing at its date's place and gives its index; -1, and nothing listed, when

@@ -1,6 +1,7 @@
 #include "shell/CDKPApp.h"
 
 #include "engine/EngineErrors.h"
+#include "listings/CDraws.h"
 #include "model/exchange/OutputTarget.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/LotteryLoad.h"
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace shell {
@@ -143,9 +145,10 @@ platform::Document* CDKPApp::openDocumentFile(const std::string& path) {
     {
         platform::BusyScope busy(OpeningText(name));
         // One open checks and loads; a new document is handed the loaded lottery.
-        opening = lottery::OpenLotteryFile(m_engine, m_openLottery, path);
+        lottery::DrawingColumns drawings;
+        opening = lottery::OpenLotteryFile(m_engine, m_openLottery, path, &drawings);
         if (opening.opened())
-            document = documentOfLoadedLottery(name);
+            document = documentOfLoadedLottery(name, std::move(drawings));
     }
     return takeOver(opening, document);
 }
@@ -183,7 +186,7 @@ void CDKPApp::finishOpening() {
     const lottery::LotteryOpenResult opening = m_opening->result();
     platform::Document* document = nullptr;
     if (opening.opened())
-        document = documentOfLoadedLottery(m_openingName);
+        document = documentOfLoadedLottery(m_openingName, m_opening->takeDrawings());
     m_opening.reset();
     m_openingBusy.reset();
     takeOver(opening, document);
@@ -199,11 +202,16 @@ void CDKPApp::abandonOpening() {
     m_openingBusy.reset();
 }
 
-platform::Document* CDKPApp::documentOfLoadedLottery(const std::string& name) {
-    platform::DocTemplate* drawings = drawsTemplate();
-    if (!drawings)
+platform::Document* CDKPApp::documentOfLoadedLottery(const std::string& name,
+                                                     lottery::DrawingColumns drawings) {
+    platform::DocTemplate* drawingsTemplate = drawsTemplate();
+    if (!drawingsTemplate)
         return nullptr;
-    return drawings->openDocumentFile(name, CDKPDoc::forLoadedLottery(m_engine, m_openLottery));
+    m_loadedDrawings = std::move(drawings);
+    platform::Document* document = drawingsTemplate->openDocumentFile(
+        name, CDKPDoc::forLoadedLottery(m_engine, m_openLottery));
+    m_loadedDrawings.reset();
+    return document;
 }
 
 platform::Document* CDKPApp::takeOver(const lottery::LotteryOpenResult& opening,
@@ -312,7 +320,14 @@ void CDKPApp::addTemplates() {
     for (const views::ViewKind* kind : kinds) {
         m_viewTemplates[kind->id] = addDocTemplate(std::make_unique<platform::DocTemplate>(
             kind->templateId, resources::StringResource(kind->templateId), documents, frames,
-            [this, kind] { return kind->make(viewSources()); }));
+            [this, kind] {
+                std::unique_ptr<platform::View> view = kind->make(viewSources());
+                // The first Drawings view of a lottery just opened lists what the open read.
+                auto* draws = dynamic_cast<listings::CDraws*>(view.get());
+                if (draws && m_loadedDrawings)
+                    draws->listOnFirstFill(*std::exchange(m_loadedDrawings, std::nullopt));
+                return view;
+            }));
     }
 }
 

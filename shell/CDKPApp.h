@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/TableEngine.h"
+#include "model/lottery/DrawingColumns.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/OpenLottery.h"
 #include "platform/documents/Application.h"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace lottery {
@@ -73,8 +75,9 @@ private:
     void continueOpening();
     void finishOpening();
     // A new document, shown in the Drawings view, handed the lottery just loaded; null when
-    // it could not be shown.
-    platform::Document* documentOfLoadedLottery(const std::string& name);
+    // it could not be shown. The view lists the drawings the open read.
+    platform::Document* documentOfLoadedLottery(const std::string& name,
+                                                lottery::DrawingColumns drawings);
     // The document that took the opened lottery over; else says why the file did not open.
     platform::Document* takeOver(const lottery::LotteryOpenResult& opening,
                                  platform::Document* document);
@@ -88,6 +91,8 @@ private:
     std::unique_ptr<platform::BusyScope> m_openingBusy;
     std::string m_openingName;
     std::chrono::steady_clock::time_point m_openingStart;
+    // For the Drawings view made while a loaded lottery becomes a document.
+    std::optional<lottery::DrawingColumns> m_loadedDrawings;
     std::map<views::ViewId, platform::DocTemplate*> m_viewTemplates;
 };
 

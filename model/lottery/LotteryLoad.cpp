@@ -10,10 +10,12 @@ namespace lottery {
 using engine::EngineCheck;
 
 LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
-                                  const std::string& path) {
+                                  const std::string& path, DrawingColumns* drawings) {
     LotteryOpening opening(engine, openLottery, path);
     while (!opening.step()) {
     }
+    if (drawings)
+        *drawings = opening.takeDrawings();
     return opening.result();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/lottery/DrawingColumns.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/OpenLottery.h"
 
@@ -17,9 +18,9 @@ namespace lottery {
 // figures, firstDrawing 1, and lastDrawing drawingCount. A lottery open in
 // openLottery before is closed first. On a refusal nothing stays open and openLottery is
 // empty; the result says why, and only failures after the table opened are shown
-// (EngineCheck).
+// (EngineCheck). `drawings`, when given, gets the drawings the open read.
 LotteryOpenResult OpenLotteryFile(engine::TableEngine& engine, OpenLottery& openLottery,
-                                  const std::string& path);
+                                  const std::string& path, DrawingColumns* drawings = nullptr);
 
 // Closes the table (status to EngineCheck) and resets openLottery to no lottery open.
 void CloseLottery(engine::TableEngine& engine, OpenLottery& openLottery);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/TableOpening.h"
+#include "model/lottery/DrawingColumns.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/OpenLottery.h"
 
 #include <string>
+#include <utility>
 
 namespace engine {
 class TableEngine;
@@ -29,6 +31,8 @@ public:
     const LotteryOpenResult& result() const { return m_result; }
     // How far the reading is, from 0 to 100.
     int percentDone() const;
+    // The drawings of the lottery opened, as read for its figures; empty once taken.
+    DrawingColumns takeDrawings() { return std::exchange(m_drawings, {}); }
 
 private:
     enum class Phase { Checks, Drawings, Figures, Finished };
@@ -45,6 +49,7 @@ private:
     engine::TableOpening m_table;
     engine::TableHandle m_tableHandle = 0;
     LotteryOpenResult m_result;
+    DrawingColumns m_drawings;
 };
 
 } // namespace lottery

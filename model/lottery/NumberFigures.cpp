@@ -175,17 +175,26 @@ void FiguresAfterEdit(engine::TableEngine& engine, OpenLottery& openLottery,
 } // namespace
 
 void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery) {
+    BuildNumberFigures(engine, openLottery, ReadDrawingColumns(engine, openLottery));
+}
+
+void BuildNumberFigures(engine::TableEngine& engine, OpenLottery& openLottery,
+                        const DrawingColumns& drawings) {
     NumberStats& stats = openLottery.numberStats;
     for (auto& row : stats)
         row.fill(0);
     // The count of drawings read up to each number's latest appearance; 0 for none.
     PerNumber latest{};
-    const std::int32_t read =
-        VisitDrawnNumbers(engine, openLottery, 1, openLottery.drawingCount,
-                          [&](std::size_t row, std::int32_t, std::int32_t ordinal) {
-                              ++stats[row][timesDrawnColumn];
-                              latest[row] = ordinal;
-                          });
+    const auto read = static_cast<std::int32_t>(drawings.dates.size());
+    for (std::size_t drawing = 0; drawing < drawings.dates.size(); ++drawing) {
+        for (std::size_t k = 0; k < drawings.perDrawing; ++k) {
+            const int number = drawings.numbers[drawing * drawings.perDrawing + k];
+            if (!OnTheTable(number))
+                continue;
+            ++stats[Row(number)][timesDrawnColumn];
+            latest[Row(number)] = static_cast<std::int32_t>(drawing + 1);
+        }
+    }
     const SinceRows rows = DrawingsSinceRows(openLottery);
     for (int number = rows.low; number <= rows.high; ++number)
         Figure(stats, number, drawingsSinceColumn) = read - latest[Row(number)];

@@ -157,6 +157,27 @@ TEST_F(DrawsView, ANoticeRightAfterCreationStillListsEachDrawingOnce) {
     EXPECT_EQ(lines().size(), 5u);
 }
 
+// The view of a lottery just opened lists the drawings the open read, once: a later fill reads
+// the file as it is then.
+TEST_F(DrawsView, ListsTheDrawingsTheOpenReadAtItsFirstFillOnly) {
+    auto lottery = builder().drawings(testsupport::ConsecutiveDrawings(4));
+    lottery::DrawingColumns drawings;
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_lottery, lottery.build(), &drawings).opened());
+    EXPECT_EQ(drawings.dates.size(), 4u);
+    listings::CDraws view(m_engine, m_lottery);
+    view.listOnFirstFill(std::move(drawings));
+    view.onInitialUpdate();
+    EXPECT_EQ(LinesOf(view), freshLines());
+    EXPECT_EQ(view.listBox().curSel(), 3);
+
+    store(Drawing(6, 1, 2026, 12));
+    lottery::ChangeNotice merged(lottery::Change::DrawingsMerged);
+    view.onUpdate(nullptr, 0, &merged);
+    EXPECT_EQ(LinesOf(view), freshLines());
+    EXPECT_EQ(view.listBox().count(), 5);
+    EXPECT_TRUE(m_messages.shown().empty());
+}
+
 TEST_F(DrawsView, RebuildsOnlyWhenTheNoticeSaysTheDrawingsChanged) {
     auto lottery = builder().drawings(testsupport::ConsecutiveDrawings(3));
     listings::CDraws& view = open(lottery);

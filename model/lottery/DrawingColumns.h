@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/EngineTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class TableEngine;
+}
+
+namespace lottery {
+
+struct OpenLottery;
+
+// The drawings of the open lottery as one read of its table gives them, oldest first: each
+// drawing's date, and the numbers that count (CountedNumbers) one drawing after another. The
+// open reads them once, for the per-number figures and for the first Drawings view.
+struct DrawingColumns {
+    std::size_t perDrawing = 0;
+    std::vector<engine::EngineDate> dates;
+    std::vector<std::int16_t> numbers;
+};
+
+// Drawings 1 to drawingCount, read as ReadDrawings reads them (its statuses, its skips).
+DrawingColumns ReadDrawingColumns(engine::TableEngine& engine, const OpenLottery& openLottery);
+
+} // namespace lottery
