@@ -1,8 +1,9 @@
 #pragma once
 
+#include "model/lottery/DrawingBlocks.h"
 #include "model/lottery/OpenLottery.h"
-#include "model/lottery/ReadDrawings.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -26,17 +27,26 @@ std::int32_t VisitDrawnNumbers(engine::TableEngine& engine, const OpenLottery& o
                                std::int32_t first, std::int32_t last, Visit visit) {
     const int counted = CountedNumbers(openLottery.numbersDrawn);
     std::int32_t read = 0;
-    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
-                 [&](std::int32_t drawing, const DrawRecord& record) {
-                     ++read;
-                     for (int k = 0; k < counted; ++k) {
-                         const int number = record.numbers[static_cast<std::size_t>(k)];
-                         if (OnTheTable(number))
-                             visit(static_cast<std::size_t>(number), drawing, read);
-                     }
-                     return true;
-                 });
+    VisitDrawingBlocks(
+        engine, openLottery, first, last, ReadOrder::OldestFirst, [&](const DrawingBlock& block) {
+            for (std::int32_t i = 0; i < block.count; ++i) {
+                ++read;
+                const std::int16_t* numbers = block.numbersOf(i);
+                for (int k = 0; k < counted; ++k)
+                    if (OnTheTable(numbers[k]))
+                        visit(static_cast<std::size_t>(numbers[k]), block.first + i, read);
+            }
+            return true;
+        });
     return read;
 }
+
+// For every number lowNumber to highNumber, the drawings of first to last after the latest one
+// that holds it, or all the range's drawings on file when none does; 0 for the other rows. Read
+// newest first, and only until every number has come: a common range needs the latest few
+// dozen drawings, not the whole file.
+std::array<std::int32_t, numberRows> DrawingsAfterLatest(engine::TableEngine& engine,
+                                                         const OpenLottery& openLottery,
+                                                         std::int32_t first, std::int32_t last);
 
 } // namespace lottery
