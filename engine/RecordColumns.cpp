@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace engine {
+
+using detail::RecordStore;
 
 namespace {
 
@@ -29,6 +33,32 @@ Run findRun(detail::EngineState& state, TableHandle table, std::int32_t first, s
     }
     run.image = slot->image.get();
     return run;
+}
+
+// The seven numbers of a drawing, every one of them read: the loop the scans spend their time
+// in. Four values go out in one store (little-endian), so that the stores do not hold the
+// loop up.
+void copySevenShorts(
+    const RecordStore& records, std::size_t first, std::size_t count,
+    const std::array<std::pair<std::size_t, std::size_t>, TableEngine::maxReadFields>& readable,
+    std::int16_t* out) {
+    std::array<std::size_t, 7> at;
+    for (std::size_t f = 0; f < at.size(); ++f)
+        at[f] = readable[f].first + 1; // past the set byte
+    const auto value = [](const unsigned char* record, std::size_t offset) {
+        return std::uint64_t{detail::loadValue<std::uint16_t>(record + offset)};
+    };
+    for (std::size_t r = 0; r < count; ++r, out += at.size()) {
+        const unsigned char* record = records.at(first + r);
+        const std::uint64_t low = value(record, at[0]) | value(record, at[1]) << 16 |
+                                  value(record, at[2]) << 32 | value(record, at[3]) << 48;
+        const auto high =
+            static_cast<std::uint32_t>(value(record, at[4]) | value(record, at[5]) << 16);
+        const auto last = static_cast<std::uint16_t>(value(record, at[6]));
+        std::memcpy(out, &low, sizeof low);
+        std::memcpy(out + 4, &high, sizeof high);
+        std::memcpy(out + 6, &last, sizeof last);
+    }
 }
 
 // What a getter of `type` gives for `field` of the layout, as lookUp in RecordFields does.
@@ -66,12 +96,26 @@ EngineStatus TableEngine::ReadShorts(TableHandle table, std::int32_t first, std:
     if (readableCount < width)
         std::fill_n(values.begin(), total, std::int16_t{0});
     std::int16_t* out = values.data();
+    const auto start = static_cast<std::size_t>(first);
+    const auto records = static_cast<std::size_t>(count);
+    if (readableCount == width && width == 7 && std::endian::native == std::endian::little) {
+        copySevenShorts(run.image->records, start, records, readable, out);
+        return status::Ok;
+    }
     for (std::int32_t r = 0; r < count; ++r, out += width) {
         const unsigned char* record = run.image->records.at(static_cast<std::size_t>(first + r));
         for (std::size_t k = 0; k < readableCount; ++k)
             out[readable[k].second] = detail::readShort(record + readable[k].first);
     }
     return status::Ok;
+}
+
+EngineStatus TableEngine::RecordsVersion(TableHandle table, std::uint64_t& version) {
+    EngineStatus result;
+    const detail::TableSlot* slot = detail::findTable(*m_state, table, result);
+    if (slot)
+        version = slot->image->records.version();
+    return result;
 }
 
 EngineStatus TableEngine::ReadDates(TableHandle table, int field, std::int32_t first,

@@ -65,7 +65,10 @@ public:
     // `fields` of each (count x fields.size() values) and in fieldStatuses what GetShort
     // gives for each field; a field that does not read is 0. ReadDates gives one field of each
     // record, and as its status what GetDate gives for the field (0s when it does not read).
-    // At most maxReadFields fields a call.
+    // At most maxReadFields fields a call. RecordsVersion names the table's records as they
+    // are: every change gives a number never given before, so what a caller copied of them
+    // under one version is current while the table has that version.
+    EngineStatus RecordsVersion(TableHandle table, std::uint64_t& version);
     static constexpr std::size_t maxReadFields = 32;
     EngineStatus ReadShorts(TableHandle table, std::int32_t first, std::int32_t count,
                             std::span<const int> fields, std::span<std::int16_t> values,

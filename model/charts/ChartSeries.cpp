@@ -27,15 +27,16 @@ RangeCounts CountRange(engine::TableEngine& engine, const OpenLottery& openLotte
     RangeCounts counts;
     switch (type) {
     case ChartFrequency:
-    case ChartHot:
-        counts.drawingsRead = VisitDrawnNumbers(
-            engine, openLottery, first, last,
-            [&](std::size_t row, std::int32_t, std::int32_t) { ++counts.appearances[row]; });
+    case ChartHot: {
+        const Appearances appearances = CountAppearances(engine, openLottery, first, last);
+        counts.drawingsRead = appearances.read;
+        counts.appearances = appearances.counts;
         break;
+    }
     case ChartForecast:
-        VisitDrawnNumbers(
-            engine, openLottery, std::max(first, last - (forecastWindow - 1)), last,
-            [&](std::size_t row, std::int32_t, std::int32_t) { ++counts.windowHits[row]; });
+        counts.windowHits = CountAppearances(engine, openLottery,
+                                             std::max(first, last - (forecastWindow - 1)), last)
+                                .counts;
         break;
     case ChartCold:
         counts.coldness = DrawingsAfterLatest(engine, openLottery, first, last);

@@ -18,10 +18,9 @@ std::size_t ScoredRows(const OpenLottery& openLottery) {
 
 NumberScores HotScores(engine::TableEngine& engine, const OpenLottery& openLottery,
                        std::int32_t first, std::int32_t last) {
-    NumberScores appearances{};
-    const std::int32_t read = VisitDrawnNumbers(
-        engine, openLottery, first, last,
-        [&](std::size_t number, std::int32_t, std::int32_t) { ++appearances[number]; });
+    const Appearances counted = CountAppearances(engine, openLottery, first, last);
+    const NumberScores& appearances = counted.counts;
+    const std::int32_t read = counted.read;
     const std::int32_t bonus = std::max<std::int32_t>(openLottery.highNumber, 0) /
                                    CountedNumbers(openLottery.numbersDrawn) +
                                1;

@@ -10,10 +10,10 @@ namespace lottery {
 namespace {
 
 // A drawing adds at most numbersPerRecord slices, so three bits of count hold every match.
-template <bool hardware>
-[[gnu::always_inline]] inline void AddMatches(const std::uint64_t* const* slices,
-                                              std::size_t sliceCount, std::size_t words,
-                                              MatchCounts& counts) {
+// `sliceCount` is known to the compiler, so that both loops unroll.
+template <bool hardware, std::size_t sliceCount>
+[[gnu::always_inline]] inline void AddSlices(const std::uint64_t* const* slices, std::size_t words,
+                                             MatchCounts& counts) {
     for (std::size_t w = 0; w < words; ++w) {
         std::uint64_t ones = 0;
         std::uint64_t twos = 0;
@@ -33,6 +33,30 @@ template <bool hardware>
             else
                 counts[match] += CountBits(spelt);
         }
+    }
+}
+
+template <bool hardware>
+[[gnu::always_inline]] inline void AddMatches(const std::uint64_t* const* slices,
+                                              std::size_t sliceCount, std::size_t words,
+                                              MatchCounts& counts) {
+    switch (sliceCount) {
+    case 1:
+        return AddSlices<hardware, 1>(slices, words, counts);
+    case 2:
+        return AddSlices<hardware, 2>(slices, words, counts);
+    case 3:
+        return AddSlices<hardware, 3>(slices, words, counts);
+    case 4:
+        return AddSlices<hardware, 4>(slices, words, counts);
+    case 5:
+        return AddSlices<hardware, 5>(slices, words, counts);
+    case 6:
+        return AddSlices<hardware, 6>(slices, words, counts);
+    case 7:
+        return AddSlices<hardware, 7>(slices, words, counts);
+    default:
+        return;
     }
 }
 
