@@ -1,4 +1,6 @@
 #include "model/lottery/DrawingBlocks.h"
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/DrawnNumbers.h"
 #include "model/lottery/LotteryLoad.h"
 #include "model/lottery/ReadDrawings.h"
 #include "tests/model/EngineFixture.h"
@@ -149,6 +151,39 @@ TEST_F(DrawingBlocksTest, NewestFirstReadsOnlyWhatTheScanTakes) {
     ASSERT_EQ(messages.size(), static_cast<std::size_t>(block.count) + 1);
     EXPECT_NE(messages.front().find("End of table"), std::string::npos);
     EXPECT_NE(messages.back().find("Data type mismatch"), std::string::npos);
+}
+
+// The full scans count over a copy of the numbers: it must follow every change of the records,
+// whichever way it was made, and show a damaged table's failures once, when it is made.
+TEST_F(DrawingBlocksTest, CountsOverTheCopyFollowEveryChangeAndShowDamageOnce) {
+    const std::vector<testsupport::TestDrawing> drawings = testsupport::ConsecutiveDrawings(1500);
+    const std::string path =
+        testsupport::LotteryBuilder(m_engine, m_dir.file("COPIED")).drawings(drawings).build();
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, path).opened());
+    const auto countOf = [&](int number, std::int32_t last) {
+        return lottery::CountAppearances(m_engine, m_open, 1, last)
+            .counts[static_cast<std::size_t>(number)];
+    };
+    const std::int32_t before = countOf(49, 1500);
+    EXPECT_EQ(before, m_open.timesDrawn(49));
+
+    DrawRecord added;
+    ASSERT_EQ(engine::TableEngine::DateEncode(1, 1, 2100, added.date), engine::status::Ok);
+    added.numbers = {49, 48, 47, 46, 45, 44, 0};
+    ASSERT_TRUE(lottery::AppendDrawing(m_engine, m_open, added));
+    EXPECT_EQ(countOf(49, 1501), before + 1) << "the drawing added, with no notice";
+    EXPECT_EQ(countOf(49, 1500), before) << "the range ends before it";
+    ASSERT_TRUE(lottery::RemoveDrawing(m_engine, m_open, added));
+    EXPECT_EQ(countOf(49, 1500), before) << "and removed again";
+    EXPECT_TRUE(m_messages.shown().empty());
+
+    lottery::CloseLottery(m_engine, m_open);
+    openDamaged({"D", "S", "S", "A5", "S", "S", "S", "S"}, 1500);
+    EXPECT_EQ(lottery::CountAppearances(m_engine, m_open, 1, 1500).read, 1500);
+    EXPECT_EQ(m_messages.shown().size(), 1500u);
+    m_messages.clear();
+    EXPECT_EQ(lottery::CountAppearances(m_engine, m_open, 1, 1500).read, 1500);
+    EXPECT_TRUE(m_messages.shown().empty());
 }
 
 } // namespace
