@@ -11,6 +11,7 @@
 #include "wheeling/TicketCheckLines.h"
 #include "wheeling/TicketCheckPrintout.h"
 
+#include <memory>
 #include <utility>
 
 namespace wheeling {
@@ -56,7 +57,7 @@ void CCheckTicketsDlg::enableInput() {
     for (int k = 0; k < numbersPerRecord; ++k)
         controls().enable(ids::CheckNumber1 + k,
                           typed && k < CountedNumbers(m_openLottery.numbersDrawn));
-    controls().enable(ids::CheckPrint, !m_lines.empty());
+    controls().enable(ids::CheckPrint, m_listing != nullptr);
 }
 
 void CCheckTicketsDlg::onCommand(int id) {
@@ -117,19 +118,20 @@ void CCheckTicketsDlg::check() {
         report = CheckTickets(m_engine, m_openLottery, m_tickets, m_firstDrawing, m_lastDrawing);
         summary = TicketCheckSummary(m_tickets.size(), m_firstDrawing, m_lastDrawing);
     }
-    m_lines = TicketCheckLines(report, MatchColumns(params));
-    m_lines.insert(m_lines.begin(), " " + summary + ", by the numbers each ticket matched:");
-
+    m_listing = std::make_shared<TicketCheckListing>(
+        " " + summary + ", by the numbers each ticket matched:", std::move(report),
+        MatchColumns(params));
     platform::ListBox& list = *controls().listBox(ids::CheckResultList);
-    list.resetContent();
-    for (const std::string& line : m_lines)
-        list.addString(line);
+    list.setLineSource(m_listing);
     list.setCurSel(0);
     enableInput();
 }
 
 void CCheckTicketsDlg::print() {
-    TicketCheckPrintout printout("Wheeling/Check Tickets", m_openLottery.lotteryPath, m_lines);
+    if (!m_listing)
+        return;
+    TicketCheckPrintout printout("Wheeling/Check Tickets", m_openLottery.lotteryPath,
+                                 m_listing->lines());
     platform::Print(printout, nullptr);
 }
 
