@@ -1,6 +1,8 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
 #include "model/lottery/LotteryFile.h"
+#include "model/lottery/ReadDrawings.h"
+#include "model/wheeling/BitCount.h"
 #include "model/wheeling/CoveringDesign.h"
 #include "model/wheeling/TicketCheck.h"
 #include "model/wheeling/WheelGuarantee.h"
@@ -98,6 +100,76 @@ void BuildTheTwelveNumberThreeIfThreeWheel(benchmark::State& state) {
     }
 }
 
+// The reference: the tickets of six different numbers as one bit per ticket for each number,
+// the six slices of a drawing summed into three bit planes, a count of set bits per match; the
+// popcount instruction where the processor has it.
+struct SlicedTickets {
+    std::size_t words = 0;
+    std::vector<std::uint64_t> slices; // number by number, `words` each
+};
+
+SlicedTickets SliceTickets(const std::vector<TicketNumbers>& tickets) {
+    SlicedTickets sliced;
+    sliced.words = (tickets.size() + 63) / 64;
+    sliced.slices.assign(lottery::numberRows * sliced.words, 0);
+    for (std::size_t t = 0; t < tickets.size(); ++t)
+        for (const std::int16_t n : tickets[t])
+            sliced.slices[static_cast<std::size_t>(n) * sliced.words + t / 64] |= 1ull << (t % 64);
+    return sliced;
+}
+
+template <bool instruction>
+[[gnu::always_inline]] inline std::int64_t
+CountSliced(const SlicedTickets& sliced, const std::vector<std::int16_t>& drawings,
+            std::size_t tickets, lottery::MatchCounts& total) {
+    std::int64_t checked = 0;
+    for (std::size_t d = 0; d + 6 <= drawings.size(); d += 6) {
+        const std::uint64_t* slice[6];
+        for (std::size_t k = 0; k < 6; ++k)
+            slice[k] =
+                sliced.slices.data() + static_cast<std::size_t>(drawings[d + k]) * sliced.words;
+        std::int32_t counted = 0;
+        for (std::size_t w = 0; w < sliced.words; ++w) {
+            std::uint64_t b0 = 0, b1 = 0, b2 = 0;
+            for (const std::uint64_t* bits : slice) {
+                const std::uint64_t x = bits[w];
+                const std::uint64_t c0 = b0 & x;
+                b0 ^= x;
+                b2 |= b1 & c0;
+                b1 ^= c0;
+            }
+            for (unsigned m = 1; m <= 6; ++m) {
+                const std::uint64_t is =
+                    (m & 1 ? b0 : ~b0) & (m & 2 ? b1 : ~b1) & (m & 4 ? b2 : ~b2);
+                const auto bits = static_cast<std::int32_t>(instruction ? __builtin_popcountll(is)
+                                                                        : lottery::CountBits(is));
+                total[m] += bits;
+                counted += bits;
+            }
+        }
+        total[0] += static_cast<std::int32_t>(tickets) - counted;
+        ++checked;
+    }
+    return checked;
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+[[gnu::target("popcnt")]] std::int64_t CountByInstruction(const SlicedTickets& sliced,
+                                                          const std::vector<std::int16_t>& drawings,
+                                                          std::size_t tickets,
+                                                          lottery::MatchCounts& total) {
+    return CountSliced<true>(sliced, drawings, tickets, total);
+}
+const bool popcountInstruction = __builtin_cpu_supports("popcnt");
+#else
+std::int64_t CountByInstruction(const SlicedTickets& sliced,
+                                const std::vector<std::int16_t>& drawings, std::size_t tickets,
+                                lottery::MatchCounts& total) {
+    return CountSliced<true>(sliced, drawings, tickets, total);
+}
+const bool popcountInstruction = true;
+#endif
+
 // A covering design C(v, k, t) of the literature: the fewest tickets of k known to hold t of
 // every t of v numbers.
 struct BestKnown {
@@ -180,16 +252,37 @@ void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state) {
         state.SkipWithError("the lottery did not open");
         return;
     }
+    const lottery::OpenLottery& open = largest.openLottery();
+    std::vector<std::int16_t> drawings;
+    lottery::ReadDrawings(largest.engine(), open.tableHandle, open.recordHandle, 1,
+                          open.drawingCount, [&](std::int32_t, const lottery::DrawRecord& record) {
+                              drawings.insert(drawings.end(), record.numbers.begin(),
+                                              record.numbers.begin() + 6);
+                              return true;
+                          });
     const std::vector<TicketNumbers> tickets = SeededTickets(1000, 6, 49);
+    const SlicedTickets sliced = SliceTickets(tickets);
+    bool programFirst = true;
     for (auto _ : state) {
-        const lottery::TicketCheckReport report = lottery::CheckTickets(
-            largest.engine(), largest.openLottery(), tickets, 1, lottery::maxDrawings);
-        const std::int64_t counted =
-            std::accumulate(report.total.begin(), report.total.end(), std::int64_t{0});
-        if (counted != std::int64_t{1000} * lottery::maxDrawings) {
-            state.SkipWithError("not every ticket was counted against every drawing");
+        lottery::TicketCheckReport report;
+        lottery::MatchCounts reference{};
+        const dkp::bench::TurnSeconds seconds = dkp::bench::TakeTurns(
+            programFirst,
+            [&] {
+                report =
+                    lottery::CheckTickets(largest.engine(), open, tickets, 1, lottery::maxDrawings);
+            },
+            [&] {
+                if (popcountInstruction)
+                    CountByInstruction(sliced, drawings, tickets.size(), reference);
+                else
+                    CountSliced<false>(sliced, drawings, tickets.size(), reference);
+            });
+        if (report.total != reference || report.drawings.size() != lottery::maxDrawings) {
+            state.SkipWithError("the program's counts and the reference's differ");
             break;
         }
+        dkp::bench::RecordTimes(state, seconds.subject, seconds.reference);
     }
 }
 
@@ -201,8 +294,8 @@ void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state) {
 [[maybe_unused]] const auto buildRegistration =
     dkp::bench::Budget("build the 12-number, 6-a-ticket \"3 if 3\" wheel", 10000.0,
                        BuildTheTwelveNumberThreeIfThreeWheel) -> Repetitions(3);
-[[maybe_unused]] const auto checkRegistration =
-    dkp::bench::Budget("check 1,000 tickets against 32,767 drawings", 500.0,
-                       CheckAThousandTicketsAgainstTheLargestFile);
+[[maybe_unused]] const auto checkRegistration = dkp::bench::RatioBudget(
+    "check 1,000 tickets against 32,767 drawings", {"a bit-sliced count over a plain array", 2.0},
+    CheckAThousandTicketsAgainstTheLargestFile);
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "listings/CDraws.h"
 #include "model/lottery/OpenLottery.h"
 #include "model/lottery/ReadDrawings.h"
+#include "model/statistics/CompareCounts.h"
+#include "model/statistics/HighLowCounts.h"
 #include "model/statistics/HotColdScores.h"
 #include "model/statistics/NumberScores.h"
 #include "platform/controls/ListBox.h"
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,14 +81,19 @@ std::vector<int> PlainSelection(const PlainDrawings& plain, const lottery::OpenL
         break;
     }
     case StatMode::Cold: {
-        NumberScores latest{};
-        for (int i = first; i <= last; ++i)
+        // Backwards, until every number has come.
+        std::array<bool, lottery::numberRows> seen{};
+        int missing = open.highNumber - open.lowNumber + 1;
+        for (int n = open.lowNumber; n <= open.highNumber; ++n)
+            scores[static_cast<std::size_t>(n)] = last - first + 1;
+        for (int i = last; i >= first && missing > 0; --i)
             std::for_each(numbersOf(i), numbersOf(i) + drawn, [&](std::int16_t n) {
-                latest[static_cast<std::size_t>(n)] = i - first + 1;
+                if (!seen[static_cast<std::size_t>(n)]) {
+                    seen[static_cast<std::size_t>(n)] = true;
+                    scores[static_cast<std::size_t>(n)] = last - i;
+                    --missing;
+                }
             });
-        for (int n = 0; n <= open.highNumber; ++n)
-            scores[static_cast<std::size_t>(n)] =
-                last - first + 1 - latest[static_cast<std::size_t>(n)];
         break;
     }
     case StatMode::Forecast: {
@@ -101,10 +109,11 @@ std::vector<int> PlainSelection(const PlainDrawings& plain, const lottery::OpenL
                                    lottery::statisticsSelectionSize);
 }
 
-// Hot, cold or forecast numbers over all 32,767 drawings of the largest lottery, as the
-// dialog's OK computes them, against the same counting over a plain array of the numbers in
-// the same iteration, the two taking turns at going first.
-void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
+// Over all 32,767 drawings of the largest lottery, program(engine, open) against
+// reference(plain, open), the same counting over a plain array of the numbers, in the same
+// iteration, the two taking turns at going first; both must give the same result.
+template <typename Program, typename Reference>
+void AgainstThePlainArray(benchmark::State& state, Program program, Reference reference) {
     dkp::bench::BenchLottery largest(lottery::maxDrawings);
     if (!largest.opened()) {
         state.SkipWithError("the lottery did not open");
@@ -115,20 +124,74 @@ void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
     const PlainDrawings plain = ReadPlain(engine, open);
     bool programFirst = true;
     for (auto _ : state) {
-        std::vector<int> program;
-        std::vector<int> reference;
+        decltype(program(engine, open)) ours{};
+        decltype(reference(plain, open)) theirs{};
         const dkp::bench::TurnSeconds seconds = dkp::bench::TakeTurns(
-            programFirst,
-            [&] {
-                program = lottery::StatisticsSelection(engine, open, mode, 1, open.drawingCount);
-            },
-            [&] { reference = PlainSelection(plain, open, mode, 1, plain.count()); });
-        if (program != reference || program.size() < drawn) {
-            state.SkipWithError("the program's selection and the plain array's differ");
+            programFirst, [&] { ours = program(engine, open); },
+            [&] { theirs = reference(plain, open); });
+        if (ours != theirs) {
+            state.SkipWithError("the program's result and the plain array's differ");
             break;
         }
         dkp::bench::RecordTimes(state, seconds.subject, seconds.reference);
     }
+}
+
+// Hot, cold or forecast numbers as the dialog's OK computes them.
+void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
+    AgainstThePlainArray(
+        state,
+        [mode](engine::TableEngine& engine, const lottery::OpenLottery& open) {
+            return lottery::StatisticsSelection(engine, open, mode, 1, open.drawingCount);
+        },
+        [mode](const PlainDrawings& plain, const lottery::OpenLottery& open) {
+            return PlainSelection(plain, open, mode, 1, plain.count());
+        });
+}
+
+// Six typed numbers compared with every drawing, in any order.
+void CompareOverTheLargestFile(benchmark::State& state) {
+    static constexpr lottery::TypedNumbers typed{3, 11, 19, 27, 35, 43, 0};
+    AgainstThePlainArray(
+        state,
+        [](engine::TableEngine& engine, const lottery::OpenLottery& open) {
+            return lottery::CompareWithDrawings(engine, open, 1, open.drawingCount, typed,
+                                                lottery::Matching::AnyOrder);
+        },
+        [](const PlainDrawings& plain, const lottery::OpenLottery&) {
+            lottery::MatchCounts hits{};
+            lottery::TypedNumbers numbers{};
+            for (int i = 0; i < plain.count(); ++i) {
+                std::copy_n(plain.numbers.begin() + static_cast<std::ptrdiff_t>(i) * drawn, drawn,
+                            numbers.begin());
+                ++hits[static_cast<std::size_t>(
+                    lottery::CountMatches(typed, numbers, drawn, lottery::Matching::AnyOrder))];
+            }
+            return hits;
+        });
+}
+
+// The high/low and odd/even counts of every drawing: the low and the odd ones.
+void HighLowOverTheLargestFile(benchmark::State& state) {
+    AgainstThePlainArray(
+        state,
+        [](engine::TableEngine& engine, const lottery::OpenLottery& open) {
+            const lottery::HighLowCounts counts =
+                lottery::CountHighLow(engine, open, 1, open.drawingCount);
+            return std::pair{counts.low, counts.odd};
+        },
+        [](const PlainDrawings& plain, const lottery::OpenLottery& open) {
+            std::array<std::int32_t, lottery::numberRows> counts{};
+            for (const std::int16_t n : plain.numbers)
+                ++counts[static_cast<std::size_t>(n)];
+            std::pair<std::int32_t, std::int32_t> lowAndOdd{};
+            for (int n = open.lowNumber; n <= open.highNumber; ++n) {
+                lowAndOdd.first +=
+                    n <= open.highNumber / 2 ? counts[static_cast<std::size_t>(n)] : 0;
+                lowAndOdd.second += n % 2 != 0 ? counts[static_cast<std::size_t>(n)] : 0;
+            }
+            return lowAndOdd;
+        });
 }
 
 // timesDrawn and drawingsSince of every number over the plain array: what the Statistics view
@@ -210,7 +273,7 @@ void AddWithTheStatisticsViewShown(benchmark::State& state) {
     }
 }
 
-const dkp::bench::Ratio plainArray{"the same counting over a plain array", 0, "ms", 10.0};
+const dkp::bench::Ratio plainArray{"the same counting over a plain array", 2.0};
 
 [[maybe_unused]] const auto hotRegistration = dkp::bench::RatioBudget(
     "hot numbers over 32,767 drawings", plainArray,
@@ -221,6 +284,10 @@ const dkp::bench::Ratio plainArray{"the same counting over a plain array", 0, "m
 [[maybe_unused]] const auto forecastRegistration = dkp::bench::RatioBudget(
     "forecast over 32,767 drawings", plainArray,
     [](benchmark::State& state) { SelectOverTheLargestFile(state, StatMode::Forecast); });
+[[maybe_unused]] const auto compareRegistration = dkp::bench::RatioBudget(
+    "compare six numbers with 32,767 drawings", plainArray, CompareOverTheLargestFile);
+[[maybe_unused]] const auto highLowRegistration = dkp::bench::RatioBudget(
+    "high/low and odd/even over 32,767 drawings", plainArray, HighLowOverTheLargestFile);
 [[maybe_unused]] const auto addRegistration =
     dkp::bench::RatioBudget(
         "add one drawing to 32,766 with the Drawings and Statistics views shown, until both show",

@@ -60,7 +60,7 @@ int RunCheckTickets(const CommandInput& input, std::ostream& out, std::ostream& 
     }
     const lottery::TicketCheckReport report =
         lottery::CheckTickets(session.engine(), open, reading.tickets, *first, *last);
-    for (const std::string& line : wheeling::TicketCheckListing(
+    for (const std::string& line : wheeling::TicketCheckText(
              report, wheeling::TicketCheckSummary(reading.tickets.size(), *first, *last),
              open.params()))
         out << line << '\n';

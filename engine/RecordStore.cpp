@@ -1,6 +1,7 @@
 #include "RecordStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace engine::detail {
@@ -21,6 +22,12 @@ void shiftGap(std::vector<Item>& items, std::size_t width, std::size_t gapStart,
 }
 
 } // namespace
+
+std::uint64_t RecordStore::nextVersion() {
+    // One user-interface thread, but the tests may open tables from several.
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 void RecordStore::openGap() {
     if (m_gapSize > 0)
@@ -56,6 +63,7 @@ void RecordStore::reserve(std::size_t records) {
 }
 
 unsigned char* RecordStore::appendBlank(std::int64_t rowId) {
+    m_version = nextVersion();
     openGap();
     moveGapTo(m_count);
     unsigned char* record = m_bytes.data() + m_gapStart * m_recordSize;
@@ -69,6 +77,7 @@ unsigned char* RecordStore::appendBlank(std::int64_t rowId) {
 }
 
 void RecordStore::insert(std::size_t index, const unsigned char* record, std::int64_t rowId) {
+    m_version = nextVersion();
     openGap();
     moveGapTo(index);
     std::copy_n(record, m_recordSize, m_bytes.data() + m_gapStart * m_recordSize);
@@ -80,16 +89,19 @@ void RecordStore::insert(std::size_t index, const unsigned char* record, std::in
 }
 
 void RecordStore::replace(std::size_t index, const unsigned char* record) {
+    m_version = nextVersion();
     std::copy_n(record, m_recordSize, physicalAt(index));
 }
 
 void RecordStore::erase(std::size_t index) {
+    m_version = nextVersion();
     moveGapTo(index);
     ++m_gapSize;
     --m_count;
 }
 
 void RecordStore::move(std::size_t from, std::size_t to) {
+    m_version = nextVersion();
     if (from == to)
         return;
     // Through the gap: only the records between the two places shift.
@@ -100,6 +112,7 @@ void RecordStore::move(std::size_t from, std::size_t to) {
 }
 
 void RecordStore::permute(const std::vector<std::size_t>& order) {
+    m_version = nextVersion();
     std::vector<unsigned char> bytes(m_count * m_recordSize);
     std::vector<std::int64_t> rowIds(m_withRowIds ? m_count : 0);
     for (std::size_t i = 0; i < order.size(); ++i) {

@@ -17,7 +17,11 @@ class RecordStore {
 public:
     RecordStore() = default;
     RecordStore(std::size_t recordSize, bool withRowIds)
-        : m_recordSize(recordSize), m_withRowIds(withRowIds) {}
+        : m_recordSize(recordSize), m_withRowIds(withRowIds), m_version(nextVersion()) {}
+
+    // Changes with every change of the records, never to a number that other records had: a
+    // copy of the records that a caller keeps is current while the version is the same.
+    std::uint64_t version() const { return m_version; }
 
     std::size_t size() const { return m_count; }
     bool empty() const { return m_count == 0; }
@@ -44,6 +48,8 @@ public:
     void permute(const std::vector<std::size_t>& order);
 
 private:
+    static std::uint64_t nextVersion();
+
     std::size_t physical(std::size_t index) const {
         return index < m_gapStart ? index : index + m_gapSize;
     }
@@ -62,6 +68,7 @@ private:
     std::size_t m_gapSize = 0;
     std::size_t m_recordSize = 0;
     bool m_withRowIds = false;
+    std::uint64_t m_version = 0;
 };
 
 } // namespace engine::detail

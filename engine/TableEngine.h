@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,23 @@ public:
     EngineStatus RecGet(TableHandle table, RecordHandle record);
     EngineStatus SearchKey(TableHandle table, RecordHandle record, int fieldCount, int mode);
     EngineStatus RecAppend(TableHandle table, RecordHandle record);
+
+    // Bulk reads for scans over many records, straight from the image, moving no current
+    // record and no buffer: records first to first + count - 1 (0-based, in visiting order),
+    // which must all be on the table (else 31). ReadShorts gives, record after record, the
+    // `fields` of each (count x fields.size() values) and in fieldStatuses what GetShort
+    // gives for each field; a field that does not read is 0. ReadDates gives one field of each
+    // record, and as its status what GetDate gives for the field (0s when it does not read).
+    // At most maxReadFields fields a call. RecordsVersion names the table's records as they
+    // are: every change gives a number never given before, so what a caller copied of them
+    // under one version is current while the table has that version.
+    EngineStatus RecordsVersion(TableHandle table, std::uint64_t& version);
+    static constexpr std::size_t maxReadFields = 32;
+    EngineStatus ReadShorts(TableHandle table, std::int32_t first, std::int32_t count,
+                            std::span<const int> fields, std::span<std::int16_t> values,
+                            std::span<EngineStatus> fieldStatuses);
+    EngineStatus ReadDates(TableHandle table, int field, std::int32_t first, std::int32_t count,
+                           std::span<EngineDate> dates);
     EngineStatus RecUpdate(TableHandle table, RecordHandle record);
     EngineStatus RecDelete(TableHandle table);
 

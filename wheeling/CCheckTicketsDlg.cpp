@@ -14,6 +14,7 @@
 #include "wheeling/TicketCheckLines.h"
 #include "wheeling/TicketCheckPrintout.h"
 
+#include <memory>
 #include <utility>
 
 namespace wheeling {
@@ -63,7 +64,7 @@ void CCheckTicketsDlg::enableInput() {
         controls().enable(ids::CheckNumber1 + k,
                           typed && k < CountedNumbers(m_openLottery.numbersDrawn));
     controls().enable(ids::CheckTicketFile, controls().isChecked(ids::CheckFromFile));
-    controls().enable(ids::CheckPrint, !m_lines.empty());
+    controls().enable(ids::CheckPrint, m_listing != nullptr);
 }
 
 void CCheckTicketsDlg::onCommand(int id) {
@@ -135,27 +136,29 @@ void CCheckTicketsDlg::check(const std::vector<TicketNumbers>& tickets) {
         report = CheckTickets(m_engine, m_openLottery, tickets, m_firstDrawing, m_lastDrawing);
         summary = TicketCheckSummary(tickets.size(), m_firstDrawing, m_lastDrawing);
     }
-    m_lines = TicketCheckListing(report, summary, params);
     // Drawings hold extras, typed numbers do not: only a check over drawings has prize tiers.
+    std::vector<std::string> tiers;
     if (CountedExtras(params.extra) > 0 && !m_typedNumbers) {
         const ExtraNumbers extras = BestRankedExtras(m_openLottery);
-        m_lines.push_back(" By prize tier, the tickets playing the extras as listed:");
+        tiers.push_back(" By prize tier, the tickets playing the extras as listed:");
         for (const std::string& line :
-             PrizeTierLines(m_openLottery, CountTicketTiers(m_engine, m_openLottery, m_tickets,
+             PrizeTierLines(m_openLottery, CountTicketTiers(m_engine, m_openLottery, tickets,
                                                             extras, m_firstDrawing, m_lastDrawing)))
-            m_lines.push_back(" " + line);
+            tiers.push_back(" " + line);
     }
-
+    m_listing = std::make_shared<TicketCheckListing>(
+        TicketCheckFirstLine(summary), std::move(report), MatchColumns(params), std::move(tiers));
     platform::ListBox& list = *controls().listBox(ids::CheckResultList);
-    list.resetContent();
-    for (const std::string& line : m_lines)
-        list.addString(line);
+    list.setLineSource(m_listing);
     list.setCurSel(0);
     enableInput();
 }
 
 void CCheckTicketsDlg::print() {
-    TicketCheckPrintout printout("Wheeling/Check Tickets", m_openLottery.lotteryPath, m_lines);
+    if (!m_listing)
+        return;
+    TicketCheckPrintout printout("Wheeling/Check Tickets", m_openLottery.lotteryPath,
+                                 m_listing->lines());
     platform::Print(printout, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/controls/Dialog.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class TableEngine;
 }
 
 namespace wheeling {
+
+class TicketCheckListing;
 
 // Dialog 153, "Check Tickets": how many of the listed tickets, or of the tickets of a text or CSV
 // file, matched 0, 1, 2, ... numbers of each drawing of a range on file (the latest drawing at
@@ -45,7 +48,8 @@ private:
     engine::TableEngine& m_engine;
     const lottery::OpenLottery& m_openLottery;
     std::vector<lottery::TicketNumbers> m_tickets;
-    std::vector<std::string> m_lines;
+    // The lines of the latest check, formatted as the list box paints them.
+    std::shared_ptr<const TicketCheckListing> m_listing;
 };
 
 } // namespace wheeling

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace wheeling {
 
@@ -52,34 +53,78 @@ int MatchColumns(const lottery::LotteryParams& params) {
     return lottery::CountedNumbers(params.numbersDrawn) + 1;
 }
 
-std::vector<std::string> TicketCheckLines(const lottery::TicketCheckReport& report, int columns) {
-    const auto shown = static_cast<std::size_t>(
-        std::clamp(columns, 1, static_cast<int>(lottery::MatchCounts{}.size())));
-    const std::int32_t largest = *std::max_element(report.total.begin(), report.total.end());
-    const std::size_t width = std::max<std::size_t>(6, std::to_string(largest).size() + 2);
+TicketCheckListing::TicketCheckListing(std::string firstLine, lottery::TicketCheckReport report,
+                                       int columns, std::vector<std::string> after)
+    : m_firstLine(std::move(firstLine)), m_report(std::move(report)), m_after(std::move(after)),
+      m_columns(static_cast<std::size_t>(
+          std::clamp(columns, 1, static_cast<int>(lottery::MatchCounts{}.size())))) {
+    const std::int32_t largest = *std::max_element(m_report.total.begin(), m_report.total.end());
+    m_width = std::max<std::size_t>(6, std::to_string(largest).size() + 2);
+}
 
-    std::vector<std::string> lines;
-    std::string heading = Padded(" Drawing  Date", labelWidth);
-    for (std::size_t matches = 0; matches < shown; ++matches)
-        heading += RightAligned(std::to_string(matches), width);
-    lines.push_back(heading);
-    for (const lottery::DrawingMatches& drawing : report.drawings)
-        lines.push_back(Padded(DrawingLabel(drawing), labelWidth) +
-                        Counts(drawing.tickets, shown, width));
-    const std::size_t drawings = report.drawings.size();
-    lines.push_back(
-        Padded(" Total of " + std::to_string(drawings) + (drawings == 1 ? " drawing" : " drawings"),
-               labelWidth) +
-        Counts(report.total, shown, width));
+int TicketCheckListing::lineCount() const {
+    return tableLines() + static_cast<int>(m_after.size());
+}
+
+int TicketCheckListing::tableLines() const {
+    return static_cast<int>(m_report.drawings.size()) + 3;
+}
+
+std::string TicketCheckListing::line(int index) const {
+    if (index == 0)
+        return m_firstLine;
+    if (index >= tableLines())
+        return m_after[static_cast<std::size_t>(index - tableLines())];
+    if (index == 1) {
+        std::string heading = Padded(" Drawing  Date", labelWidth);
+        for (std::size_t matches = 0; matches < m_columns; ++matches)
+            heading += RightAligned(std::to_string(matches), m_width);
+        return heading;
+    }
+    const auto drawing = static_cast<std::size_t>(index - 2);
+    if (drawing < m_report.drawings.size())
+        return Padded(DrawingLabel(m_report.drawings[drawing]), labelWidth) +
+               Counts(m_report.drawings[drawing].tickets, m_columns, m_width);
+    const std::size_t drawings = m_report.drawings.size();
+    return Padded(" Total of " + std::to_string(drawings) +
+                      (drawings == 1 ? " drawing" : " drawings"),
+                  labelWidth) +
+           Counts(m_report.total, m_columns, m_width);
+}
+
+std::string TicketCheckListing::widestLine() const {
+    // Every line of the table is as wide as the heading.
+    std::string widest = line(1);
+    if (m_firstLine.size() > widest.size())
+        widest = m_firstLine;
+    for (const std::string& after : m_after)
+        if (after.size() > widest.size())
+            widest = after;
+    return widest;
+}
+
+std::vector<std::string> TicketCheckListing::lines() const {
+    std::vector<std::string> all;
+    all.reserve(static_cast<std::size_t>(lineCount()));
+    for (int index = 0; index < lineCount(); ++index)
+        all.push_back(line(index));
+    return all;
+}
+
+std::vector<std::string> TicketCheckLines(const lottery::TicketCheckReport& report, int columns) {
+    std::vector<std::string> lines = TicketCheckListing({}, report, columns).lines();
+    lines.erase(lines.begin());
     return lines;
 }
 
-std::vector<std::string> TicketCheckListing(const lottery::TicketCheckReport& report,
-                                            const std::string& summary,
-                                            const lottery::LotteryParams& params) {
-    std::vector<std::string> lines = TicketCheckLines(report, MatchColumns(params));
-    lines.insert(lines.begin(), " " + summary + ", by the numbers each ticket matched:");
-    return lines;
+std::string TicketCheckFirstLine(const std::string& summary) {
+    return " " + summary + ", by the numbers each ticket matched:";
+}
+
+std::vector<std::string> TicketCheckText(const lottery::TicketCheckReport& report,
+                                         const std::string& summary,
+                                         const lottery::LotteryParams& params) {
+    return TicketCheckListing(TicketCheckFirstLine(summary), report, MatchColumns(params)).lines();
 }
 
 std::string TicketCheckSummary(std::size_t tickets, std::int32_t first, std::int32_t last) {

@@ -2,7 +2,9 @@
 
 #include "model/lottery/LotteryFile.h"
 #include "model/wheeling/TicketCheck.h"
+#include "platform/controls/LineSource.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,37 @@ int MatchColumns(const lottery::LotteryParams& params);
 // over them all. Every column is as wide as the total's largest count needs.
 std::vector<std::string> TicketCheckLines(const lottery::TicketCheckReport& report, int columns);
 
-// The check as dialog 153 and the command line show it: the summary's sentence, then the table.
-std::vector<std::string> TicketCheckListing(const lottery::TicketCheckReport& report,
-                                            const std::string& summary,
-                                            const lottery::LotteryParams& params);
+// The same lines after a first line of their own (the check's summary), kept as the report and
+// formatted only when a line is asked for: the list box asks for the lines it paints, so a
+// check of 32,767 drawings costs no formatted text until it is printed.
+class TicketCheckListing : public platform::LineSource {
+public:
+    // `after`: lines that follow the table (a two-pool lottery's prize tiers).
+    TicketCheckListing(std::string firstLine, lottery::TicketCheckReport report, int columns,
+                       std::vector<std::string> after = {});
+
+    int lineCount() const override;
+    std::string line(int index) const override;
+    std::string widestLine() const override;
+    // Every line, for the printout.
+    std::vector<std::string> lines() const;
+
+private:
+    int tableLines() const;
+
+    std::string m_firstLine;
+    lottery::TicketCheckReport m_report;
+    std::vector<std::string> m_after;
+    std::size_t m_columns;
+    std::size_t m_width; // of a column
+};
+
+// The check as the command line prints it: the summary's sentence, then the table.
+std::vector<std::string> TicketCheckText(const lottery::TicketCheckReport& report,
+                                         const std::string& summary,
+                                         const lottery::LotteryParams& params);
+// The first line of a check's listing, from its summary.
+std::string TicketCheckFirstLine(const std::string& summary);
 
 // "15 tickets against drawing 412", "... against drawings 400 to 412", or "... against
 // 03-11-19-27-38-45" for numbers typed in place of a drawing.

@@ -15,45 +15,56 @@ constexpr std::int32_t forecastWindow = 10;
 
 using NumberCounts = std::array<std::int32_t, numberRows>;
 
-// What one walk over the range gathers; every chart is made from it.
-struct RangeWalk {
+// What a chart counts over the range: each reads only the drawings it needs.
+struct RangeCounts {
     std::int32_t drawingsRead = 0;
     NumberCounts appearances{};
-    // The ordinal (1-based, among the drawings read) of each number's latest drawing; 0: none.
-    NumberCounts latest{};
+    NumberCounts coldness{};
     NumberCounts windowHits{};
 };
 
-RangeWalk WalkRange(engine::TableEngine& engine, const OpenLottery& openLottery, std::int32_t first,
-                    std::int32_t last) {
-    RangeWalk walk;
-    const std::int32_t windowStart = last - (forecastWindow - 1);
-    walk.drawingsRead =
-        VisitDrawnNumbers(engine, openLottery, first, last,
-                          [&](std::size_t row, std::int32_t drawing, std::int32_t read) {
-                              ++walk.appearances[row];
-                              walk.latest[row] = read;
-                              if (drawing >= windowStart)
-                                  ++walk.windowHits[row];
-                          });
-    return walk;
+RangeCounts CountRange(engine::TableEngine& engine, const OpenLottery& openLottery, ChartType type,
+                       std::int32_t first, std::int32_t last) {
+    RangeCounts counts;
+    switch (type) {
+    case ChartFrequency:
+    case ChartHot: {
+        const Appearances appearances = CountAppearances(engine, openLottery, first, last);
+        counts.drawingsRead = appearances.read;
+        counts.appearances = appearances.counts;
+        break;
+    }
+    case ChartForecast:
+        counts.windowHits = CountAppearances(engine, openLottery,
+                                             std::max(first, last - (forecastWindow - 1)), last)
+                                .counts;
+        break;
+    case ChartCold:
+        counts.coldness = DrawingsAfterLatest(engine, openLottery, first, last);
+        break;
+    case ChartExtraFrequency:
+        // Counted by ExtraFrequencySeries, over the extras.
+        break;
+    }
+    return counts;
 }
 
-std::int32_t ChartValue(ChartType type, const OpenLottery& openLottery, const RangeWalk& walk,
+std::int32_t ChartValue(ChartType type, const OpenLottery& openLottery, const RangeCounts& counts,
                         int number) {
     const auto row = static_cast<std::size_t>(number);
     const int drawn = CountedNumbers(openLottery.numbersDrawn);
     switch (type) {
     case ChartFrequency:
-        return walk.appearances[row];
+        return counts.appearances[row];
     case ChartHot: {
         const std::int32_t hotWeight = openLottery.highNumber / drawn + 1;
-        return hotWeight * walk.appearances[row] - walk.drawingsRead;
+        return hotWeight * counts.appearances[row] - counts.drawingsRead;
     }
     case ChartForecast:
-        return walk.windowHits[row] > 0 ? openLottery.timesDrawn(number) - walk.windowHits[row] : 0;
+        return counts.windowHits[row] > 0 ? openLottery.timesDrawn(number) - counts.windowHits[row]
+                                          : 0;
     case ChartCold:
-        return walk.drawingsRead - walk.latest[row];
+        return counts.coldness[row];
     case ChartExtraFrequency:
         break;
     }
@@ -124,11 +135,12 @@ ChartSeries ComputeChartSeries(engine::TableEngine& engine, const OpenLottery& o
     series.firstSeries = 1;
     series.firstCategory = low;
 
-    const RangeWalk walk = WalkRange(engine, openLottery, openLottery.firstDrawing, last);
+    const RangeCounts counts =
+        CountRange(engine, openLottery, type, openLottery.firstDrawing, last);
 
     series.values.reserve(static_cast<std::size_t>(series.seriesCount * series.categoryCount));
     for (int number = low; number <= high; ++number)
-        series.values.push_back(std::max(ChartValue(type, openLottery, walk, number), 0));
+        series.values.push_back(std::max(ChartValue(type, openLottery, counts, number), 0));
     if (type == ChartFrequency) {
         const int spread = openLottery.highNumber - openLottery.lowNumber;
         const std::int32_t averageLine =

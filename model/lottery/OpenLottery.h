@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace lottery {
 
@@ -27,6 +29,15 @@ struct ExtraFigures {
     std::array<std::int32_t, numberRows> drawingsSince{};
 
     friend bool operator==(const ExtraFigures&, const ExtraFigures&) = default;
+};
+
+// The counted numbers of every drawing, drawing after drawing, as they were under `version` of
+// the records of `table`.
+struct DrawnNumbersCopy {
+    engine::TableHandle table = 0;
+    std::uint64_t version = 0;
+    int perDrawing = 0;
+    std::vector<std::int16_t> numbers;
 };
 
 // The one open lottery, shared by the document, its views, dialogs and commands.
@@ -53,6 +64,11 @@ struct OpenLottery {
     // The range of drawings the charts use, 1-based, oldest first.
     int firstDrawing = 0;
     int lastDrawing = 0;
+
+    // The numbers of every drawing as the full scans count them, kept while the table's
+    // records stay as they were copied (a cache: the scans that take the lottery as const
+    // fill it).
+    std::shared_ptr<DrawnNumbersCopy> drawnCopy = std::make_shared<DrawnNumbersCopy>();
 
     bool isOpen() const { return tableHandle != 0; }
     // drawingCount and lastDrawing after one drawing more or fewer on file; firstDrawing moves

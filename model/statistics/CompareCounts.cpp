@@ -1,7 +1,9 @@
 #include "model/statistics/CompareCounts.h"
 
-#include "model/lottery/ReadDrawings.h"
+#include "model/lottery/DrawingBlocks.h"
 #include "model/statistics/StatisticsRange.h"
+
+#include <algorithm>
 
 namespace lottery {
 
@@ -46,16 +48,20 @@ MatchCounts CompareWithDrawings(engine::TableEngine& engine, const OpenLottery& 
                                 std::int32_t first, std::int32_t last, const TypedNumbers& typed,
                                 Matching matching, const CompareProgress& progress) {
     MatchCounts hits{};
-    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
-                 [&](std::int32_t, const DrawRecord& record) {
-                     const int matches =
-                         CountMatches(typed, record.numbers, openLottery.numbersDrawn, matching);
-                     if (matches >= 0 && matches < static_cast<int>(hits.size()))
-                         ++hits[static_cast<std::size_t>(matches)];
-                     if (progress)
-                         progress(hits);
-                     return true;
-                 });
+    TypedNumbers drawn{};
+    const auto counted = static_cast<std::size_t>(CountedNumbers(openLottery.numbersDrawn));
+    VisitDrawingBlocks(
+        engine, openLottery, first, last, ReadOrder::OldestFirst, [&](const DrawingBlock& block) {
+            for (std::int32_t i = 0; i < block.count; ++i) {
+                std::copy_n(block.numbersOf(i), counted, drawn.begin());
+                const int matches = CountMatches(typed, drawn, openLottery.numbersDrawn, matching);
+                if (matches >= 0 && matches < static_cast<int>(hits.size()))
+                    ++hits[static_cast<std::size_t>(matches)];
+                if (progress)
+                    progress(hits);
+            }
+            return true;
+        });
     return hits;
 }
 

@@ -10,9 +10,8 @@ namespace lottery {
 HighLowCounts CountHighLow(engine::TableEngine& engine, const OpenLottery& openLottery,
                            std::int32_t first, std::int32_t last) {
     const int drawn = CountedNumbers(openLottery.numbersDrawn);
-    std::array<std::int32_t, numberRows> counts{};
-    VisitDrawnNumbers(engine, openLottery, first, last,
-                      [&](std::size_t number, std::int32_t, std::int32_t) { ++counts[number]; });
+    const std::array<std::int32_t, numberRows> counts =
+        CountAppearances(engine, openLottery, first, last).counts;
 
     HighLowCounts result;
     result.drawings = last - first + 1;

@@ -18,10 +18,9 @@ std::size_t ScoredRows(const OpenLottery& openLottery) {
 
 NumberScores HotScores(engine::TableEngine& engine, const OpenLottery& openLottery,
                        std::int32_t first, std::int32_t last) {
-    NumberScores appearances{};
-    const std::int32_t read = VisitDrawnNumbers(
-        engine, openLottery, first, last,
-        [&](std::size_t number, std::int32_t, std::int32_t) { ++appearances[number]; });
+    const Appearances counted = CountAppearances(engine, openLottery, first, last);
+    const NumberScores& appearances = counted.counts;
+    const std::int32_t read = counted.read;
     const std::int32_t bonus = std::max<std::int32_t>(openLottery.highNumber, 0) /
                                    CountedNumbers(openLottery.numbersDrawn) +
                                1;
@@ -34,15 +33,7 @@ NumberScores HotScores(engine::TableEngine& engine, const OpenLottery& openLotte
 
 NumberScores ColdScores(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t first, std::int32_t last) {
-    // The count of drawings read up to the latest one holding the number; 0 for none.
-    NumberScores latest{};
-    const std::int32_t read = VisitDrawnNumbers(
-        engine, openLottery, first, last,
-        [&](std::size_t number, std::int32_t, std::int32_t ordinal) { latest[number] = ordinal; });
-    NumberScores scores{};
-    for (std::size_t n = 0; n < ScoredRows(openLottery); ++n)
-        scores[n] = read - latest[n];
-    return scores;
+    return DrawingsAfterLatest(engine, openLottery, first, last);
 }
 
 std::vector<int> StatisticsSelection(engine::TableEngine& engine, const OpenLottery& openLottery,

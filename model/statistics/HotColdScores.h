@@ -25,8 +25,9 @@ inline constexpr std::size_t statisticsSelectionSize = 7;
 NumberScores HotScores(engine::TableEngine& engine, const OpenLottery& openLottery,
                        std::int32_t first, std::int32_t last);
 
-// Cold score of every number 0 to highNumber over drawings first to last: the drawings of the
-// range after the last one that holds the number, or all drawings read when none does.
+// Cold score of every number lowNumber to highNumber over drawings first to last: the drawings
+// of the range after the last one that holds the number, or all drawings on file of the range
+// when none does; 0 for the rows outside, which no drawing of the lottery holds.
 NumberScores ColdScores(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t first, std::int32_t last);
 

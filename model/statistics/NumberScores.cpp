@@ -38,10 +38,7 @@ std::vector<int> SelectByLevels(const NumberScores& scores, int low, int high, s
 
 NumberScores ForecastWindowHits(engine::TableEngine& engine, const OpenLottery& openLottery,
                                 std::int32_t first, std::int32_t last) {
-    NumberScores hits{};
-    VisitDrawnNumbers(engine, openLottery, std::max(first, last - 10), last,
-                      [&](std::size_t number, std::int32_t, std::int32_t) { ++hits[number]; });
-    return hits;
+    return CountAppearances(engine, openLottery, std::max(first, last - 10), last).counts;
 }
 
 NumberScores ForecastScores(const OpenLottery& openLottery, const NumberScores& windowHits) {

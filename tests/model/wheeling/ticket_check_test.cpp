@@ -3,11 +3,16 @@
 #include "tests/model/EngineFixture.h"
 #include "tests/support/LotteryBuilder.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
+using lottery::BitCounting;
 using lottery::MatchCounts;
 using lottery::TicketNumbers;
 using testsupport::LotteryBuilder;
@@ -120,10 +125,74 @@ TEST(TicketCheckerTest, MatchesTheNumbersInCommonInAnyOrder) {
          5},
     };
     for (const Case& c : cases) {
-        const lottery::TicketChecker checker({c.ticket}, c.params);
         MatchCounts expected{};
         expected[static_cast<std::size_t>(c.matches)] = 1;
-        EXPECT_EQ(checker.check({0, c.drawn}), expected) << c.what;
+        for (const auto counting : {BitCounting::Best, BitCounting::Portable}) {
+            const lottery::TicketChecker checker({c.ticket}, c.params, counting);
+            EXPECT_EQ(checker.check({0, c.drawn}), expected) << c.what;
+        }
+    }
+}
+
+// The matches of one ticket as the rule says them, number by number: without repeats the
+// numbers both hold, with repeats the copies both hold of each number.
+int PlainMatches(const TicketNumbers& ticket, const std::int16_t* drawn,
+                 const lottery::LotteryParams& params) {
+    const int counted = lottery::CountedNumbers(params.numbersDrawn);
+    const bool repeats = params.duplicatesAllowed == lottery::repeatsAllowed;
+    std::array<int, lottery::numberRows> onTicket{};
+    std::array<int, lottery::numberRows> inDrawing{};
+    for (std::size_t i = 0; i < std::min(ticket.size(), static_cast<std::size_t>(counted)); ++i)
+        if (ticket[i] >= 0 && ticket[i] < lottery::numberRows)
+            ++onTicket[static_cast<std::size_t>(ticket[i])];
+    for (int k = 0; k < counted; ++k)
+        if (drawn[k] >= 0 && drawn[k] < lottery::numberRows)
+            ++inDrawing[static_cast<std::size_t>(drawn[k])];
+    int matches = 0;
+    for (std::size_t n = 0; n < onTicket.size(); ++n)
+        matches +=
+            repeats ? std::min(onTicket[n], inDrawing[n]) : (onTicket[n] > 0 && inDrawing[n] > 0);
+    return matches;
+}
+
+TEST(TicketCheckerTest, BitSlicesCountAsThePlainCountWithAndWithoutThePopcountInstruction) {
+    struct Lottery {
+        lottery::LotteryParams params;
+        std::size_t tickets; // across word boundaries: 64 tickets a word
+    };
+    const std::vector<Lottery> lotteries{
+        {{1, 49, 6, lottery::noRepeats}, 1000},   {{1, 98, 7, lottery::noRepeats}, 65},
+        {{0, 9, 3, lottery::repeatsAllowed}, 64}, {{0, 9, 5, lottery::repeatsAllowed}, 130},
+        {{1, 20, 4, lottery::noRepeats}, 1},
+    };
+    std::mt19937 random(7);
+    for (const Lottery& lottery : lotteries) {
+        const lottery::LotteryParams& params = lottery.params;
+        SCOPED_TRACE(std::to_string(params.highNumber) + " " + std::to_string(lottery.tickets));
+        // Mostly the lottery's numbers, now and then one off the table; tickets of any length,
+        // and drawings without repeats that hold one now and then, as a damaged file may.
+        std::uniform_int_distribution<int> own(params.lowNumber, params.highNumber);
+        std::uniform_int_distribution<int> percent(0, 99);
+        const auto number = [&] {
+            return static_cast<std::int16_t>(percent(random) < 3 ? 99 + percent(random) % 3
+                                                                 : own(random));
+        };
+        std::vector<TicketNumbers> tickets(lottery.tickets);
+        for (TicketNumbers& ticket : tickets)
+            for (int i = percent(random) % 9; i > 0; --i)
+                ticket.push_back(number());
+        const lottery::TicketChecker best(tickets, params, BitCounting::Best);
+        const lottery::TicketChecker portable(tickets, params, BitCounting::Portable);
+        for (int drawing = 0; drawing < 200; ++drawing) {
+            std::array<std::int16_t, lottery::numbersPerRecord> drawn{};
+            for (std::int16_t& n : drawn)
+                n = number();
+            MatchCounts expected{};
+            for (const TicketNumbers& ticket : tickets)
+                ++expected[static_cast<std::size_t>(PlainMatches(ticket, drawn.data(), params))];
+            ASSERT_EQ(best.check(drawn.data()), expected) << drawing;
+            ASSERT_EQ(portable.check(drawn.data()), expected) << drawing;
+        }
     }
 }
 
