@@ -15,6 +15,7 @@ inline constexpr int ViewGraphics = 59395;
 inline constexpr int ViewStatistics = 59396;
 inline constexpr int ViewPoolManager = 32775;
 inline constexpr int ViewWheeling = 32781;
+inline constexpr int ViewNumberTable = 32830;
 
 // Document commands.
 inline constexpr int AddDrawing = 32768;
@@ -50,6 +51,9 @@ inline constexpr int ShowGuarantee = 32815;
 inline constexpr int GuaranteedWheel = 32816;
 inline constexpr int CheckTickets = 32817;
 
+// Number table commands.
+inline constexpr int NumberTableRange = 32831;
+
 // Pool commands.
 inline constexpr int SelectAccount = 32793;
 inline constexpr int CreateAccount = 32794;
@@ -66,6 +70,7 @@ inline constexpr int GraphicsResource = 4;
 inline constexpr int StatisticsResource = 5;
 inline constexpr int PoolResource = 7;
 inline constexpr int WheelingResource = 8;
+inline constexpr int NumberTableResource = 10;
 
 // Toolbar combo boxes (also their prompt strings).
 inline constexpr int ChartCombo = 6;
@@ -98,6 +103,9 @@ inline constexpr int ImportSummaryDialog = 302;
 inline constexpr int GuaranteeDialog = 151;
 inline constexpr int GuaranteedWheelDialog = 152;
 inline constexpr int CheckTicketsDialog = 153;
+// The number table's page and its range.
+inline constexpr int NumberTableViewTemplate = 160;
+inline constexpr int NumberRangeDialog = 161;
 
 // Controls.
 inline constexpr int NewLowNumber = 102;
@@ -151,6 +159,8 @@ inline constexpr int CheckTypedNumbers = 188;
 inline constexpr int CheckNumber1 = 189; // to 195
 inline constexpr int CheckResultList = 196;
 inline constexpr int CheckPrint = 197;
+// The number table (160); its range (161) is 121 and 122.
+inline constexpr int NumberGrid = 200;
 
 // The statistics dialogs: Compare Drawings 108, Hot Numbers 110 (also cold numbers and the
 // forecast), High/Low Average 111, and their controls.

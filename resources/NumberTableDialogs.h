@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/controls/DialogTemplate.h"
+
+namespace resources {
+
+// Template 160, the Number Table view's page: table 200 stretched over the view.
+platform::DialogTemplate NumberTableViewTemplate();
+// Dialog 161, the table's range of drawings: first drawing 121, last drawing 122.
+platform::DialogTemplate NumberRangeDialogTemplate();
+
+} // namespace resources
