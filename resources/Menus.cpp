@@ -134,7 +134,8 @@ MenuTemplate NumberTableMenu() {
                   Item("&Statistics", ids::ViewStatistics), Item("&Wheeling", ids::ViewWheeling),
                   Separator(), Item("Pool &Manager", ids::ViewPoolManager)},
                  false),
-             Popup("&Table", {Item("Set &Range...", ids::NumberTableRange)}),
+             Popup("&Table", {Item("Set &Range...", ids::NumberTableRange), Separator(),
+                              Item("&Pairs and Triples...", ids::NumberPairs)}),
              WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
 }
 

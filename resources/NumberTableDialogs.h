@@ -8,5 +8,7 @@ namespace resources {
 platform::DialogTemplate NumberTableViewTemplate();
 // Dialog 161, the table's range of drawings: first drawing 121, last drawing 122.
 platform::DialogTemplate NumberRangeDialogTemplate();
+// Dialog 162, the pairs (and, checked, the triples, 202) drawn together: table 201.
+platform::DialogTemplate NumberPairsDialogTemplate();
 
 } // namespace resources

@@ -28,6 +28,7 @@ const std::map<int, std::string>& StringTable() {
         {ids::ViewStatistics, "View statistics about the lottery\nStatistics"},
         {ids::ViewNumberTable, "View a sortable table of every number's figures\nNumber Table"},
         {ids::NumberTableRange, "Select the range of drawings the table counts"},
+        {ids::NumberPairs, "List the numbers most often drawn together"},
         {ids::AddDrawing, "Add drawings to the database"},
         {ids::EditDrawing, "Change a drawing from the database"},
         {ids::CompareDrawings, "Compare existing drawings against your selection"},

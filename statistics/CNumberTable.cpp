@@ -8,6 +8,7 @@
 #include "platform/documents/Document.h"
 #include "resources/Ids.h"
 #include "resources/NumberTableDialogs.h"
+#include "statistics/CNumberPairsDlg.h"
 #include "statistics/CNumberRangeDlg.h"
 #include "statistics/NumberTableList.h"
 
@@ -30,6 +31,7 @@ CNumberTable::CNumberTable(engine::TableEngine& engine, lottery::OpenLottery& op
     table().setSource(m_lines);
     table().setOnHeadingClick([this](int column) { OnHeadingClick(column); });
     onCommand(ids::NumberTableRange, [this] { OnSetRange(); });
+    onCommand(ids::NumberPairs, [this] { OnPairs(); });
 }
 
 CNumberTable::~CNumberTable() = default;
@@ -102,6 +104,11 @@ void CNumberTable::OnSetRange() {
     m_lastDrawing = dialog.m_lastDrawing;
     m_wholeFile = m_firstDrawing == 1 && m_lastDrawing == m_openLottery.drawingCount;
     refresh();
+}
+
+void CNumberTable::OnPairs() {
+    CNumberPairsDlg dialog(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing);
+    dialog.doModal();
 }
 
 std::string CNumberTable::printHeading() const {

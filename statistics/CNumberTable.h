@@ -48,6 +48,8 @@ public:
 
     // Number Table Range (32831): the range dialog, proposing the range counted now.
     void OnSetRange();
+    // Pairs and Triples (32832) over the table's range.
+    void OnPairs();
 
 private:
     void OnHeadingClick(int column);

@@ -128,7 +128,8 @@ void Table::setCurSel(int row) {
         return;
     }
     const QModelIndex index = model.index(row, 0);
-    m_widget->setCurrentIndex(index);
+    m_widget->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                           QItemSelectionModel::Rows);
     m_widget->scrollTo(index);
 }
 

@@ -25,4 +25,18 @@ DialogTemplate NumberRangeDialogTemplate() {
     return dialog;
 }
 
+DialogTemplate NumberPairsDialogTemplate() {
+    DialogTemplate dialog;
+    dialog.id = ids::NumberPairsDialog;
+    dialog.caption = "Pairs and Triples";
+    dialog.rect = {20, 20, 220, 220};
+    dialog.controls = {
+        {ControlKind::CheckBox, ids::PairsTriples, "List &triples", {8, 6, 120, 10}, NoStyle},
+        {ControlKind::Table, ids::PairsGrid, "", {8, 20, 204, 176}, Border},
+        {ControlKind::DefaultButton, ids::Ok, "Close", {162, 200, 50, 14}, NoStyle},
+    };
+    dialog.accessibleNames = {{ids::PairsGrid, "Numbers drawn together"}};
+    return dialog;
+}
+
 } // namespace resources

@@ -103,9 +103,9 @@ char Mnemonic(const std::string& text) {
 // The commands the program added to the first menus choose by their letter: none shares it with
 // another item of its menu, so the letter never just moves between them.
 TEST(ProgramResources, AddedCommandsHaveALetterOfTheirOwnInTheirMenu) {
-    const std::vector<int> added{ids::ImportDrawings,  ids::ExportDrawings, ids::GuaranteedWheel,
-                                 ids::ShowGuarantee,   ids::CheckTickets,   ids::ViewNumberTable,
-                                 ids::NumberTableRange};
+    const std::vector<int> added{ids::ImportDrawings,   ids::ExportDrawings, ids::GuaranteedWheel,
+                                 ids::ShowGuarantee,    ids::CheckTickets,   ids::ViewNumberTable,
+                                 ids::NumberTableRange, ids::NumberPairs};
     for (const int menu : {2, 3, 4, 5, 7, 8, 10}) {
         const std::optional<platform::MenuTemplate> found = resources::MenuResource(menu);
         ASSERT_TRUE(found) << "menu " << menu;

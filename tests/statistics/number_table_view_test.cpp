@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QTreeView>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -155,6 +156,28 @@ TEST_F(NumberTableViewTest, TheRangeDialogRefusesDrawingsNotOnFileAndCountsTheCh
     // Drawing 1 is left out: 1 is drawn twice, 2 once.
     EXPECT_EQ(column(1)[0], "2");
     EXPECT_EQ(column(1)[1], "1");
+}
+
+TEST_F(NumberTableViewTest, ListsThePairsOrTriplesByTheirDrawingsTogether) {
+    open(1, 9, 3, DrawingsOf(fiveDrawings));
+    makeView();
+    testsupport::ScriptedModalRunner dialogs;
+    dialogs.queue([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.caption(), "Pairs and Triples");
+        platform::Table& table = *dialog.dialog().controls().table(ids::PairsGrid);
+        // 1 and 4 came together twice, last in drawing 3; 3 and 5 never.
+        table.setCurSel(0);
+        EXPECT_EQ(table.selectedText(), "1 4\t2\t2\n");
+        dialog.check(ids::PairsTriples);
+        table.selectAll();
+        const std::string triples = table.selectedText();
+        EXPECT_EQ(std::count(triples.begin(), triples.end(), '\n'), 84);
+        EXPECT_EQ(triples.substr(0, triples.find('\n')), "3 4 7\t1\t0");
+        EXPECT_NE(triples.find("7 8 9\t0\tnever\n"), std::string::npos);
+        dialog.press(ids::Ok);
+    });
+    m_view->OnPairs();
+    EXPECT_TRUE(m_messages.shown().empty());
 }
 
 TEST_F(NumberTableViewTest, PrintsItsHeadingsAboveTheRowsOfEveryPage) {
