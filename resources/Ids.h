@@ -54,6 +54,7 @@ inline constexpr int CheckTickets = 32817;
 // Number table commands.
 inline constexpr int NumberTableRange = 32831;
 inline constexpr int NumberPairs = 32832;
+inline constexpr int NumberSums = 32833;
 
 // Pool commands.
 inline constexpr int SelectAccount = 32793;
@@ -104,10 +105,11 @@ inline constexpr int ImportSummaryDialog = 302;
 inline constexpr int GuaranteeDialog = 151;
 inline constexpr int GuaranteedWheelDialog = 152;
 inline constexpr int CheckTicketsDialog = 153;
-// The number table's page, its range, its pairs and triples.
+// The number table's page, its range, its pairs and triples, its sums and spreads.
 inline constexpr int NumberTableViewTemplate = 160;
 inline constexpr int NumberRangeDialog = 161;
 inline constexpr int NumberPairsDialog = 162;
+inline constexpr int NumberSumsDialog = 163;
 
 // Controls.
 inline constexpr int NewLowNumber = 102;
@@ -161,10 +163,13 @@ inline constexpr int CheckTypedNumbers = 188;
 inline constexpr int CheckNumber1 = 189; // to 195
 inline constexpr int CheckResultList = 196;
 inline constexpr int CheckPrint = 197;
-// The number table (160) and its pairs and triples (162); its range (161) is 121 and 122.
+// The number table (160), its pairs and triples (162) and its sums (163); its range (161) is
+// 121 and 122.
 inline constexpr int NumberGrid = 200;
 inline constexpr int PairsGrid = 201;
 inline constexpr int PairsTriples = 202;
+inline constexpr int SumsGrid = 203;
+inline constexpr int SumsSummary = 204;
 
 // The statistics dialogs: Compare Drawings 108, Hot Numbers 110 (also cold numbers and the
 // forecast), High/Low Average 111, and their controls.

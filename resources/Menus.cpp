@@ -135,7 +135,8 @@ MenuTemplate NumberTableMenu() {
                   Separator(), Item("Pool &Manager", ids::ViewPoolManager)},
                  false),
              Popup("&Table", {Item("Set &Range...", ids::NumberTableRange), Separator(),
-                              Item("&Pairs and Triples...", ids::NumberPairs)}),
+                              Item("&Pairs and Triples...", ids::NumberPairs),
+                              Item("S&ums and Spreads...", ids::NumberSums)}),
              WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
 }
 

@@ -10,5 +10,7 @@ platform::DialogTemplate NumberTableViewTemplate();
 platform::DialogTemplate NumberRangeDialogTemplate();
 // Dialog 162, the pairs (and, checked, the triples, 202) drawn together: table 201.
 platform::DialogTemplate NumberPairsDialogTemplate();
+// Dialog 163, the sums and splits of the drawings: table 203 under summary 204.
+platform::DialogTemplate NumberSumsDialogTemplate();
 
 } // namespace resources

@@ -29,6 +29,7 @@ const std::map<int, std::string>& StringTable() {
         {ids::ViewNumberTable, "View a sortable table of every number's figures\nNumber Table"},
         {ids::NumberTableRange, "Select the range of drawings the table counts"},
         {ids::NumberPairs, "List the numbers most often drawn together"},
+        {ids::NumberSums, "Show how the drawings spread by their sum, odd/even and low/high"},
         {ids::AddDrawing, "Add drawings to the database"},
         {ids::EditDrawing, "Change a drawing from the database"},
         {ids::CompareDrawings, "Compare existing drawings against your selection"},

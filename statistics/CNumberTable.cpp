@@ -10,6 +10,7 @@
 #include "resources/NumberTableDialogs.h"
 #include "statistics/CNumberPairsDlg.h"
 #include "statistics/CNumberRangeDlg.h"
+#include "statistics/CNumberSumsDlg.h"
 #include "statistics/NumberTableList.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ CNumberTable::CNumberTable(engine::TableEngine& engine, lottery::OpenLottery& op
     table().setOnHeadingClick([this](int column) { OnHeadingClick(column); });
     onCommand(ids::NumberTableRange, [this] { OnSetRange(); });
     onCommand(ids::NumberPairs, [this] { OnPairs(); });
+    onCommand(ids::NumberSums, [this] { OnSums(); });
 }
 
 CNumberTable::~CNumberTable() = default;
@@ -108,6 +110,11 @@ void CNumberTable::OnSetRange() {
 
 void CNumberTable::OnPairs() {
     CNumberPairsDlg dialog(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing);
+    dialog.doModal();
+}
+
+void CNumberTable::OnSums() {
+    CNumberSumsDlg dialog(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing);
     dialog.doModal();
 }
 

@@ -48,8 +48,9 @@ public:
 
     // Number Table Range (32831): the range dialog, proposing the range counted now.
     void OnSetRange();
-    // Pairs and Triples (32832) over the table's range.
+    // Pairs and Triples (32832), Sums and Spreads (32833) over the table's range.
     void OnPairs();
+    void OnSums();
 
 private:
     void OnHeadingClick(int column);

@@ -13,14 +13,6 @@ using lottery::NumberRow;
 
 namespace {
 
-// The value with that many decimals, with its sign also when positive for a deviation.
-std::string Decimals(double value, int places, bool withSign = false) {
-    std::array<char, 48> text{};
-    const int length = withSign ? std::snprintf(text.data(), text.size(), "%+.*f", places, value)
-                                : std::snprintf(text.data(), text.size(), "%.*f", places, value);
-    return length > 0 ? std::string(text.data(), static_cast<std::size_t>(length)) : std::string();
-}
-
 bool SameText(const NumberRow& a, const NumberRow& b) {
     for (int column = 0; column < lottery::numberColumnCount; ++column)
         if (NumberCell(a, static_cast<NumberColumn>(column)) !=
@@ -30,6 +22,13 @@ bool SameText(const NumberRow& a, const NumberRow& b) {
 }
 
 } // namespace
+
+std::string Decimals(double value, int places, bool withSign) {
+    std::array<char, 48> text{};
+    const int length = withSign ? std::snprintf(text.data(), text.size(), "%+.*f", places, value)
+                                : std::snprintf(text.data(), text.size(), "%.*f", places, value);
+    return length > 0 ? std::string(text.data(), static_cast<std::size_t>(length)) : std::string();
+}
 
 std::string NumberCell(const NumberRow& row, NumberColumn column) {
     const bool drawn = row.timesDrawn > 0;

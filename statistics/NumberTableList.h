@@ -38,5 +38,7 @@ private:
 // and average counts with one, "-" for an average skip or a date of a number never drawn.
 std::string NumberCell(const lottery::NumberRow& row, lottery::NumberColumn column);
 std::string NumberHeading(lottery::NumberColumn column);
+// The value with that many decimals, with its sign also when positive (a deviation) if asked.
+std::string Decimals(double value, int places, bool withSign = false);
 
 } // namespace statistics

@@ -39,4 +39,18 @@ DialogTemplate NumberPairsDialogTemplate() {
     return dialog;
 }
 
+DialogTemplate NumberSumsDialogTemplate() {
+    DialogTemplate dialog;
+    dialog.id = ids::NumberSumsDialog;
+    dialog.caption = "Sums and Spreads";
+    dialog.rect = {20, 20, 260, 250};
+    dialog.controls = {
+        {ControlKind::Label, ids::SumsSummary, "", {8, 6, 244, 20}, NoStyle},
+        {ControlKind::Table, ids::SumsGrid, "", {8, 30, 244, 196}, Border},
+        {ControlKind::DefaultButton, ids::Ok, "Close", {202, 230, 50, 14}, NoStyle},
+    };
+    dialog.accessibleNames = {{ids::SumsGrid, "Sums and splits of the drawings"}};
+    return dialog;
+}
+
 } // namespace resources

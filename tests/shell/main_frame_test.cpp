@@ -105,7 +105,7 @@ char Mnemonic(const std::string& text) {
 TEST(ProgramResources, AddedCommandsHaveALetterOfTheirOwnInTheirMenu) {
     const std::vector<int> added{ids::ImportDrawings,   ids::ExportDrawings, ids::GuaranteedWheel,
                                  ids::ShowGuarantee,    ids::CheckTickets,   ids::ViewNumberTable,
-                                 ids::NumberTableRange, ids::NumberPairs};
+                                 ids::NumberTableRange, ids::NumberPairs,    ids::NumberSums};
     for (const int menu : {2, 3, 4, 5, 7, 8, 10}) {
         const std::optional<platform::MenuTemplate> found = resources::MenuResource(menu);
         ASSERT_TRUE(found) << "menu " << menu;

@@ -180,6 +180,29 @@ TEST_F(NumberTableViewTest, ListsThePairsOrTriplesByTheirDrawingsTogether) {
     EXPECT_TRUE(m_messages.shown().empty());
 }
 
+TEST_F(NumberTableViewTest, ShowsTheSumsAndSplitsWithTheirMiddleEightyPercent) {
+    open(1, 9, 3, DrawingsOf(fiveDrawings));
+    makeView();
+    testsupport::ScriptedModalRunner dialogs;
+    dialogs.queue([](DialogDriver& dialog) {
+        // Sums 6, 10, 11, 17, 14: none of five drawings is a tenth.
+        EXPECT_EQ(dialog.text(ids::SumsSummary),
+                  "Mean sum 11.6; the middle 80% of drawings have sums 6 to 17.");
+        platform::Table& table = *dialog.dialog().controls().table(ids::SumsGrid);
+        table.selectAll();
+        const std::string rows = table.selectedText();
+        EXPECT_EQ(rows.substr(0, rows.find('\n')),
+                  "Sum 6\t1\t20.00\t\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588"
+                  "\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588");
+        // 1 2 3, 1 4 5, 3 4 7 have two odd numbers; 1 4 6 and 2 7 8 one.
+        EXPECT_NE(rows.find("2 odd, 1 even\t3\t60.00\t"), std::string::npos) << rows;
+        // Low is up to 4: 1 4 5, 1 4 6 and 3 4 7 have two low numbers.
+        EXPECT_NE(rows.find("2 low, 1 high\t3\t60.00\t"), std::string::npos) << rows;
+        dialog.press(ids::Ok);
+    });
+    m_view->OnSums();
+}
+
 TEST_F(NumberTableViewTest, PrintsItsHeadingsAboveTheRowsOfEveryPage) {
     open(1, 9, 3, DrawingsOf(fiveDrawings));
     makeView();
