@@ -127,7 +127,67 @@ void DrawBars(platform::DrawingContext& context, const ChartLayout& layout,
     }
 }
 
+// The numbers between the first and the last under their bars: each where the widest fits its
+// cell, else every fifth, leaving out any that would run into the first, the last or the
+// caption "Numbers", which stand where they always stood.
+void DrawNumberLabels(platform::DrawingContext& context, const ChartLayout& layout, int low,
+                      int high) {
+    const int widest = context.textExtent(std::to_string(high)).width;
+    const int every = widest + layout.cw <= layout.cellWidth ? 1 : 5;
+    const int y = layout.y0 + layout.ch / 2;
+    const int firstCentre = layout.x0 + layout.cellWidth / 2;
+    const int lastCentre = firstCentre + (high - low) * layout.cellWidth;
+    const int captionCentre = (firstCentre + 2 * (high - low) * layout.cellWidth) / 4;
+    const int captionHalf = context.textExtent("Numbers").width / 2;
+    context.setTextAlign(platform::TextAlign::Center);
+    for (int number = low + 1; number < high; ++number) {
+        if (number % every != 0)
+            continue;
+        const int centre = firstCentre + (number - low) * layout.cellWidth;
+        const int half = context.textExtent(std::to_string(number)).width / 2;
+        const bool clear = centre - half - layout.cw >= firstCentre + widest / 2 &&
+                           centre + half + layout.cw <= lastCentre - widest / 2 &&
+                           (centre + half + layout.cw <= captionCentre - captionHalf ||
+                            centre - half - layout.cw >= captionCentre + captionHalf);
+        if (clear)
+            context.textOut(centre, y, std::to_string(number));
+    }
+}
+
+// Above the box at the right: a swatch of each series' colour and what it shows.
+void DrawLegend(platform::DrawingContext& context, const ChartLayout& layout,
+                const lottery::ChartSeries& series, lottery::ChartType type,
+                const ChartFrame& frame) {
+    context.setTextAlign(platform::TextAlign::Right);
+    int right = layout.right;
+    const int y = frame.offset.y + layout.ch / 4;
+    for (int s = series.seriesCount - 1; s >= 0; --s) {
+        const std::string name = SeriesName(type, s);
+        context.textOut(right, y, name);
+        const int swatchRight = right - context.textExtent(name).width - layout.cw / 2;
+        context.fillRect(platform::Rect{swatchRight - layout.ch, y, swatchRight, y + layout.ch},
+                         platform::SolidBrush(BarColor(type, s, frame.medium)));
+        right = swatchRight - layout.ch - 2 * layout.cw;
+    }
+}
+
 } // namespace
+
+std::string SeriesName(lottery::ChartType type, int series) {
+    if (series > 0)
+        return "Average";
+    switch (type) {
+    case lottery::ChartFrequency:
+        return "Times drawn";
+    case lottery::ChartHot:
+        return "Hot score";
+    case lottery::ChartForecast:
+        return "Forecast score";
+    case lottery::ChartCold:
+        return "Drawings since";
+    }
+    return {};
+}
 
 ChartFrame ScreenFrame(platform::Size client) {
     return ChartFrame{ChartMedium::Screen, client.width, client.height, {}};
@@ -186,6 +246,8 @@ void DrawChart(platform::DrawingContext& context, const lottery::ChartSeries& se
     DrawAxesAndBox(context, layout, categories, seriesCount);
     DrawLabels(context, layout, step, series.firstCategory, series.firstCategory + categories - 1);
     DrawBars(context, layout, series, type, step, frame);
+    DrawNumberLabels(context, layout, series.firstCategory, series.firstCategory + categories - 1);
+    DrawLegend(context, layout, series, type, frame);
     context.setTextAlign(align);
     context.setBackgroundMode(mode);
 }
