@@ -228,6 +228,27 @@ platform::Color BarColor(lottery::ChartType type, int series, ChartMedium medium
     return platform::Rgb(0, 255, 255);
 }
 
+std::optional<int> CategoryAt(const lottery::ChartSeries& series, const ChartFrame& frame,
+                              platform::Size zero, platform::Point point) {
+    if (series.categoryCount <= 0 || series.seriesCount <= 0)
+        return std::nullopt;
+    const ChartLayout layout = LayOut(frame, zero, series.categoryCount, series.seriesCount);
+    if (layout.cellWidth < 1 || point.x < layout.x0 || point.y > layout.y0 || point.y < layout.top)
+        return std::nullopt;
+    const int category = (point.x - layout.x0) / layout.cellWidth;
+    if (category >= series.categoryCount)
+        return std::nullopt;
+    return category;
+}
+
+std::string BarTip(const lottery::ChartSeries& series, lottery::ChartType type, int category) {
+    std::string tip = "Number " + std::to_string(series.firstCategory + category);
+    for (int s = 0; s < series.seriesCount; ++s)
+        tip += (s == 0 ? ": " : ", ") + SeriesName(type, s) + " " +
+               std::to_string(series.value(s, category));
+    return tip;
+}
+
 void DrawChart(platform::DrawingContext& context, const lottery::ChartSeries& series,
                lottery::ChartType type, const ChartFrame& frame) {
     const int categories = series.categoryCount;

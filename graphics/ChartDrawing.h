@@ -3,6 +3,7 @@
 #include "model/charts/ChartSeries.h"
 #include "platform/printing/DrawingContext.h"
 
+#include <optional>
 #include <string>
 
 namespace graphics {
@@ -41,5 +42,13 @@ std::string SeriesName(lottery::ChartType type, int series);
 // the context's brush, alignment and background mode as they were.
 void DrawChart(platform::DrawingContext& context, const lottery::ChartSeries& series,
                lottery::ChartType type, const ChartFrame& frame);
+
+// The index of the number whose cell holds point, from the foot of the chart to the top of its
+// box, as DrawChart lays the chart out with a "0" of extent zero; none outside.
+std::optional<int> CategoryAt(const lottery::ChartSeries& series, const ChartFrame& frame,
+                              platform::Size zero, platform::Point point);
+
+// A bar's tooltip: its number and what each series shows there.
+std::string BarTip(const lottery::ChartSeries& series, lottery::ChartType type, int category);
 
 } // namespace graphics
