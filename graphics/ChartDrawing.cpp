@@ -264,11 +264,18 @@ void DrawChart(platform::DrawingContext& context, const lottery::ChartSeries& se
     const platform::BackgroundMode mode =
         context.setBackgroundMode(platform::BackgroundMode::Transparent);
     const platform::TextAlign align = context.textAlign();
+    // A one-pixel line on a printer is a hairline that a viewer shows at least a screen pixel
+    // wide, so 49 outlines run into one: on paper lines keep the width they have at 300 dpi.
+    const int penWidth =
+        context.setPenWidth(frame.medium == ChartMedium::Paper
+                                ? std::max(1, (context.deviceCaps().pixelsPerInchX + 150) / 300)
+                                : context.penWidth());
     DrawAxesAndBox(context, layout, categories, seriesCount);
     DrawLabels(context, layout, step, series.firstCategory, series.firstCategory + categories - 1);
     DrawBars(context, layout, series, type, step, frame);
     DrawNumberLabels(context, layout, series.firstCategory, series.firstCategory + categories - 1);
     DrawLegend(context, layout, series, type, frame);
+    context.setPenWidth(penWidth);
     context.setTextAlign(align);
     context.setBackgroundMode(mode);
 }

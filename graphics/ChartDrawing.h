@@ -39,7 +39,8 @@ std::string SeriesName(lottery::ChartType type, int series);
 // the box with its grid, the first and last number under the bars and the caption "Numbers",
 // then the bars with their front, top and side faces, the back series first. Then the other
 // numbers under their bars where they fit, and above the box the legend of the series. Leaves
-// the context's brush, alignment and background mode as they were.
+// the context's brush, alignment, background mode and pen width as they were. On paper the
+// lines are as wide as a pixel at 300 dpi.
 void DrawChart(platform::DrawingContext& context, const lottery::ChartSeries& series,
                lottery::ChartType type, const ChartFrame& frame);
 

@@ -205,6 +205,30 @@ TEST(ChartGeometryTest, PaperIsGreyUnderTheHeaderWithHalfAnInchAndTwoInchesOffse
         }
 }
 
+TEST(ChartGeometryTest, PaperLinesKeepTheirWidthAtEveryResolution) {
+    struct Case {
+        bool paper;
+        int dpi;
+        int penWidth;
+    };
+    for (const Case& c :
+         {Case{false, 96, 0}, Case{true, 300, 1}, Case{true, 600, 2}, Case{true, 1200, 4}}) {
+        SCOPED_TRACE(c.dpi);
+        const platform::DeviceCaps caps{c.dpi * 8, c.dpi * 10, c.dpi, c.dpi};
+        RecordingDrawingContext context(caps, smallFont, c.paper);
+        const graphics::ChartFrame frame =
+            c.paper ? graphics::PaperFrame(caps)
+                    : graphics::ScreenFrame({caps.horizontalResolution, caps.verticalResolution});
+        graphics::DrawChart(context, OneSeries(1, std::vector<std::int32_t>(49, 4)),
+                            lottery::ChartFrequency, frame);
+        for (const DrawingOp op :
+             {DrawingOp::Line, DrawingOp::Polyline, DrawingOp::Rectangle, DrawingOp::Polygon})
+            for (const DrawingCall& call : context.callsOf(op))
+                ASSERT_EQ(call.penWidth, c.penWidth);
+        EXPECT_EQ(context.penWidth(), 0);
+    }
+}
+
 TEST(ChartPaintTest, ATinyChartOnARealPainter) {
     const QColor grey(192, 192, 192);
     QImage image(400, 300, QImage::Format_RGB32);
