@@ -61,8 +61,21 @@ void CNumberTable::doDataExchange(platform::DataExchange&) {
 
 void CNumberTable::onUpdate(platform::View*, long, platform::UpdateHint* hintObject) {
     const lottery::ChangeNotice* notice = lottery::AsChangeNotice(hintObject);
-    if (notice && notice->drawingsChanged())
+    if (!notice || !notice->drawingsChanged())
+        return;
+    // The drawing added after all the others is counted on from the table: a whole count of the
+    // largest file would cost more than the add itself.
+    const bool latestAdded = notice->change == lottery::Change::DrawingAdded && m_wholeFile &&
+                             notice->position == m_openLottery.drawingCount &&
+                             m_lastDrawing + 1 == m_openLottery.drawingCount;
+    if (!latestAdded) {
         refresh();
+        return;
+    }
+    m_lastDrawing = m_openLottery.drawingCount;
+    lottery::AddLatestDrawing(m_table, m_engine, m_openLottery, notice->drawing, m_firstDrawing,
+                              m_lastDrawing);
+    show();
 }
 
 void CNumberTable::refresh() {
@@ -73,8 +86,12 @@ void CNumberTable::refresh() {
         // A chosen range keeps to the drawings still on file.
         m_lastDrawing = std::min(m_lastDrawing, m_openLottery.drawingCount);
     }
-    const std::vector<int> changed = m_lines->assign(
-        lottery::NumberTableRows(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing));
+    m_table = lottery::CountNumberTable(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing);
+    show();
+}
+
+void CNumberTable::show() {
+    const std::vector<int> changed = m_lines->assign(m_table.rows);
     if (m_lines->rowCount() != m_shownRows) {
         m_shownRows = m_lines->rowCount();
         table().rowsReset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listframe/Pagination.h"
+#include "model/statistics/NumberTable.h"
 #include "platform/documents/FormView.h"
 
 #include <memory>
@@ -54,7 +55,10 @@ public:
 
 private:
     void OnHeadingClick(int column);
+    // Counts the table anew over the range, then shows it.
     void refresh();
+    // Shows m_table, repainting the rows whose text changed.
+    void show();
     std::string printHeading() const;
     // The body font of the printout: as large as lets every column fit across the page.
     void choosePrintFont(platform::DrawingContext& context);
@@ -63,6 +67,7 @@ private:
     lottery::OpenLottery& m_openLottery;
     // Shared with the table, which reads it as long as it shows it.
     std::shared_ptr<NumberTableList> m_lines;
+    lottery::NumberTable m_table;
     // Follows the file (1 to drawingCount) until the user chooses a range.
     bool m_wholeFile = true;
     int m_firstDrawing = 1;

@@ -11,16 +11,6 @@ namespace lottery {
 
 namespace {
 
-struct Walk {
-    std::int32_t timesDrawn = 0;
-    // The count of drawings read up to the latest one holding the number; 0 for none.
-    std::int32_t latest = 0;
-    std::int64_t skipSum = 0;
-    std::int32_t appearances = 0;
-    std::int32_t longestSkip = 0;
-    engine::EngineDate lastDrawn = 0;
-};
-
 double SortKey(const NumberRow& row, NumberColumn column) {
     switch (column) {
     case NumberColumn::Number:
@@ -49,64 +39,102 @@ double SortKey(const NumberRow& row, NumberColumn column) {
     return 0;
 }
 
+// The figures that follow from the counts: share, expected count, deviation, average skip,
+// hot score.
+void Derive(NumberRow& row, const OpenLottery& openLottery, std::int32_t drawings) {
+    const int low = std::clamp<int>(openLottery.lowNumber, 0, numberRows - 1);
+    const int high = std::min<int>(openLottery.highNumber, numberRows - 1);
+    const int numbers = std::max(high - low + 1, 1);
+    row.share = drawings > 0 ? 100.0 * row.timesDrawn / drawings : 0.0;
+    row.expected =
+        static_cast<double>(drawings) * CountedNumbers(openLottery.numbersDrawn) / numbers;
+    row.deviation = row.timesDrawn - row.expected;
+    row.averageSkip =
+        row.appearances > 0 ? static_cast<double>(row.skipTotal) / row.appearances : 0.0;
+    row.hotScore = HotScore(openLottery, row.timesDrawn, drawings);
+}
+
+void SetForecast(NumberTable& table, engine::TableEngine& engine, const OpenLottery& openLottery,
+                 std::int32_t first, std::int32_t last) {
+    const NumberScores forecast =
+        ForecastScores(openLottery, ForecastWindowHits(engine, openLottery, first, last));
+    for (NumberRow& row : table.rows)
+        row.forecastScore = forecast[static_cast<std::size_t>(row.number)];
+}
+
 } // namespace
 
-std::vector<NumberRow> NumberTableRows(engine::TableEngine& engine, const OpenLottery& openLottery,
-                                       std::int32_t first, std::int32_t last) {
+NumberTable CountNumberTable(engine::TableEngine& engine, const OpenLottery& openLottery,
+                             std::int32_t first, std::int32_t last) {
     const int low = std::clamp<int>(openLottery.lowNumber, 0, numberRows - 1);
     const int high = std::min<int>(openLottery.highNumber, numberRows - 1);
     const int counted = CountedNumbers(openLottery.numbersDrawn);
 
-    std::array<Walk, numberRows> walks{};
-    std::int32_t read = 0;
+    std::array<NumberRow, numberRows> walks{};
+    // The count of drawings read up to the latest one holding the number; 0 for none.
+    std::array<std::int32_t, numberRows> latest{};
+    NumberTable table;
     ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
                  [&](std::int32_t, const DrawRecord& record) {
-                     ++read;
+                     const std::int32_t read = ++table.drawings;
                      for (int k = 0; k < counted; ++k) {
                          const int number = record.numbers[static_cast<std::size_t>(k)];
                          if (number < 0 || number >= numberRows)
                              continue;
-                         Walk& walk = walks[static_cast<std::size_t>(number)];
+                         const auto at = static_cast<std::size_t>(number);
+                         NumberRow& walk = walks[at];
                          ++walk.timesDrawn;
                          // A repeat within one drawing ends no skip.
-                         if (walk.appearances > 0 && walk.latest == read)
+                         if (walk.appearances > 0 && latest[at] == read)
                              continue;
-                         const std::int32_t skip = read - walk.latest - 1;
-                         walk.skipSum += skip;
+                         const std::int32_t skip = read - latest[at] - 1;
+                         walk.skipTotal += skip;
                          ++walk.appearances;
                          walk.longestSkip = std::max(walk.longestSkip, skip);
-                         walk.latest = read;
+                         latest[at] = read;
                          walk.lastDrawn = record.date;
                      }
                      return true;
                  });
 
-    const NumberScores hot = HotScores(engine, openLottery, first, last);
-    const NumberScores forecast =
-        ForecastScores(openLottery, ForecastWindowHits(engine, openLottery, first, last));
-    const int numbers = std::max(high - low + 1, 1);
-    const double expected = static_cast<double>(read) * counted / numbers;
-
-    std::vector<NumberRow> rows;
     for (int n = low; n <= high; ++n) {
-        const std::size_t at = static_cast<std::size_t>(n);
-        const Walk& walk = walks[at];
-        NumberRow row;
+        const auto at = static_cast<std::size_t>(n);
+        NumberRow row = walks[at];
         row.number = n;
-        row.timesDrawn = walk.timesDrawn;
-        row.share = read > 0 ? 100.0 * walk.timesDrawn / read : 0.0;
-        row.expected = expected;
-        row.deviation = walk.timesDrawn - expected;
-        row.currentSkip = read - walk.latest;
-        row.averageSkip =
-            walk.appearances > 0 ? static_cast<double>(walk.skipSum) / walk.appearances : 0.0;
-        row.longestSkip = std::max(walk.longestSkip, row.currentSkip);
-        row.lastDrawn = walk.lastDrawn;
-        row.hotScore = hot[at];
-        row.forecastScore = forecast[at];
-        rows.push_back(row);
+        row.currentSkip = table.drawings - latest[at];
+        row.longestSkip = std::max(row.longestSkip, row.currentSkip);
+        Derive(row, openLottery, table.drawings);
+        table.rows.push_back(row);
     }
-    return rows;
+    SetForecast(table, engine, openLottery, first, last);
+    return table;
+}
+
+void AddLatestDrawing(NumberTable& table, engine::TableEngine& engine,
+                      const OpenLottery& openLottery, const DrawRecord& drawing, std::int32_t first,
+                      std::int32_t last) {
+    std::array<std::int32_t, numberRows> drawn{};
+    for (int k = 0; k < CountedNumbers(openLottery.numbersDrawn); ++k) {
+        const int number = drawing.numbers[static_cast<std::size_t>(k)];
+        if (number >= 0 && number < numberRows)
+            ++drawn[static_cast<std::size_t>(number)];
+    }
+    ++table.drawings;
+    for (NumberRow& row : table.rows) {
+        const std::int32_t times = drawn[static_cast<std::size_t>(row.number)];
+        if (times > 0) {
+            row.timesDrawn += times;
+            row.skipTotal += row.currentSkip;
+            ++row.appearances;
+            row.currentSkip = 0;
+            row.lastDrawn = drawing.date;
+        } else {
+            ++row.currentSkip;
+            row.longestSkip = std::max(row.longestSkip, row.currentSkip);
+        }
+        Derive(row, openLottery, table.drawings);
+    }
+    SetForecast(table, engine, openLottery, first, last);
 }
 
 void SortNumberRows(std::vector<NumberRow>& rows, NumberColumn column, bool descending) {

@@ -35,13 +35,29 @@ struct NumberRow {
     engine::EngineDate lastDrawn = 0;
     std::int32_t hotScore = 0;
     std::int32_t forecastScore = 0;
+    // The drawings holding the number and their skips added up, which the average comes from.
+    std::int32_t appearances = 0;
+    std::int64_t skipTotal = 0;
+};
+
+struct NumberTable {
+    // The drawings read.
+    std::int32_t drawings = 0;
+    std::vector<NumberRow> rows;
 };
 
 // The rows lowNumber to highNumber (kept on the table) over drawings first to last, which
 // must be on file; the hot and forecast scores as HotScores and ForecastScores give them over
 // that range.
-std::vector<NumberRow> NumberTableRows(engine::TableEngine& engine, const OpenLottery& openLottery,
-                                       std::int32_t first, std::int32_t last);
+NumberTable CountNumberTable(engine::TableEngine& engine, const OpenLottery& openLottery,
+                             std::int32_t first, std::int32_t last);
+
+// The table of drawings first to last - 1 once `drawing` came after them as drawing last:
+// counted from the table by that drawing alone (and the forecast's window of a few drawings), as
+// CountNumberTable would count it anew.
+void AddLatestDrawing(NumberTable& table, engine::TableEngine& engine,
+                      const OpenLottery& openLottery, const DrawRecord& drawing, std::int32_t first,
+                      std::int32_t last);
 
 enum class NumberColumn {
     Number,

@@ -1,10 +1,15 @@
 #include "engine/EngineDate.h"
+#include "model/lottery/ChangeNotice.h"
+#include "model/lottery/DrawingChanges.h"
+#include "model/lottery/NumberFigures.h"
 #include "model/statistics/HotColdScores.h"
 #include "model/statistics/NumberScores.h"
 #include "model/statistics/NumberTable.h"
 #include "tests/model/statistics/StatisticsFixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -30,7 +35,7 @@ protected:
 
 TEST_F(NumberTableTest, EveryColumnOfNumbersDrawnFirstLastNeverAndInARow) {
     open(1, 9, 3, DrawingsOf(fiveDrawings));
-    const std::vector<NumberRow> rows = lottery::NumberTableRows(m_engine, m_open, 1, 5);
+    const std::vector<NumberRow> rows = lottery::CountNumberTable(m_engine, m_open, 1, 5).rows;
     ASSERT_EQ(rows.size(), 9u);
 
     struct Case {
@@ -70,7 +75,7 @@ TEST_F(NumberTableTest, EveryColumnOfNumbersDrawnFirstLastNeverAndInARow) {
 
 TEST_F(NumberTableTest, ARangeCountsOnlyItsDrawingsAndScoresAsTheStatisticsDo) {
     open(1, 9, 3, DrawingsOf(fiveDrawings));
-    const std::vector<NumberRow> rows = lottery::NumberTableRows(m_engine, m_open, 2, 5);
+    const std::vector<NumberRow> rows = lottery::CountNumberTable(m_engine, m_open, 2, 5).rows;
     const lottery::NumberScores hot = lottery::HotScores(m_engine, m_open, 2, 5);
     const lottery::NumberScores forecast =
         lottery::ForecastScores(m_open, lottery::ForecastWindowHits(m_engine, m_open, 2, 5));
@@ -88,15 +93,61 @@ TEST_F(NumberTableTest, ARangeCountsOnlyItsDrawingsAndScoresAsTheStatisticsDo) {
 
 TEST_F(NumberTableTest, ARepeatWithinADrawingCountsTwiceButEndsOneSkip) {
     open(1, 9, 3, DrawingsOf({{1, 2, 3}, {4, 4, 5}, {6, 7, 8}}), lottery::repeatsAllowed);
-    const std::vector<NumberRow> rows = lottery::NumberTableRows(m_engine, m_open, 1, 3);
+    const std::vector<NumberRow> rows = lottery::CountNumberTable(m_engine, m_open, 1, 3).rows;
     EXPECT_EQ(row(rows, 4).timesDrawn, 2);
     EXPECT_DOUBLE_EQ(row(rows, 4).averageSkip, 1.0);
     EXPECT_EQ(row(rows, 4).currentSkip, 1);
 }
 
+// The table counted on from a drawing added as the latest is the table counted anew.
+TEST_F(NumberTableTest, ALatestDrawingCountsOnAsAWholeCountWould) {
+    open(1, 9, 3, DrawingsOf(fiveDrawings), lottery::repeatsAllowed);
+    struct Case {
+        const char* what;
+        std::array<std::int16_t, 7> numbers;
+    };
+    const std::vector<Case> cases{
+        {"the never drawn, the overdue and a repeat", {9, 5, 5, 0, 0, 0, 0}},
+        {"twice in a row", {9, 3, 4, 0, 0, 0, 0}},
+    };
+    int day = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lottery::NumberTable table =
+            lottery::CountNumberTable(m_engine, m_open, 1, m_open.drawingCount);
+        lottery::DrawRecord drawing;
+        ASSERT_EQ(engine::TableEngine::DateEncode(12, ++day, 2099, drawing.date),
+                  engine::status::Ok);
+        drawing.numbers = c.numbers;
+        const std::optional<lottery::ChangeNotice> added =
+            lottery::AppendDrawing(m_engine, m_open, drawing);
+        ASSERT_TRUE(added);
+        lottery::UpdateNumberFigures(m_engine, m_open, *added);
+        lottery::AddLatestDrawing(table, m_engine, m_open, drawing, 1, m_open.drawingCount);
+        const lottery::NumberTable anew =
+            lottery::CountNumberTable(m_engine, m_open, 1, m_open.drawingCount);
+        EXPECT_EQ(table.drawings, anew.drawings);
+        ASSERT_EQ(table.rows.size(), anew.rows.size());
+        for (std::size_t i = 0; i < anew.rows.size(); ++i) {
+            const NumberRow& on = table.rows[i];
+            const NumberRow& whole = anew.rows[i];
+            SCOPED_TRACE(whole.number);
+            EXPECT_EQ(on.timesDrawn, whole.timesDrawn);
+            EXPECT_DOUBLE_EQ(on.share, whole.share);
+            EXPECT_DOUBLE_EQ(on.deviation, whole.deviation);
+            EXPECT_EQ(on.currentSkip, whole.currentSkip);
+            EXPECT_DOUBLE_EQ(on.averageSkip, whole.averageSkip);
+            EXPECT_EQ(on.longestSkip, whole.longestSkip);
+            EXPECT_EQ(on.lastDrawn, whole.lastDrawn);
+            EXPECT_EQ(on.hotScore, whole.hotScore);
+            EXPECT_EQ(on.forecastScore, whole.forecastScore);
+        }
+    }
+}
+
 TEST_F(NumberTableTest, SortsByEveryColumnBothWaysWithTiesInNumberOrder) {
     open(1, 9, 3, DrawingsOf(fiveDrawings));
-    const std::vector<NumberRow> table = lottery::NumberTableRows(m_engine, m_open, 1, 5);
+    const std::vector<NumberRow> table = lottery::CountNumberTable(m_engine, m_open, 1, 5).rows;
     struct Case {
         NumberColumn column;
         bool descending;
