@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace platform {
@@ -56,7 +59,46 @@ void TableModel::changeRow(int row) {
     emit dataChanged(index(row, 0), index(row, m_columns - 1));
 }
 
+TableHeading::TableHeading(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(QStringLiteral("Column headings"));
+}
+
+void TableHeading::keyPressEvent(QKeyEvent* event) {
+    const int sections = count();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_chosen = std::max(m_chosen - 1, 0);
+        break;
+    case Qt::Key_Right:
+        m_chosen = std::min(m_chosen + 1, std::max(sections - 1, 0));
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_chosen < sections)
+            emit sectionClicked(m_chosen);
+        break;
+    default:
+        QHeaderView::keyPressEvent(event);
+        return;
+    }
+    viewport()->update();
+    event->accept();
+}
+
+void TableHeading::paintSection(QPainter* painter, const QRect& rect, int section) const {
+    QHeaderView::paintSection(painter, rect, section);
+    if (section != m_chosen || !hasFocus())
+        return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect.adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, this);
+}
+
 TableWidget::TableWidget(QWidget* parent, unsigned style) : QTreeView(parent) {
+    setHeader(new TableHeading(this));
     setModel(&m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);

@@ -14,9 +14,10 @@ class TableSource;
 class TableWidget;
 
 // A table of rows and columns with a heading per column, showing the cells of a source. The
-// table does not sort: a click on a heading goes to the
-// program, which orders its rows and shows the order with setSortIndicator. Ctrl+C puts the
-// selected rows on the clipboard as tab-separated text, a line per row.
+// table does not sort: a click on a heading (or, from the keyboard, Tab to the headings, Left
+// and Right to one, Space to click it) goes to the program, which orders its rows and shows the
+// order with setSortIndicator. Ctrl+C puts the selected rows on the clipboard as tab-separated
+// text, a line per row.
 class Table {
 public:
     // style: platform::ControlStyle bits (NoTabStop, Disabled, Border).

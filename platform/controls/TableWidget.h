@@ -3,6 +3,7 @@
 #include "platform/controls/TableSource.h"
 
 #include <QAbstractTableModel>
+#include <QHeaderView>
 #include <QTreeView>
 #include <functional>
 #include <memory>
@@ -27,6 +28,20 @@ private:
     std::shared_ptr<const TableSource> m_source;
     int m_rows = 0;
     int m_columns = 0;
+};
+
+// The headings: clicked with the mouse, or reached with Tab, one chosen with Left and Right and
+// clicked with Space or Enter.
+class TableHeading : public QHeaderView {
+public:
+    explicit TableHeading(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override;
+
+private:
+    int m_chosen = 0;
 };
 
 // A flat tree view: its heading takes focus and clicks, the rows are all one height.

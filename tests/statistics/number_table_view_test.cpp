@@ -77,6 +77,16 @@ TEST_F(NumberTableViewTest, ShowsEveryNumberAndSortsByAHeadingBothWays) {
     clickHeading(5);
     EXPECT_EQ(column(0), (std::vector<std::string>{"3", "4", "7", "2", "8", "1", "6", "5", "9"}));
     EXPECT_EQ(widget().header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    // From the keyboard: the headings, the sixth of them, Space.
+    QHeaderView& heading = *widget().header();
+    EXPECT_TRUE(heading.focusPolicy() & Qt::TabFocus);
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                              Qt::Key_Right, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&heading, &press);
+    }
+    EXPECT_EQ(column(0), (std::vector<std::string>{"9", "5", "1", "6", "2", "8", "3", "4", "7"}));
+    clickHeading(5);
     // A number never drawn has no average skip and no date.
     EXPECT_EQ(column(6).back(), "-");
     EXPECT_EQ(column(8).back(), "-");
