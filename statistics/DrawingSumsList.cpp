@@ -72,6 +72,10 @@ std::string DrawingSumsList::cell(int row, int column) const {
     }
 }
 
+bool DrawingSumsList::leftAligned(int column) const {
+    return column == 0 || column == 3;
+}
+
 std::string SumsSummaryText(const lottery::DrawingSums& sums) {
     if (sums.drawings == 0)
         return "No drawings to count.";

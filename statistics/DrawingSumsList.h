@@ -19,6 +19,8 @@ public:
     int columnCount() const override;
     std::string heading(int column) const override;
     std::string cell(int row, int column) const override;
+    // The names of the rows and the bars.
+    bool leftAligned(int column) const override;
 
 private:
     struct Row {

@@ -18,6 +18,8 @@ public:
     virtual std::string heading(int column) const = 0;
     // row is 0 to rowCount() - 1, column 0 to columnCount() - 1.
     virtual std::string cell(int row, int column) const = 0;
+    // Figures line up by their last digit; words and bars may start at the left instead.
+    virtual bool leftAligned(int) const { return false; }
 };
 
 } // namespace platform
