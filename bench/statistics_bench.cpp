@@ -9,6 +9,7 @@
 #include "model/statistics/CompareCounts.h"
 #include "model/statistics/HighLowCounts.h"
 #include "model/statistics/HotColdScores.h"
+#include "model/statistics/NumberGroups.h"
 #include "model/statistics/NumberScores.h"
 #include "platform/controls/ListBox.h"
 #include "platform/documents/MainFrame.h"
@@ -109,11 +110,12 @@ std::vector<int> PlainSelection(const PlainDrawings& plain, const lottery::OpenL
                                    lottery::statisticsSelectionSize);
 }
 
-// Over all 32,767 drawings of the largest lottery, program(engine, open) against
-// reference(plain, open), the same counting over a plain array of the numbers, in the same
-// iteration, the two taking turns at going first; both must give the same result.
-template <typename Program, typename Reference>
-void AgainstThePlainArray(benchmark::State& state, Program program, Reference reference) {
+// A computation over all 32,767 drawings of the largest lottery against the same counting over
+// a plain array of the numbers in the same iteration, the two taking turns at going first;
+// their results must agree.
+template <typename Program, typename Reference, typename Same>
+void AgainstThePlainArray(benchmark::State& state, Program program, Reference reference,
+                          Same same) {
     dkp::bench::BenchLottery largest(lottery::maxDrawings);
     if (!largest.opened()) {
         state.SkipWithError("the lottery did not open");
@@ -124,17 +126,23 @@ void AgainstThePlainArray(benchmark::State& state, Program program, Reference re
     const PlainDrawings plain = ReadPlain(engine, open);
     bool programFirst = true;
     for (auto _ : state) {
-        decltype(program(engine, open)) ours{};
-        decltype(reference(plain, open)) theirs{};
+        decltype(program(engine, open)) programs{};
+        decltype(reference(plain, open)) references{};
         const dkp::bench::TurnSeconds seconds = dkp::bench::TakeTurns(
-            programFirst, [&] { ours = program(engine, open); },
-            [&] { theirs = reference(plain, open); });
-        if (ours != theirs) {
+            programFirst, [&] { programs = program(engine, open); },
+            [&] { references = reference(plain, open); });
+        if (!same(programs, references)) {
             state.SkipWithError("the program's result and the plain array's differ");
             break;
         }
         dkp::bench::RecordTimes(state, seconds.subject, seconds.reference);
     }
+}
+
+template <typename Program, typename Reference>
+void AgainstThePlainArray(benchmark::State& state, Program program, Reference reference) {
+    AgainstThePlainArray(state, program, reference,
+                         [](const auto& ours, const auto& theirs) { return ours == theirs; });
 }
 
 // Hot, cold or forecast numbers as the dialog's OK computes them.
@@ -146,6 +154,9 @@ void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
         },
         [mode](const PlainDrawings& plain, const lottery::OpenLottery& open) {
             return PlainSelection(plain, open, mode, 1, plain.count());
+        },
+        [](const std::vector<int>& program, const std::vector<int>& reference) {
+            return program == reference && program.size() >= drawn;
         });
 }
 
@@ -273,6 +284,56 @@ void AddWithTheStatisticsViewShown(benchmark::State& state) {
     }
 }
 
+// Every pair of 1 to 49 and its drawings together over the plain array, most first.
+std::vector<lottery::NumberGroup> PlainPairs(const PlainDrawings& plain) {
+    constexpr std::size_t span = 50;
+    std::vector<std::array<std::int32_t, 2>> tallies(span * span);
+    const int count = plain.count();
+    for (int i = 0; i < count; ++i) {
+        std::array<std::int16_t, drawn> numbers{};
+        std::copy_n(plain.numbers.begin() + static_cast<std::ptrdiff_t>(i) * drawn, drawn,
+                    numbers.begin());
+        std::sort(numbers.begin(), numbers.end());
+        for (std::size_t a = 0; a < drawn; ++a)
+            for (std::size_t b = a + 1; b < drawn; ++b) {
+                auto& tally = tallies[static_cast<std::size_t>(numbers[a]) * span +
+                                      static_cast<std::size_t>(numbers[b])];
+                ++tally[0];
+                tally[1] = i + 1;
+            }
+    }
+    std::vector<lottery::NumberGroup> pairs;
+    for (int a = 1; a < 50; ++a)
+        for (int b = a + 1; b < 50; ++b) {
+            const auto& tally =
+                tallies[static_cast<std::size_t>(a) * span + static_cast<std::size_t>(b)];
+            pairs.push_back({{a, b, 0}, tally[0], count - tally[1]});
+        }
+    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) {
+        return x.together != y.together ? x.together > y.together
+                                        : x.drawingsSince < y.drawingsSince;
+    });
+    return pairs;
+}
+
+// The pairs table of the Number Table view.
+void PairsOverTheLargestFile(benchmark::State& state) {
+    using Groups = std::vector<lottery::NumberGroup>;
+    AgainstThePlainArray(
+        state,
+        [](engine::TableEngine& engine, const lottery::OpenLottery& open) {
+            return lottery::NumberGroups(engine, open, 1, open.drawingCount, 2);
+        },
+        [](const PlainDrawings& plain, const lottery::OpenLottery&) { return PlainPairs(plain); },
+        [](const Groups& program, const Groups& reference) {
+            return std::equal(program.begin(), program.end(), reference.begin(), reference.end(),
+                              [](const lottery::NumberGroup& x, const lottery::NumberGroup& y) {
+                                  return x.numbers == y.numbers && x.together == y.together &&
+                                         x.drawingsSince == y.drawingsSince;
+                              });
+        });
+}
+
 const dkp::bench::Ratio plainArray{"the same counting over a plain array", 2.0};
 
 [[maybe_unused]] const auto hotRegistration = dkp::bench::RatioBudget(
@@ -288,6 +349,9 @@ const dkp::bench::Ratio plainArray{"the same counting over a plain array", 2.0};
     "compare six numbers with 32,767 drawings", plainArray, CompareOverTheLargestFile);
 [[maybe_unused]] const auto highLowRegistration = dkp::bench::RatioBudget(
     "high/low and odd/even over 32,767 drawings", plainArray, HighLowOverTheLargestFile);
+[[maybe_unused]] const auto pairsRegistration = dkp::bench::RatioBudget(
+    "pairs of a 6-of-49 lottery over 32,767 drawings",
+    {"the same counting over a plain array", 0, "ms", 50.0}, PairsOverTheLargestFile);
 [[maybe_unused]] const auto addRegistration =
     dkp::bench::RatioBudget(
         "add one drawing to 32,766 with the Drawings and Statistics views shown, until both show",

@@ -62,7 +62,16 @@ void CGraphvw::onDraw(platform::DrawingContext& context) {
     context.textOut(titlePlace.x, titlePlace.y,
                     ChartTitle(m_chartType, m_openLottery.firstDrawing, m_openLottery.lastDrawing));
     context.setBackgroundMode(mode);
+    m_zeroExtent = context.textExtent("0");
     DrawChart(context, *m_series, m_chartType, ScreenFrame(clientSize()));
+}
+
+std::string CGraphvw::toolTipAt(platform::Point point) const {
+    if (!m_series)
+        return {};
+    const std::optional<int> category =
+        CategoryAt(*m_series, ScreenFrame(clientSize()), m_zeroExtent, point);
+    return category ? BarTip(*m_series, m_chartType, *category) : std::string();
 }
 
 bool CGraphvw::onPreparePrinting(platform::PrintInfo& info) {

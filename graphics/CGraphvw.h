@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace engine {
 class TableEngine;
@@ -34,6 +35,8 @@ public:
     void onUpdate(platform::View* sender, long hint, platform::UpdateHint* hintObject) override;
     void onSize(int width, int height) override;
     void onDraw(platform::DrawingContext& context) override;
+    // The number and value of the bar under the point, as the last paint drew them.
+    std::string toolTipAt(platform::Point point) const override;
 
     bool onPreparePrinting(platform::PrintInfo& info) override;
     void onBeginPrinting(platform::DrawingContext& context, platform::PrintInfo& info) override;
@@ -60,6 +63,8 @@ private:
     platform::Color m_backColor = platform::Rgb(192, 192, 192);
     platform::Brush m_backBrush = platform::SolidBrush(m_backColor);
     std::optional<lottery::ChartSeries> m_series;
+    // The extent of "0" at the last paint, which lays the chart out.
+    platform::Size m_zeroExtent{};
     lottery::ChartType m_chartType = lottery::ChartFrequency;
 };
 

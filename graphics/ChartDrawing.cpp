@@ -127,7 +127,69 @@ void DrawBars(platform::DrawingContext& context, const ChartLayout& layout,
     }
 }
 
+// The numbers between the first and the last under their bars: each where the widest fits its
+// cell, else every fifth, leaving out any that would run into the first, the last or the
+// caption "Numbers", which stand where they always stood.
+void DrawNumberLabels(platform::DrawingContext& context, const ChartLayout& layout, int low,
+                      int high) {
+    const int widest = context.textExtent(std::to_string(high)).width;
+    const int every = widest + layout.cw <= layout.cellWidth ? 1 : 5;
+    const int y = layout.y0 + layout.ch / 2;
+    const int firstCentre = layout.x0 + layout.cellWidth / 2;
+    const int lastCentre = firstCentre + (high - low) * layout.cellWidth;
+    const int captionCentre = (firstCentre + 2 * (high - low) * layout.cellWidth) / 4;
+    const int captionHalf = context.textExtent("Numbers").width / 2;
+    context.setTextAlign(platform::TextAlign::Center);
+    for (int number = low + 1; number < high; ++number) {
+        if (number % every != 0)
+            continue;
+        const int centre = firstCentre + (number - low) * layout.cellWidth;
+        const int half = context.textExtent(std::to_string(number)).width / 2;
+        const bool clear = centre - half - layout.cw >= firstCentre + widest / 2 &&
+                           centre + half + layout.cw <= lastCentre - widest / 2 &&
+                           (centre + half + layout.cw <= captionCentre - captionHalf ||
+                            centre - half - layout.cw >= captionCentre + captionHalf);
+        if (clear)
+            context.textOut(centre, y, std::to_string(number));
+    }
+}
+
+// Above the box at the right: a swatch of each series' colour and what it shows.
+void DrawLegend(platform::DrawingContext& context, const ChartLayout& layout,
+                const lottery::ChartSeries& series, lottery::ChartType type,
+                const ChartFrame& frame) {
+    context.setTextAlign(platform::TextAlign::Right);
+    int right = layout.right;
+    const int y = frame.offset.y + layout.ch / 4;
+    for (int s = series.seriesCount - 1; s >= 0; --s) {
+        const std::string name = SeriesName(type, s);
+        context.textOut(right, y, name);
+        const int swatchRight = right - context.textExtent(name).width - layout.cw / 2;
+        context.fillRect(platform::Rect{swatchRight - layout.ch, y, swatchRight, y + layout.ch},
+                         platform::SolidBrush(BarColor(type, s, frame.medium)));
+        right = swatchRight - layout.ch - 2 * layout.cw;
+    }
+}
+
 } // namespace
+
+std::string SeriesName(lottery::ChartType type, int series) {
+    if (series > 0)
+        return "Average";
+    switch (type) {
+    case lottery::ChartFrequency:
+        return "Times drawn";
+    case lottery::ChartHot:
+        return "Hot score";
+    case lottery::ChartForecast:
+        return "Forecast score";
+    case lottery::ChartCold:
+        return "Drawings since";
+    case lottery::ChartExtraFrequency:
+        return "Times drawn";
+    }
+    return {};
+}
 
 ChartFrame ScreenFrame(platform::Size client) {
     return ChartFrame{ChartMedium::Screen, client.width, client.height, {}};
@@ -170,6 +232,27 @@ platform::Color BarColor(lottery::ChartType type, int series, ChartMedium medium
     return platform::Rgb(0, 255, 255);
 }
 
+std::optional<int> CategoryAt(const lottery::ChartSeries& series, const ChartFrame& frame,
+                              platform::Size zero, platform::Point point) {
+    if (series.categoryCount <= 0 || series.seriesCount <= 0)
+        return std::nullopt;
+    const ChartLayout layout = LayOut(frame, zero, series.categoryCount, series.seriesCount);
+    if (layout.cellWidth < 1 || point.x < layout.x0 || point.y > layout.y0 || point.y < layout.top)
+        return std::nullopt;
+    const int category = (point.x - layout.x0) / layout.cellWidth;
+    if (category >= series.categoryCount)
+        return std::nullopt;
+    return category;
+}
+
+std::string BarTip(const lottery::ChartSeries& series, lottery::ChartType type, int category) {
+    std::string tip = "Number " + std::to_string(series.firstCategory + category);
+    for (int s = 0; s < series.seriesCount; ++s)
+        tip += (s == 0 ? ": " : ", ") + SeriesName(type, s) + " " +
+               std::to_string(series.value(s, category));
+    return tip;
+}
+
 void DrawChart(platform::DrawingContext& context, const lottery::ChartSeries& series,
                lottery::ChartType type, const ChartFrame& frame) {
     const int categories = series.categoryCount;
@@ -185,9 +268,18 @@ void DrawChart(platform::DrawingContext& context, const lottery::ChartSeries& se
     const platform::BackgroundMode mode =
         context.setBackgroundMode(platform::BackgroundMode::Transparent);
     const platform::TextAlign align = context.textAlign();
+    // A one-pixel line on a printer is a hairline that a viewer shows at least a screen pixel
+    // wide, so 49 outlines run into one: on paper lines keep the width they have at 300 dpi.
+    const int penWidth =
+        context.setPenWidth(frame.medium == ChartMedium::Paper
+                                ? std::max(1, (context.deviceCaps().pixelsPerInchX + 150) / 300)
+                                : context.penWidth());
     DrawAxesAndBox(context, layout, categories, seriesCount);
     DrawLabels(context, layout, step, series.firstCategory, series.firstCategory + categories - 1);
     DrawBars(context, layout, series, type, step, frame);
+    DrawNumberLabels(context, layout, series.firstCategory, series.firstCategory + categories - 1);
+    DrawLegend(context, layout, series, type, frame);
+    context.setPenWidth(penWidth);
     context.setTextAlign(align);
     context.setBackgroundMode(mode);
 }

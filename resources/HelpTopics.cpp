@@ -39,6 +39,11 @@ std::string CommandHelpTopic(int command) {
         {ids::ColdNumbersGraph, "graphics.html#cold"},
         {ids::FrequencyGraph, "graphics.html#frequency"},
         {ids::SetDrawingRange, "graphics.html#range"},
+        {ids::ExtraNumbersGraph, "graphics.html#extra"},
+        {ids::ViewNumberTable, "statistics.html#number-table"},
+        {ids::NumberTableRange, "statistics.html#table-range"},
+        {ids::NumberPairs, "statistics.html#pairs"},
+        {ids::NumberSums, "statistics.html#sums"},
         {ids::HotNumbers, "statistics.html#hot"},
         {ids::ColdNumbers, "statistics.html#cold"},
         {ids::HighLowAverage, "statistics.html#high-low"},
@@ -81,6 +86,8 @@ std::string WindowHelpTopic(int menuId) {
         return "graphics.html";
     case ids::StatisticsResource:
         return "statistics.html";
+    case ids::NumberTableResource:
+        return "statistics.html#number-table";
     case ids::PoolResource:
         return "pool.html";
     case ids::WheelingResource:

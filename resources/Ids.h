@@ -15,6 +15,7 @@ inline constexpr int ViewGraphics = 59395;
 inline constexpr int ViewStatistics = 59396;
 inline constexpr int ViewPoolManager = 32775;
 inline constexpr int ViewWheeling = 32781;
+inline constexpr int ViewNumberTable = 32834;
 
 // Document commands.
 inline constexpr int AddDrawing = 32768;
@@ -38,7 +39,7 @@ inline constexpr int ForecastGraph = 32783;
 inline constexpr int HotNumbersGraph = 32784;
 inline constexpr int ColdNumbersGraph = 32785;
 inline constexpr int FrequencyGraph = 32786;
-inline constexpr int ExtraNumbersGraph = 32830;
+inline constexpr int ExtraNumbersGraph = 32838;
 
 // Wheeling commands.
 inline constexpr int OneTicket = 32787;
@@ -54,6 +55,11 @@ inline constexpr int CheckTickets = 32817;
 // to a file.
 inline constexpr int TicketFilters = 32830;
 inline constexpr int ExportTickets = 32831;
+
+// Number table commands.
+inline constexpr int NumberTableRange = 32835;
+inline constexpr int NumberPairs = 32836;
+inline constexpr int NumberSums = 32837;
 
 // Pool commands.
 inline constexpr int SelectAccount = 32793;
@@ -71,6 +77,7 @@ inline constexpr int GraphicsResource = 4;
 inline constexpr int StatisticsResource = 5;
 inline constexpr int PoolResource = 7;
 inline constexpr int WheelingResource = 8;
+inline constexpr int NumberTableResource = 10;
 
 // Toolbar combo boxes (also their prompt strings).
 inline constexpr int ChartCombo = 6;
@@ -104,6 +111,11 @@ inline constexpr int GuaranteeDialog = 151;
 inline constexpr int GuaranteedWheelDialog = 152;
 inline constexpr int CheckTicketsDialog = 153;
 inline constexpr int TicketFiltersDialog = 158;
+// The number table's page, its range, its pairs and triples, its sums and spreads.
+inline constexpr int NumberTableViewTemplate = 160;
+inline constexpr int NumberRangeDialog = 161;
+inline constexpr int NumberPairsDialog = 162;
+inline constexpr int NumberSumsDialog = 163;
 
 // Controls.
 inline constexpr int NewLowNumber = 102;
@@ -186,6 +198,13 @@ inline constexpr int FilterPerDecade = 250;
 inline constexpr int FilterSharedWithPast = 251;
 inline constexpr int CheckFromFile = 253;
 inline constexpr int CheckTicketFile = 254;
+// The number table (160), its pairs and triples (162) and its sums (163); its range (161) is
+// 121 and 122.
+inline constexpr int NumberGrid = 200;
+inline constexpr int PairsGrid = 201;
+inline constexpr int PairsTriples = 202;
+inline constexpr int SumsGrid = 203;
+inline constexpr int SumsSummary = 204;
 
 // The statistics dialogs: Compare Drawings 108, Hot Numbers 110 (also cold numbers and the
 // forecast), High/Low Average 111, and their controls.

@@ -84,6 +84,7 @@ MenuTemplate DrawingsMenu() {
     return {ids::DrawingsResource,
             {ChildFilePopup({Item("&Graphics", ids::ViewGraphics, grayed),
                              Item("&Statistics", ids::ViewStatistics, grayed),
+                             Item("&Number Table", ids::ViewNumberTable, grayed),
                              Item("&Wheeling", ids::ViewWheeling, grayed), Separator(),
                              Item("Pool &Manager", ids::ViewPoolManager, grayed)},
                             grayed),
@@ -99,11 +100,11 @@ MenuTemplate DrawingsMenu() {
 
 MenuTemplate GraphicsMenu() {
     return {ids::GraphicsResource,
-            {ChildFilePopup({Item("&Drawings", ids::ViewDrawings),
-                             Item("&Statistics", ids::ViewStatistics),
-                             Item("&Wheeling", ids::ViewWheeling), Separator(),
-                             Item("Pool &Manager", ids::ViewPoolManager)},
-                            false),
+            {ChildFilePopup(
+                 {Item("&Drawings", ids::ViewDrawings), Item("&Statistics", ids::ViewStatistics),
+                  Item("&Number Table", ids::ViewNumberTable), Item("&Wheeling", ids::ViewWheeling),
+                  Separator(), Item("Pool &Manager", ids::ViewPoolManager)},
+                 false),
              Popup("&Graphics", {Item("&Forecast Graph", ids::ForecastGraph),
                                  Item("&Hot Numbers", ids::HotNumbersGraph),
                                  Item("&Cold Numbers", ids::ColdNumbersGraph),
@@ -114,43 +115,58 @@ MenuTemplate GraphicsMenu() {
 }
 
 MenuTemplate StatisticsMenu() {
-    return {
-        ids::StatisticsResource,
-        {ChildFilePopup({Item("&Drawings", ids::ViewDrawings), Item("&Graphics", ids::ViewGraphics),
-                         Item("&Wheeling", ids::ViewWheeling), Separator(),
-                         Item("Pool &Manager", ids::ViewPoolManager)},
-                        false),
-         Popup("&Statistics",
-               {Item("&Hot Numbers", ids::HotNumbers), Item("&Cold Numbers", ids::ColdNumbers),
-                Item("High-&Low Average", ids::HighLowAverage), Separator(),
-                Item("&Forecast", ids::Forecast)}),
-         WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
-}
-
-// The Pool Manager window has no separator among its view commands: it lists the four others.
-MenuTemplate PoolMenu() {
-    return {ids::PoolResource,
+    return {ids::StatisticsResource,
             {ChildFilePopup(
                  {Item("&Drawings", ids::ViewDrawings), Item("&Graphics", ids::ViewGraphics),
-                  Item("&Statistics", ids::ViewStatistics), Item("&Wheeling", ids::ViewWheeling)},
+                  Item("&Number Table", ids::ViewNumberTable), Item("&Wheeling", ids::ViewWheeling),
+                  Separator(), Item("Pool &Manager", ids::ViewPoolManager)},
                  false),
-             Popup("&Pool", {Item("List &Accounts", ids::ListAccounts),
-                             Item("&Select Account", ids::SelectAccount),
-                             Item("&Create Account", ids::CreateAccount),
-                             Item("&Delete Account", ids::DeleteAccount), Separator(),
-                             Item("&Add Transaction", ids::AddTransaction),
-                             Item("Delete &Transaction", ids::DeleteTransaction), Separator(),
-                             Item("&Pool Maintenance", ids::PoolMaintenance)}),
+             Popup("&Statistics",
+                   {Item("&Hot Numbers", ids::HotNumbers), Item("&Cold Numbers", ids::ColdNumbers),
+                    Item("High-&Low Average", ids::HighLowAverage), Separator(),
+                    Item("&Forecast", ids::Forecast)}),
              WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
+}
+
+MenuTemplate NumberTableMenu() {
+    return {ids::NumberTableResource,
+            {ChildFilePopup(
+                 {Item("&Drawings", ids::ViewDrawings), Item("&Graphics", ids::ViewGraphics),
+                  Item("&Statistics", ids::ViewStatistics), Item("&Wheeling", ids::ViewWheeling),
+                  Separator(), Item("Pool &Manager", ids::ViewPoolManager)},
+                 false),
+             Popup("&Table", {Item("Set &Range...", ids::NumberTableRange), Separator(),
+                              Item("&Pairs and Triples...", ids::NumberPairs),
+                              Item("S&ums and Spreads...", ids::NumberSums)}),
+             WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
+}
+
+// The Pool Manager window has no separator among its view commands: it lists the five others.
+MenuTemplate PoolMenu() {
+    return {
+        ids::PoolResource,
+        {ChildFilePopup({Item("&Drawings", ids::ViewDrawings), Item("&Graphics", ids::ViewGraphics),
+                         Item("&Statistics", ids::ViewStatistics),
+                         Item("&Number Table", ids::ViewNumberTable),
+                         Item("&Wheeling", ids::ViewWheeling)},
+                        false),
+         Popup("&Pool", {Item("List &Accounts", ids::ListAccounts),
+                         Item("&Select Account", ids::SelectAccount),
+                         Item("&Create Account", ids::CreateAccount),
+                         Item("&Delete Account", ids::DeleteAccount), Separator(),
+                         Item("&Add Transaction", ids::AddTransaction),
+                         Item("Delete &Transaction", ids::DeleteTransaction), Separator(),
+                         Item("&Pool Maintenance", ids::PoolMaintenance)}),
+         WindowPopup(ids::WindowTileVert), HelpPopup(true)}};
 }
 
 MenuTemplate WheelingMenu() {
     return {ids::WheelingResource,
-            {ChildFilePopup({Item("&Graphics", ids::ViewGraphics),
-                             Item("&Statistics", ids::ViewStatistics),
-                             Item("&Drawings", ids::ViewDrawings), Separator(),
-                             Item("Pool &Manager", ids::ViewPoolManager)},
-                            false),
+            {ChildFilePopup(
+                 {Item("&Graphics", ids::ViewGraphics), Item("&Statistics", ids::ViewStatistics),
+                  Item("&Number Table", ids::ViewNumberTable), Item("&Drawings", ids::ViewDrawings),
+                  Separator(), Item("Pool &Manager", ids::ViewPoolManager)},
+                 false),
              Popup("&Wheeling",
                    {Item("&One Ticket", ids::OneTicket), Item("&Short Method", ids::ShortMethod),
                     Item("&Full Method", ids::FullMethod), Separator(),
@@ -179,6 +195,8 @@ std::optional<MenuTemplate> MenuResource(int id) {
         return PoolMenu();
     case ids::WheelingResource:
         return WheelingMenu();
+    case ids::NumberTableResource:
+        return NumberTableMenu();
     default:
         return std::nullopt;
     }

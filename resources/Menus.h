@@ -6,8 +6,9 @@
 
 namespace resources {
 
-// Menu 2 is the menu bar while no document is open; 3, 4, 5, 7 and 8 are the menu bars of the
-// Drawings, Graphics, Statistics, Pool Manager and Wheeling windows. Other ids give nothing.
+// Menu 2 is the menu bar while no document is open; 3, 4, 5, 7, 8 and 10 are the menu bars of
+// the Drawings, Graphics, Statistics, Pool Manager, Wheeling and Number Table windows. Other ids
+// give nothing.
 std::optional<platform::MenuTemplate> MenuResource(int id);
 
 } // namespace resources

@@ -17,6 +17,7 @@ const std::map<int, std::string>& StringTable() {
         {ids::StatisticsResource, "Statistics\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type"},
         {ids::PoolResource, "Pool Manager\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type"},
         {ids::WheelingResource, "Wheeling\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type"},
+        {ids::NumberTableResource, "Number Table\nLumbra\n\n\n\nLumbraFileType\nLUMBRA File Type"},
         {ids::ChartCombo, "Select a chart type"},
         {ids::WheelCombo, "Select a wheeling option"},
 
@@ -25,6 +26,10 @@ const std::map<int, std::string>& StringTable() {
         {ids::ViewDrawings, "View a listing of all drawings\nDrawings"},
         {ids::ViewGraphics, "View a graphic representation of the lottery\nGraphics"},
         {ids::ViewStatistics, "View statistics about the lottery\nStatistics"},
+        {ids::ViewNumberTable, "View a sortable table of every number's figures\nNumber Table"},
+        {ids::NumberTableRange, "Select the range of drawings the table counts"},
+        {ids::NumberPairs, "List the numbers most often drawn together"},
+        {ids::NumberSums, "Show how the drawings spread by their sum, odd/even and low/high"},
         {ids::AddDrawing, "Add drawings to the database"},
         {ids::EditDrawing, "Change a drawing from the database"},
         {ids::CompareDrawings, "Compare existing drawings against your selection"},

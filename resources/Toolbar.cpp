@@ -11,12 +11,19 @@ std::optional<ToolbarTemplate> ToolbarResource(int id) {
         return std::nullopt;
     ToolbarTemplate toolbar;
     toolbar.id = id;
-    toolbar.entries = {ids::FileNew,         ids::FileOpen,
-                       ids::FileClose,       0,
-                       ids::ViewDrawings,    ids::ViewGraphics,
-                       ids::ViewStatistics,  ids::ViewWheeling,
-                       ids::ViewPoolManager, 0,
-                       ids::FilePrint,       ids::FilePrintPreview,
+    toolbar.entries = {ids::FileNew,
+                       ids::FileOpen,
+                       ids::FileClose,
+                       0,
+                       ids::ViewDrawings,
+                       ids::ViewGraphics,
+                       ids::ViewStatistics,
+                       ids::ViewNumberTable,
+                       ids::ViewWheeling,
+                       ids::ViewPoolManager,
+                       0,
+                       ids::FilePrint,
+                       ids::FilePrintPreview,
                        ids::AppAbout};
     // Room for the chart combo box at entry 14 and the wheeling combo box at entry 32.
     toolbar.entries.insert(toolbar.entries.end(), 20, 0);

@@ -4,6 +4,7 @@
 #include "listings/CDraws.h"
 #include "pool/CPool.h"
 #include "resources/Ids.h"
+#include "statistics/CNumberTable.h"
 #include "statistics/CStats.h"
 #include "wheeling/CWheel.h"
 #include "wheeling/WheelMethods.h"
@@ -63,6 +64,15 @@ const std::vector<ViewKind>& ViewKinds() {
              return std::make_unique<statistics::CStats>(sources.openLottery);
          },
          IsA<statistics::CStats>},
+        {ViewId::NumberTable,
+         ids::NumberTableResource,
+         ids::ViewNumberTable,
+         1,
+         {{"number-table", 0, {}, "the Number Table of every drawing on file"}},
+         [](const ViewSources& sources) -> std::unique_ptr<platform::View> {
+             return std::make_unique<statistics::CNumberTable>(sources.engine, sources.openLottery);
+         },
+         IsA<statistics::CNumberTable>},
         {ViewId::Graphics,
          ids::GraphicsResource,
          ids::ViewGraphics,

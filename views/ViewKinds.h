@@ -23,7 +23,7 @@ class View;
 
 namespace views {
 
-enum class ViewId { Drawings, Statistics, Graphics, Wheeling, Pool };
+enum class ViewId { Drawings, Statistics, Graphics, Wheeling, Pool, NumberTable };
 
 // What the views are made over. The window hands them the toolbar's combo boxes; without a
 // window the finders are empty.

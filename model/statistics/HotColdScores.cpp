@@ -31,6 +31,14 @@ NumberScores HotScores(engine::TableEngine& engine, const OpenLottery& openLotte
     return scores;
 }
 
+std::int32_t HotScore(const OpenLottery& openLottery, std::int32_t appearances,
+                      std::int32_t drawings) {
+    const std::int32_t bonus = std::max<std::int32_t>(openLottery.highNumber, 0) /
+                                   CountedNumbers(openLottery.numbersDrawn) +
+                               1;
+    return bonus / 2 * appearances - drawings;
+}
+
 NumberScores ColdScores(engine::TableEngine& engine, const OpenLottery& openLottery,
                         std::int32_t first, std::int32_t last) {
     return DrawingsAfterLatest(engine, openLottery, first, last);

@@ -24,6 +24,9 @@ inline constexpr std::size_t statisticsSelectionSize = 7;
 // their appearances in the range. 32-bit: 16 x 32,767 and more does not wrap.
 NumberScores HotScores(engine::TableEngine& engine, const OpenLottery& openLottery,
                        std::int32_t first, std::int32_t last);
+// The hot score of a number of that many appearances in that many drawings.
+std::int32_t HotScore(const OpenLottery& openLottery, std::int32_t appearances,
+                      std::int32_t drawings);
 
 // Cold score of every number lowNumber to highNumber over drawings first to last: the drawings
 // of the range after the last one that holds the number, or all drawings on file of the range

@@ -2,6 +2,7 @@
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListBox.h"
+#include "platform/controls/Table.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@ struct ControlSet::Control {
     QPointer<QWidget> widget;
     std::unique_ptr<ListBox> listBox;
     std::unique_ptr<ComboBox> comboBox;
+    std::unique_ptr<Table> table;
     QPointer<QWidget> buddy; // the field a label names
 };
 
@@ -40,7 +42,7 @@ bool IsLabel(ControlKind kind) {
 
 bool IsField(ControlKind kind) {
     return kind == ControlKind::Edit || kind == ControlKind::ComboBox ||
-           kind == ControlKind::ListBox;
+           kind == ControlKind::ListBox || kind == ControlKind::Table;
 }
 
 bool TakesFocus(ControlKind kind) {
@@ -192,6 +194,12 @@ void ControlSet::create(const platform::ControlTemplate& control, QWidget* paren
             widget->setFont(m_font);
         break;
     }
+    case ControlKind::Table: {
+        entry->table = std::make_unique<Table>(parent, control.style);
+        widget = entry->table->widget();
+        widget->setFont(m_font);
+        break;
+    }
     case ControlKind::ComboBox: {
         entry->comboBox = std::make_unique<ComboBox>(parent, control.style);
         const int id = control.id;
@@ -276,6 +284,11 @@ ListBox* ControlSet::listBox(int id) const {
     return control ? control->listBox.get() : nullptr;
 }
 
+Table* ControlSet::table(int id) const {
+    const Control* control = find(id);
+    return control ? control->table.get() : nullptr;
+}
+
 ComboBox* ControlSet::comboBox(int id) const {
     const Control* control = find(id);
     return control ? control->comboBox.get() : nullptr;
@@ -304,6 +317,8 @@ std::string ControlSet::text(int id) const {
         if (control->comboBox->isEditable())
             return control->comboBox->editText();
         return control->comboBox->text(control->comboBox->curSel());
+    case ControlKind::Table:
+        return control->table->selectedText();
     case ControlKind::Icon:
         return {};
     }
@@ -353,6 +368,7 @@ void ControlSet::setText(int id, const std::string& text) {
         else
             control.comboBox->selectString(text);
         break;
+    case ControlKind::Table:
     case ControlKind::Icon:
         break;
     }

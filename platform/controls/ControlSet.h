@@ -19,6 +19,7 @@ namespace platform {
 
 class ComboBox;
 class ListBox;
+class Table;
 
 // The controls of a dialog template, created as children of one widget (a dialog or the page
 // of a form view) and addressed by their ids. Positions come from dialog units of the
@@ -54,6 +55,7 @@ public:
     // Null when the id is not a list (combo) box of the template.
     ListBox* listBox(int id) const;
     ComboBox* comboBox(int id) const;
+    Table* table(int id) const;
     // The control's widget, for platform use only; null for an unknown id.
     QWidget* widget(int id) const;
     platform::ControlKind kind(int id) const;

@@ -28,6 +28,7 @@ enum class ControlKind {
     CheckBox,
     ListBox,
     ComboBox, // drop-down list that cannot be typed into, unless Editable
+    Table,    // rows under column headings, from a platform::TableSource
     Icon,     // the program icon
 };
 

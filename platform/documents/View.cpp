@@ -8,9 +8,11 @@
 #include "platform/printing/PainterDrawingContext.h"
 #include "platform/printing/Printing.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 
 namespace platform {
 
@@ -31,6 +33,20 @@ void ViewWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_view)
         m_view->onSize(event->size().width(), event->size().height());
+}
+
+bool ViewWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !m_view)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::string text = m_view->toolTipAt(Point{help->pos().x(), help->pos().y()});
+    if (text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), QString::fromStdString(text), this);
+    }
+    return true;
 }
 
 void ViewWidget::paintEvent(QPaintEvent* event) {
@@ -72,6 +88,10 @@ void View::onUpdate(View*, long, UpdateHint*) {
 void View::onSize(int, int) {}
 
 void View::onDraw(DrawingContext&) {}
+
+std::string View::toolTipAt(Point) const {
+    return {};
+}
 
 void View::invalidate() {
     if (m_widget)

@@ -5,6 +5,7 @@
 #include "platform/printing/Printable.h"
 
 #include <QPointer>
+#include <string>
 
 class QWidget;
 
@@ -37,6 +38,9 @@ public:
     virtual void onDraw(DrawingContext& context);
     // A page is the view's own drawing unless the view prints something else.
     void onPrint(DrawingContext& context, PrintInfo&) override { onDraw(context); }
+
+    // What the tooltip says at a point of the client area; empty: none. Default: none.
+    virtual std::string toolTipAt(Point point) const;
 
     void invalidate();
     Size clientSize() const;

@@ -118,8 +118,9 @@ public:
     virtual Size textExtent(const std::string& text) const = 0;
     virtual TextMetrics textMetrics() const = 0;
 
-    // Lines are black and one pixel wide whatever the device; the closed shapes are outlined so
-    // and filled with the selected brush. A rectangle covers left..right-1 and top..bottom-1.
+    // Lines are black and one pixel wide whatever the device, unless a pen width in device
+    // units is set; the closed shapes are outlined so and filled with the selected brush. A
+    // rectangle covers left..right-1 and top..bottom-1.
     Point moveTo(int x, int y) {
         const Point previous = m_position;
         m_position = Point{x, y};
@@ -144,6 +145,8 @@ public:
     }
     Brush selectBrush(const Brush& brush) { return exchange(m_brush, brush); }
     TextAlign setTextAlign(TextAlign align) { return exchange(m_textAlign, align); }
+    // 0: one pixel whatever the device.
+    int setPenWidth(int width) { return exchange(m_penWidth, width); }
     BackgroundMode setBackgroundMode(BackgroundMode mode) {
         return exchange(m_backgroundMode, mode);
     }
@@ -153,6 +156,7 @@ public:
     const FontDescription& font() const { return m_font; }
     const Brush& brush() const { return m_brush; }
     TextAlign textAlign() const { return m_textAlign; }
+    int penWidth() const { return m_penWidth; }
     BackgroundMode backgroundMode() const { return m_backgroundMode; }
 
 protected:
@@ -185,6 +189,7 @@ private:
     FontDescription m_font;
     Brush m_brush{};
     TextAlign m_textAlign = TextAlign::Left;
+    int m_penWidth = 0;
     BackgroundMode m_backgroundMode = BackgroundMode::Opaque;
     Point m_windowOrigin{};
     Point m_position{};

@@ -206,8 +206,8 @@ void PainterDrawingContext::fontSelected() {
 }
 
 void PainterDrawingContext::applyPen() {
-    // Width 0: one pixel whatever the device's resolution.
-    m_painter.setPen(QPen(Qt::black, 0));
+    // Width 0 is Qt's cosmetic pen too: one pixel whatever the device's resolution.
+    m_painter.setPen(QPen(Qt::black, penWidth()));
 }
 
 void PainterDrawingContext::applyBrush(const Brush& brush) {

@@ -196,6 +196,7 @@ TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
     const std::map<std::string, Printout> printouts{
         {"drawings", {{}, {"Drawings Listing", "2000/01/12"}}},
         {"statistics", {{}, {"Statistics Listing", "30 was drawn"}}},
+        {"number-table", {{}, {"Number Table/Draw 1 - 12", "Longest skip", "Forecast score"}}},
         {"frequency", {{}, {"Frequency/Draw 1 - 12", "Numbers"}}},
         {"hot", {{}, {"Hot Numbers/Draw 1 - 12", "Numbers"}}},
         {"cold", {{}, {"Cold Numbers/Draw 1 - 12", "Numbers"}}},

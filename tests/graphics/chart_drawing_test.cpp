@@ -5,8 +5,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,8 +83,10 @@ TEST(ChartGeometryTest, TwoBarsWithTheirAxesBoxGridAndLabels) {
         for (const DrawingCall& call : context.callsOf(op))
             EXPECT_EQ(call.brush, platform::SolidBrush(platform::Rgb(255, 0, 0)));
 
+    // The labels of the axes, then the legend of the one series.
     const std::vector<DrawingCall> texts = context.callsOf(DrawingOp::Text);
-    ASSERT_EQ(texts.size(), 9u);
+    ASSERT_EQ(texts.size(), 10u);
+    EXPECT_EQ(texts[9].text, "Hot score");
     for (int k = 0; k <= 5; ++k) {
         const DrawingCall& label = texts[static_cast<std::size_t>(k)];
         EXPECT_EQ(label.text, std::to_string(5 * k));
@@ -99,6 +103,56 @@ TEST(ChartGeometryTest, TwoBarsWithTheirAxesBoxGridAndLabels) {
         EXPECT_EQ(text.backgroundMode, platform::BackgroundMode::Transparent) << text.text;
     EXPECT_EQ(context.backgroundMode(), platform::BackgroundMode::Opaque);
     EXPECT_EQ(context.brush(), platform::Brush{});
+}
+
+// The texts drawn centred on the row of the number labels, left to right.
+std::vector<std::string> NumberRow(const RecordingDrawingContext& context) {
+    const std::vector<DrawingCall> texts = context.callsOf(DrawingOp::Text);
+    const auto first = std::find_if(texts.begin(), texts.end(), [](const DrawingCall& call) {
+        return call.align == platform::TextAlign::Center;
+    });
+    std::vector<std::pair<int, std::string>> placed;
+    for (const DrawingCall& call : texts)
+        if (first != texts.end() && call.align == platform::TextAlign::Center &&
+            call.points.front().y == first->points.front().y && call.text != "Numbers")
+            placed.emplace_back(call.points.front().x, call.text);
+    std::sort(placed.begin(), placed.end());
+    std::vector<std::string> row;
+    for (const auto& [x, text] : placed)
+        row.push_back(text);
+    return row;
+}
+
+TEST(ChartLabelsTest, NumbersWhereTheyFitEveryFifthOtherwiseAndALegendOfEachSeries) {
+    struct Case {
+        const char* what;
+        int width;
+        std::vector<std::string> numbers;
+    };
+    // Twelve numbers 1 to 12. In cells of 50 "Numbers" stands between 5 and 6, which it leaves
+    // out; in cells of 10 it covers 5.
+    std::vector<std::string> wide{"1", "2", "3", "4", "7", "8", "9", "10", "11", "12"};
+    const std::vector<Case> cases{
+        {"cells of 50, room for every number", 50 * 13 + 60, wide},
+        {"cells of 10, every fifth", 10 * 13 + 60, {"1", "10", "12"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lottery::ChartSeries series = OneSeries(1, std::vector<std::int32_t>(12, 3));
+        series.seriesCount = 2;
+        series.values.insert(series.values.end(), 12, 2);
+        RecordingDrawingContext context(RecordingDrawingContext::LetterAt300Dpi, smallFont, false);
+        graphics::DrawChart(context, series, lottery::ChartFrequency,
+                            graphics::ScreenFrame({c.width, 630}));
+        EXPECT_EQ(NumberRow(context), c.numbers);
+        const std::vector<std::string> texts = context.texts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Times drawn"), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Average"), texts.end());
+        const std::vector<DrawingCall> swatches = context.callsOf(DrawingOp::FillRect);
+        ASSERT_EQ(swatches.size(), 2u);
+        EXPECT_EQ(swatches[0].brush.color, platform::Rgb(0, 255, 0));
+        EXPECT_EQ(swatches[1].brush.color, platform::Rgb(0, 255, 255));
+    }
 }
 
 TEST(ChartGeometryTest, TheAverageRowIsDrawnFirstBehindTheCounts) {
@@ -149,6 +203,30 @@ TEST(ChartGeometryTest, PaperIsGreyUnderTheHeaderWithHalfAnInchAndTwoInchesOffse
             for (const Point& point : call.points)
                 EXPECT_GE(point.y, 600 - 182) << "above the chart's area";
         }
+}
+
+TEST(ChartGeometryTest, PaperLinesKeepTheirWidthAtEveryResolution) {
+    struct Case {
+        bool paper;
+        int dpi;
+        int penWidth;
+    };
+    for (const Case& c :
+         {Case{false, 96, 0}, Case{true, 300, 1}, Case{true, 600, 2}, Case{true, 1200, 4}}) {
+        SCOPED_TRACE(c.dpi);
+        const platform::DeviceCaps caps{c.dpi * 8, c.dpi * 10, c.dpi, c.dpi};
+        RecordingDrawingContext context(caps, smallFont, c.paper);
+        const graphics::ChartFrame frame =
+            c.paper ? graphics::PaperFrame(caps)
+                    : graphics::ScreenFrame({caps.horizontalResolution, caps.verticalResolution});
+        graphics::DrawChart(context, OneSeries(1, std::vector<std::int32_t>(49, 4)),
+                            lottery::ChartFrequency, frame);
+        for (const DrawingOp op :
+             {DrawingOp::Line, DrawingOp::Polyline, DrawingOp::Rectangle, DrawingOp::Polygon})
+            for (const DrawingCall& call : context.callsOf(op))
+                ASSERT_EQ(call.penWidth, c.penWidth);
+        EXPECT_EQ(context.penWidth(), 0);
+    }
 }
 
 TEST(ChartPaintTest, ATinyChartOnARealPainter) {

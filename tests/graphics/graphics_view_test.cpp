@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -228,6 +230,26 @@ TEST_F(GraphicsView, PrintsOnePageInGreyUnderTheHeader) {
             for (const platform::Point& point : call.points)
                 EXPECT_GT(point.y, dpiY) << "below the header's rule";
         }
+}
+
+TEST_F(GraphicsView, ABarsTooltipTellsItsNumberAndValues) {
+    const std::unique_ptr<RecordingDrawingContext> context = paint();
+    // The counts are drawn last, in front of the averages; number 7 is the seventh of them.
+    const std::vector<DrawingCall> bars = context->callsOf(DrawingOp::Rectangle);
+    ASSERT_EQ(bars.size(), 98u);
+    const DrawingCall& seventh = bars[49 + 6];
+    const platform::Point inside{(seventh.points[0].x + seventh.points[1].x) / 2,
+                                 seventh.points[1].y - 1};
+    const lottery::ChartSeries& series = *m_view->series();
+    EXPECT_EQ(m_view->toolTipAt(inside), "Number 7: Times drawn " +
+                                             std::to_string(series.value(0, 6)) + ", Average " +
+                                             std::to_string(series.value(1, 6)));
+    EXPECT_EQ(m_view->toolTipAt({2, 2}), "");
+
+    QHelpEvent help(QEvent::ToolTip, QPoint(inside.x, inside.y),
+                    m_view->widget()->mapToGlobal(QPoint(inside.x, inside.y)));
+    QApplication::sendEvent(m_view->widget(), &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), m_view->toolTipAt(inside));
 }
 
 } // namespace

@@ -80,14 +80,15 @@ void CollectCommands(const std::vector<platform::MenuItem>& items, std::vector<i
 // The status bar shows a prompt for every program command a menu or the toolbar offers.
 TEST(ProgramResources, EveryProgramCommandOnAMenuOrTheToolbarHasAPrompt) {
     std::vector<int> commands = resources::ToolbarResource(ids::MainFrameResource)->entries;
-    for (const int menu : {2, 3, 4, 5, 7, 8}) {
+    for (const int menu : {2, 3, 4, 5, 7, 8, 10}) {
         const std::optional<platform::MenuTemplate> found = resources::MenuResource(menu);
         ASSERT_TRUE(found) << "menu " << menu;
         CollectCommands(found->items, commands);
     }
     for (const int id : commands) {
         const bool programCommand = (id >= 32768 && id < 57344) || id == ids::ViewDrawings ||
-                                    id == ids::ViewGraphics || id == ids::ViewStatistics;
+                                    id == ids::ViewGraphics || id == ids::ViewStatistics ||
+                                    id == ids::ViewNumberTable;
         if (!programCommand)
             continue;
         EXPECT_FALSE(resources::StringResource(id).empty()) << "command " << id;
@@ -102,10 +103,11 @@ char Mnemonic(const std::string& text) {
 // The commands the program added to the first menus choose by their letter: none shares it with
 // another item of its menu, so the letter never just moves between them.
 TEST(ProgramResources, AddedCommandsHaveALetterOfTheirOwnInTheirMenu) {
-    const std::vector<int> added{ids::ImportDrawings, ids::ExportDrawings, ids::GuaranteedWheel,
-                                 ids::ShowGuarantee,  ids::CheckTickets,   ids::TicketFilters,
-                                 ids::ExportTickets};
-    for (const int menu : {2, 3, 4, 5, 7, 8}) {
+    const std::vector<int> added{ids::ImportDrawings, ids::ExportDrawings,  ids::GuaranteedWheel,
+                                 ids::ShowGuarantee,  ids::CheckTickets,    ids::TicketFilters,
+                                 ids::ExportTickets,  ids::ViewNumberTable, ids::NumberTableRange,
+                                 ids::NumberPairs,    ids::NumberSums};
+    for (const int menu : {2, 3, 4, 5, 7, 8, 10}) {
         const std::optional<platform::MenuTemplate> found = resources::MenuResource(menu);
         ASSERT_TRUE(found) << "menu " << menu;
         for (const platform::MenuItem& popup : found->items) {

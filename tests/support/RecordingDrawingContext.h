@@ -24,6 +24,7 @@ struct DrawingCall {
     platform::FontDescription font;
     platform::Brush brush; // for FillRect the brush given, else the selected one
     platform::TextAlign align = platform::TextAlign::Left;
+    int penWidth = 0;
     platform::BackgroundMode backgroundMode = platform::BackgroundMode::Opaque;
     int page = 1;
 };
@@ -132,6 +133,7 @@ private:
         call.font = font();
         call.brush = brush();
         call.align = textAlign();
+        call.penWidth = penWidth();
         call.backgroundMode = backgroundMode();
         call.page = m_page;
         m_calls.push_back(std::move(call));
