@@ -1,7 +1,8 @@
 // Writes a made-up 6-of-49 lottery without repeats: 300 drawings on Wednesdays and Saturdays,
-// the last on the last of those days on or before today, numbers from a fixed seed so that
+// the last on the last of those days before today, numbers from a fixed seed so that
 // every run of a day writes the same file. Dates carry four-digit years, as published histories
-// have them; the Add dialog's default date then takes four digits too and sorts after them.
+// have them; the Add dialog's default date then takes four digits too and sorts after them, and
+// today is free for a drawing added by hand.
 
 #include "engine/EngineErrors.h"
 #include "engine/TableEngine.h"
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
     const platform::CalendarDate today = platform::Today();
     const year_month_day todayDate{year{today.year}, month{static_cast<unsigned>(today.month)},
                                    day{static_cast<unsigned>(today.day)}};
-    for (const year_month_day& date : DrawingDates(sys_days{todayDate})) {
+    for (const year_month_day& date : DrawingDates(sys_days{todayDate} - days{1})) {
         engine::EngineDate encoded = 0;
         check(engine::TableEngine::DateEncode(static_cast<int>(static_cast<unsigned>(date.month())),
                                               static_cast<int>(static_cast<unsigned>(date.day())),
