@@ -42,6 +42,7 @@ std::string CommandHelpTopic(int command) {
         {ids::ExtraNumbersGraph, "graphics.html#extra"},
         {ids::ViewNumberTable, "statistics.html#number-table"},
         {ids::NumberTableRange, "statistics.html#table-range"},
+        {ids::NumberTableExtras, "statistics.html#table-extras"},
         {ids::NumberPairs, "statistics.html#pairs"},
         {ids::NumberSums, "statistics.html#sums"},
         {ids::HotNumbers, "statistics.html#hot"},

@@ -60,6 +60,8 @@ inline constexpr int ExportTickets = 32831;
 inline constexpr int NumberTableRange = 32835;
 inline constexpr int NumberPairs = 32836;
 inline constexpr int NumberSums = 32837;
+// The table of the extra pool instead of the main numbers, and back.
+inline constexpr int NumberTableExtras = 32839;
 
 // Pool commands.
 inline constexpr int SelectAccount = 32793;

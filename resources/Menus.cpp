@@ -135,7 +135,8 @@ MenuTemplate NumberTableMenu() {
                   Item("&Statistics", ids::ViewStatistics), Item("&Wheeling", ids::ViewWheeling),
                   Separator(), Item("Pool &Manager", ids::ViewPoolManager)},
                  false),
-             Popup("&Table", {Item("Set &Range...", ids::NumberTableRange), Separator(),
+             Popup("&Table", {Item("Set &Range...", ids::NumberTableRange),
+                              Item("&Extra Pool", ids::NumberTableExtras), Separator(),
                               Item("&Pairs and Triples...", ids::NumberPairs),
                               Item("S&ums and Spreads...", ids::NumberSums)}),
              WindowPopup(ids::WindowTileVert), HelpPopup(true)}};

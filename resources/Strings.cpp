@@ -28,6 +28,7 @@ const std::map<int, std::string>& StringTable() {
         {ids::ViewStatistics, "View statistics about the lottery\nStatistics"},
         {ids::ViewNumberTable, "View a sortable table of every number's figures\nNumber Table"},
         {ids::NumberTableRange, "Select the range of drawings the table counts"},
+        {ids::NumberTableExtras, "Show the extra pool's numbers instead of the main ones"},
         {ids::NumberPairs, "List the numbers most often drawn together"},
         {ids::NumberSums, "Show how the drawings spread by their sum, odd/even and low/high"},
         {ids::AddDrawing, "Add drawings to the database"},

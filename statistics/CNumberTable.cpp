@@ -34,6 +34,11 @@ CNumberTable::CNumberTable(engine::TableEngine& engine, lottery::OpenLottery& op
     onCommand(ids::NumberTableRange, [this] { OnSetRange(); });
     onCommand(ids::NumberPairs, [this] { OnPairs(); });
     onCommand(ids::NumberSums, [this] { OnSums(); });
+    onCommand(ids::NumberTableExtras, [this] { OnExtras(); });
+    onUpdateCommand(ids::NumberTableExtras, [this](platform::CommandUi& ui) {
+        ui.enable(lottery::CountedExtras(m_openLottery.extra) > 0);
+        ui.check(m_extras);
+    });
 }
 
 CNumberTable::~CNumberTable() = default;
@@ -64,9 +69,9 @@ void CNumberTable::onUpdate(platform::View*, long, platform::UpdateHint* hintObj
     if (!notice || !notice->drawingsChanged())
         return;
     // The drawing added after all the others is counted on from the table: a whole count of the
-    // largest file would cost more than the add itself.
+    // largest file would cost more than the add itself. The extras' rows, few, are counted anew.
     const bool latestAdded = notice->change == lottery::Change::DrawingAdded && m_wholeFile &&
-                             notice->position == m_openLottery.drawingCount &&
+                             !m_extras && notice->position == m_openLottery.drawingCount &&
                              m_lastDrawing + 1 == m_openLottery.drawingCount;
     if (!latestAdded) {
         refresh();
@@ -86,7 +91,10 @@ void CNumberTable::refresh() {
         // A chosen range keeps to the drawings still on file.
         m_lastDrawing = std::min(m_lastDrawing, m_openLottery.drawingCount);
     }
-    m_table = lottery::CountNumberTable(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing);
+    m_table =
+        m_extras
+            ? lottery::CountExtraTable(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing)
+            : lottery::CountNumberTable(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing);
     show();
 }
 
@@ -125,6 +133,11 @@ void CNumberTable::OnSetRange() {
     refresh();
 }
 
+void CNumberTable::OnExtras() {
+    m_extras = !m_extras && lottery::CountedExtras(m_openLottery.extra) > 0;
+    refresh();
+}
+
 void CNumberTable::OnPairs() {
     CNumberPairsDlg dialog(m_engine, m_openLottery, m_firstDrawing, m_lastDrawing);
     dialog.doModal();
@@ -136,8 +149,8 @@ void CNumberTable::OnSums() {
 }
 
 std::string CNumberTable::printHeading() const {
-    return "Number Table/Draw " + std::to_string(m_firstDrawing) + " - " +
-           std::to_string(m_lastDrawing);
+    return std::string(m_extras ? "Number Table/Extra Pool/Draw " : "Number Table/Draw ") +
+           std::to_string(m_firstDrawing) + " - " + std::to_string(m_lastDrawing);
 }
 
 void CNumberTable::choosePrintFont(platform::DrawingContext& context) {

@@ -46,9 +46,12 @@ public:
     const listframe::ListPrintState& printState() const { return m_printState; }
     int firstDrawing() const { return m_firstDrawing; }
     int lastDrawing() const { return m_lastDrawing; }
+    bool showsExtras() const { return m_extras; }
 
     // Number Table Range (32835): the range dialog, proposing the range counted now.
     void OnSetRange();
+    // Extra Pool (32839): the extra pool's rows instead of the main numbers', and back.
+    void OnExtras();
     // Pairs and Triples (32836), Sums and Spreads (32837) over the table's range.
     void OnPairs();
     void OnSums();
@@ -73,6 +76,8 @@ private:
     int m_firstDrawing = 1;
     int m_lastDrawing = 0;
     int m_shownRows = -1;
+    // The rows are the extra pool's.
+    bool m_extras = false;
 
     platform::FontDescription m_printFont;
     std::vector<int> m_columnRights;

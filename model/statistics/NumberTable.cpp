@@ -1,6 +1,7 @@
 #include "model/statistics/NumberTable.h"
 
 #include "model/lottery/ReadDrawings.h"
+#include "model/statistics/ExtraScores.h"
 #include "model/statistics/HotColdScores.h"
 #include "model/statistics/NumberScores.h"
 
@@ -40,17 +41,20 @@ double SortKey(const NumberRow& row, NumberColumn column) {
 }
 
 // The figures that follow from the counts: share, expected count, deviation, average skip,
-// hot score.
-void Derive(NumberRow& row, const OpenLottery& openLottery, std::int32_t drawings) {
-    const int low = std::clamp<int>(openLottery.lowNumber, 0, numberRows - 1);
-    const int high = std::min<int>(openLottery.highNumber, numberRows - 1);
-    const int numbers = std::max(high - low + 1, 1);
+// for a pool of `numbers` numbers of which each drawing holds `counted`.
+void Derive(NumberRow& row, int counted, int numbers, std::int32_t drawings) {
     row.share = drawings > 0 ? 100.0 * row.timesDrawn / drawings : 0.0;
-    row.expected =
-        static_cast<double>(drawings) * CountedNumbers(openLottery.numbersDrawn) / numbers;
+    row.expected = static_cast<double>(drawings) * counted / std::max(numbers, 1);
     row.deviation = row.timesDrawn - row.expected;
     row.averageSkip =
         row.appearances > 0 ? static_cast<double>(row.skipTotal) / row.appearances : 0.0;
+}
+
+// Derive for the main pool, and the hot score.
+void DeriveMain(NumberRow& row, const OpenLottery& openLottery, std::int32_t drawings) {
+    const int low = std::clamp<int>(openLottery.lowNumber, 0, numberRows - 1);
+    const int high = std::min<int>(openLottery.highNumber, numberRows - 1);
+    Derive(row, CountedNumbers(openLottery.numbersDrawn), high - low + 1, drawings);
     row.hotScore = HotScore(openLottery, row.timesDrawn, drawings);
 }
 
@@ -62,14 +66,14 @@ void SetForecast(NumberTable& table, engine::TableEngine& engine, const OpenLott
         row.forecastScore = forecast[static_cast<std::size_t>(row.number)];
 }
 
-} // namespace
-
-NumberTable CountNumberTable(engine::TableEngine& engine, const OpenLottery& openLottery,
-                             std::int32_t first, std::int32_t last) {
-    const int low = std::clamp<int>(openLottery.lowNumber, 0, numberRows - 1);
-    const int high = std::min<int>(openLottery.highNumber, numberRows - 1);
-    const int counted = CountedNumbers(openLottery.numbersDrawn);
-
+// Walks drawings first to last into rows low to high, counting the first `counted` entries of
+// the array `pool` picks from each record.
+template <typename Pool>
+NumberTable CountRows(engine::TableEngine& engine, const OpenLottery& openLottery,
+                      std::int32_t first, std::int32_t last, int low, int high, int counted,
+                      Pool pool) {
+    low = std::clamp(low, 0, numberRows - 1);
+    high = std::min(high, numberRows - 1);
     std::array<NumberRow, numberRows> walks{};
     // The count of drawings read up to the latest one holding the number; 0 for none.
     std::array<std::int32_t, numberRows> latest{};
@@ -77,8 +81,9 @@ NumberTable CountNumberTable(engine::TableEngine& engine, const OpenLottery& ope
     ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
                  [&](std::int32_t, const DrawRecord& record) {
                      const std::int32_t read = ++table.drawings;
+                     const auto& numbers = pool(record);
                      for (int k = 0; k < counted; ++k) {
-                         const int number = record.numbers[static_cast<std::size_t>(k)];
+                         const int number = numbers[static_cast<std::size_t>(k)];
                          if (number < 0 || number >= numberRows)
                              continue;
                          const auto at = static_cast<std::size_t>(number);
@@ -103,10 +108,41 @@ NumberTable CountNumberTable(engine::TableEngine& engine, const OpenLottery& ope
         row.number = n;
         row.currentSkip = table.drawings - latest[at];
         row.longestSkip = std::max(row.longestSkip, row.currentSkip);
-        Derive(row, openLottery, table.drawings);
         table.rows.push_back(row);
     }
+    return table;
+}
+
+} // namespace
+
+NumberTable CountNumberTable(engine::TableEngine& engine, const OpenLottery& openLottery,
+                             std::int32_t first, std::int32_t last) {
+    NumberTable table = CountRows(
+        engine, openLottery, first, last, openLottery.lowNumber, openLottery.highNumber,
+        CountedNumbers(openLottery.numbersDrawn),
+        [](const DrawRecord& record) -> const auto& { return record.numbers; });
+    for (NumberRow& row : table.rows)
+        DeriveMain(row, openLottery, table.drawings);
     SetForecast(table, engine, openLottery, first, last);
+    return table;
+}
+
+NumberTable CountExtraTable(engine::TableEngine& engine, const OpenLottery& openLottery,
+                            std::int32_t first, std::int32_t last) {
+    const int extras = CountedExtras(openLottery.extra);
+    if (extras == 0)
+        return {};
+    NumberTable table = CountRows(
+        engine, openLottery, first, last, openLottery.extra.low, openLottery.extra.high, extras,
+        [](const DrawRecord& record) -> const auto& { return record.extras; });
+    const int numbers = static_cast<int>(table.rows.size());
+    const NumberScores forecast = ExtraForecastScores(engine, openLottery, first, last);
+    for (NumberRow& row : table.rows) {
+        Derive(row, extras, numbers, table.drawings);
+        // The extras' hot score is their appearances in the range.
+        row.hotScore = row.timesDrawn;
+        row.forecastScore = forecast[static_cast<std::size_t>(row.number)];
+    }
     return table;
 }
 
@@ -132,7 +168,7 @@ void AddLatestDrawing(NumberTable& table, engine::TableEngine& engine,
             ++row.currentSkip;
             row.longestSkip = std::max(row.longestSkip, row.currentSkip);
         }
-        Derive(row, openLottery, table.drawings);
+        DeriveMain(row, openLottery, table.drawings);
     }
     SetForecast(table, engine, openLottery, first, last);
 }

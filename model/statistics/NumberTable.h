@@ -52,6 +52,12 @@ struct NumberTable {
 NumberTable CountNumberTable(engine::TableEngine& engine, const OpenLottery& openLottery,
                              std::int32_t first, std::int32_t last);
 
+// The rows of the extra pool over drawings first to last, counting each drawing's extras; the
+// hot score is an extra's timesDrawn over the range, the forecast as ExtraForecastScores gives it.
+// Empty without an extra pool.
+NumberTable CountExtraTable(engine::TableEngine& engine, const OpenLottery& openLottery,
+                            std::int32_t first, std::int32_t last);
+
 // The table of drawings first to last - 1 once `drawing` came after them as drawing last:
 // counted from the table by that drawing alone (and the forecast's window of a few drawings), as
 // CountNumberTable would count it anew.

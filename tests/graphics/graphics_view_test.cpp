@@ -2,7 +2,9 @@
 #include "graphics/CDrawRangeDlg.h"
 #include "graphics/CGraphvw.h"
 #include "model/lottery/ChangeNotice.h"
+#include "model/lottery/DrawingChanges.h"
 #include "model/lottery/LotteryLoad.h"
+#include "model/lottery/NumberFigures.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/documents/Command.h"
 #include "platform/printing/Printing.h"
@@ -250,6 +252,52 @@ TEST_F(GraphicsView, ABarsTooltipTellsItsNumberAndValues) {
                     m_view->widget()->mapToGlobal(QPoint(inside.x, inside.y)));
     QApplication::sendEvent(m_view->widget(), &help);
     EXPECT_EQ(QToolTip::text().toStdString(), m_view->toolTipAt(inside));
+}
+
+// Extras 1 to 10, one a drawing: drawing i of twelve holds extra (i - 1) % 10 + 1, so 1 and 2
+// twice and the rest once.
+TEST_F(GraphicsView, TheExtraChartLabelsLegendsAndTipsTheExtraPool) {
+    m_view.reset();
+    lottery::CloseLottery(m_engine, m_lottery);
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_lottery,
+                                         testsupport::LotteryBuilder(m_engine, m_folder.file("TWO"))
+                                             .params(1, 49, 6)
+                                             .extraPool({1, 1, 10, false})
+                                             .build())
+                    .opened());
+    for (std::int16_t i = 0; i < 12; ++i)
+        ASSERT_TRUE(lottery::AppendDrawing(
+            m_engine, m_lottery,
+            {800000 + i, {1, 2, 3, 4, 5, 6}, {static_cast<std::int16_t>(i % 10 + 1), 0}}));
+    lottery::BuildNumberFigures(m_engine, m_lottery);
+    m_view = std::make_unique<graphics::CGraphvw>(m_engine, m_lottery, [this] { return &m_combo; });
+    m_view->widget()->resize(640, 480);
+    m_view->onInitialUpdate();
+    ASSERT_TRUE(m_view->execute(ids::ExtraNumbersGraph));
+
+    const std::unique_ptr<RecordingDrawingContext> context = paint();
+    const std::vector<std::string> texts = context->texts();
+    const auto shown = [&](const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_EQ(texts.front(), "Extra Numbers - Drawings 1 through 12");
+    for (const char* label : {"1", "3", "10", "Numbers", "Times drawn"})
+        EXPECT_TRUE(shown(label)) << label;
+    EXPECT_FALSE(shown("49")) << "the main pool's last number";
+    EXPECT_FALSE(shown("Average"));
+    const std::vector<DrawingCall> fills = context->callsOf(DrawingOp::FillRect);
+    ASSERT_EQ(fills.size(), 2u);
+    EXPECT_EQ(fills[1].brush.color, platform::Rgb(255, 0, 255));
+
+    const std::vector<DrawingCall> bars = context->callsOf(DrawingOp::Rectangle);
+    ASSERT_EQ(bars.size(), 10u);
+    for (const auto& [bar, tip] :
+         {std::pair{0, "Number 1: Times drawn 2"}, std::pair{9, "Number 10: Times drawn 1"}}) {
+        const DrawingCall& call = bars[static_cast<std::size_t>(bar)];
+        const platform::Point inside{(call.points[0].x + call.points[1].x) / 2,
+                                     call.points[1].y - 1};
+        EXPECT_EQ(m_view->toolTipAt(inside), tip);
+    }
 }
 
 } // namespace

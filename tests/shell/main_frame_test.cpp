@@ -106,7 +106,7 @@ TEST(ProgramResources, AddedCommandsHaveALetterOfTheirOwnInTheirMenu) {
     const std::vector<int> added{ids::ImportDrawings, ids::ExportDrawings,  ids::GuaranteedWheel,
                                  ids::ShowGuarantee,  ids::CheckTickets,    ids::TicketFilters,
                                  ids::ExportTickets,  ids::ViewNumberTable, ids::NumberTableRange,
-                                 ids::NumberPairs,    ids::NumberSums};
+                                 ids::NumberPairs,    ids::NumberSums,      ids::NumberTableExtras};
     for (const int menu : {2, 3, 4, 5, 7, 8, 10}) {
         const std::optional<platform::MenuTemplate> found = resources::MenuResource(menu);
         ASSERT_TRUE(found) << "menu " << menu;

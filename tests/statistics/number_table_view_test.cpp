@@ -243,4 +243,64 @@ TEST_F(NumberTableViewTest, PrintsItsHeadingsAboveTheRowsOfEveryPage) {
                                                  "4:8", "5:9"}));
 }
 
+// The extra pool 1 to 4, one a drawing: 2, 2, 4, 1, 2.
+TEST_F(NumberTableViewTest, TheExtraPoolIsAChoiceThatSortsCopiesAndPrintsAsTheMainTable) {
+    open(1, 9, 3, DrawingsOf(fiveDrawings));
+    makeView();
+    platform::CommandUi none(ids::NumberTableExtras);
+    ASSERT_TRUE(m_view->update(none));
+    EXPECT_FALSE(none.isEnabled()) << "a lottery without an extra pool";
+    m_view.reset();
+    lottery::CloseLottery(m_engine, m_open);
+
+    openWithExtras(1, 9, 3, {1, 1, 4, false}, fiveDrawings, {{2}, {2}, {4}, {1}, {2}});
+    makeView();
+    platform::CommandUi ui(ids::NumberTableExtras);
+    m_view->update(ui);
+    EXPECT_TRUE(ui.isEnabled());
+    EXPECT_EQ(ui.checked(), false);
+    ASSERT_TRUE(m_view->execute(ids::NumberTableExtras));
+    m_view->update(ui);
+    EXPECT_EQ(ui.checked(), true);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(column(1), (std::vector<std::string>{"1", "3", "0", "1"}));
+
+    clickHeading(1);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"2", "1", "4", "3"}));
+    m_view->table().setCurSel(0);
+    widget().setFocus();
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    QApplication::sendEvent(&widget(), &copy);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "2\t3\t60.00\t1.2\t+1.8\t0\t0.7\t2\t01/05/2000\t3\t0\n");
+
+    // An added drawing is counted into the extras' rows too.
+    lottery::DrawRecord drawing;
+    drawing.date = engine::detail::dayNumber(1, 6, 2000);
+    drawing.numbers = {1, 2, 3};
+    drawing.extras = {3, 0};
+    std::optional<lottery::ChangeNotice> added = lottery::AppendDrawing(m_engine, m_open, drawing);
+    ASSERT_TRUE(added);
+    lottery::UpdateNumberFigures(m_engine, m_open, *added);
+    m_view->onUpdate(nullptr, 0, &*added);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"2", "1", "3", "4"}));
+    EXPECT_EQ(column(1), (std::vector<std::string>{"3", "1", "1", "1"}));
+
+    testsupport::RecordingPrinter printer({2400, 3000, 300, 300});
+    {
+        testsupport::ScopedTestPrinter installed(printer);
+        EXPECT_TRUE(platform::Print(*m_view, nullptr));
+    }
+    std::vector<std::string> texts;
+    for (const auto& call : printer.context().callsOf(DrawingOp::Text))
+        texts.push_back(call.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Number Table/Extra Pool/Draw 1 - 6"),
+              texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "01/06/2000"), texts.end());
+
+    // Chosen again, the table is the main numbers'.
+    m_view->execute(ids::NumberTableExtras);
+    EXPECT_EQ(column(0).size(), 9u);
+}
+
 } // namespace

@@ -22,8 +22,30 @@ using lotterytest::DrawingsOf;
 const std::vector<std::vector<std::int16_t>> fiveDrawings{
     {1, 2, 3}, {1, 4, 5}, {1, 4, 6}, {2, 7, 8}, {3, 4, 7}};
 
+// A row's counts worked by hand.
+struct RowCase {
+    int number;
+    std::int32_t times;
+    std::int32_t current;
+    double average;
+    std::int32_t longest;
+    int lastDrawing; // 0: never
+};
+
 class NumberTableTest : public lotterytest::StatisticsFixture {
 protected:
+    // The row's counts and the figures that follow from them over `drawings` drawings.
+    static void expectCounts(const NumberRow& r, const RowCase& c, int drawings, double expected) {
+        EXPECT_EQ(r.number, c.number);
+        EXPECT_EQ(r.timesDrawn, c.times);
+        EXPECT_DOUBLE_EQ(r.share, 100.0 * c.times / drawings);
+        EXPECT_DOUBLE_EQ(r.expected, expected);
+        EXPECT_DOUBLE_EQ(r.deviation, c.times - expected);
+        EXPECT_EQ(r.currentSkip, c.current);
+        EXPECT_DOUBLE_EQ(r.averageSkip, c.average);
+        EXPECT_EQ(r.longestSkip, c.longest);
+        EXPECT_EQ(r.lastDrawn, c.lastDrawing ? dateOf(c.lastDrawing) : 0);
+    }
     const NumberRow& row(const std::vector<NumberRow>& rows, int number) {
         return rows.at(static_cast<std::size_t>(number - m_open.lowNumber));
     }
@@ -38,15 +60,7 @@ TEST_F(NumberTableTest, EveryColumnOfNumbersDrawnFirstLastNeverAndInARow) {
     const std::vector<NumberRow> rows = lottery::CountNumberTable(m_engine, m_open, 1, 5).rows;
     ASSERT_EQ(rows.size(), 9u);
 
-    struct Case {
-        int number;
-        std::int32_t times;
-        std::int32_t current;
-        double average;
-        std::int32_t longest;
-        int lastDrawing; // 0: never
-    };
-    const std::vector<Case> cases{
+    const std::vector<RowCase> cases{
         {1, 3, 2, 0.0, 2, 3},     // skips 0, 0, 0 and the current 2
         {2, 2, 1, 1.0, 2, 4},     // skips 0, 2
         {3, 2, 0, 1.5, 3, 5},     // skips 0, 3
@@ -55,18 +69,9 @@ TEST_F(NumberTableTest, EveryColumnOfNumbersDrawnFirstLastNeverAndInARow) {
         {9, 0, 5, 0.0, 5, 0},     // never: the whole range is its current skip
     };
     const double expected = 5.0 * 3 / 9;
-    for (const Case& c : cases) {
+    for (const RowCase& c : cases) {
         SCOPED_TRACE(c.number);
-        const NumberRow& r = row(rows, c.number);
-        EXPECT_EQ(r.number, c.number);
-        EXPECT_EQ(r.timesDrawn, c.times);
-        EXPECT_DOUBLE_EQ(r.share, 100.0 * c.times / 5);
-        EXPECT_DOUBLE_EQ(r.expected, expected);
-        EXPECT_DOUBLE_EQ(r.deviation, c.times - expected);
-        EXPECT_EQ(r.currentSkip, c.current);
-        EXPECT_DOUBLE_EQ(r.averageSkip, c.average);
-        EXPECT_EQ(r.longestSkip, c.longest);
-        EXPECT_EQ(r.lastDrawn, c.lastDrawing ? dateOf(c.lastDrawing) : 0);
+        expectCounts(row(rows, c.number), c, 5, expected);
     }
     // Over the whole file the current skip is the Statistics view's count.
     for (const NumberRow& r : rows)
@@ -178,6 +183,55 @@ TEST_F(NumberTableTest, SortsByEveryColumnBothWaysWithTiesInNumberOrder) {
             order.push_back(r.number);
         EXPECT_EQ(order, c.order);
     }
+}
+
+// The extra pool 1 to 4, one a drawing: 2, 2, 4, 1, 2 beside fiveDrawings' main numbers.
+TEST_F(NumberTableTest, TheExtraPoolsRowsCountEachDrawingsExtra) {
+    openWithExtras(1, 9, 3, {1, 1, 4, false}, fiveDrawings, {{2}, {2}, {4}, {1}, {2}});
+    const lottery::NumberTable table = lottery::CountExtraTable(m_engine, m_open, 1, 5);
+    ASSERT_EQ(table.rows.size(), 4u);
+    EXPECT_EQ(table.drawings, 5);
+    const std::vector<RowCase> cases{
+        {1, 1, 1, 3.0, 3, 4},     // skip 3, then 1 since
+        {2, 3, 0, 2.0 / 3, 2, 5}, // skips 0, 0, 2
+        {3, 0, 5, 0.0, 5, 0},     // never
+        {4, 1, 2, 2.0, 2, 3},     // skip 2, then 2 since
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.number);
+        const NumberRow& r = table.rows.at(static_cast<std::size_t>(c.number - 1));
+        expectCounts(r, c, 5, 1.25);
+        EXPECT_EQ(r.hotScore, c.times);
+        // Every drawing is in the forecast's window: nothing was drawn outside it.
+        EXPECT_EQ(r.forecastScore, 0);
+    }
+    // The main numbers' rows know nothing of the extras.
+    const std::vector<NumberRow> main = lottery::CountNumberTable(m_engine, m_open, 1, 5).rows;
+    EXPECT_EQ(row(main, 2).timesDrawn, 2);
+    EXPECT_EQ(row(main, 9).timesDrawn, 0);
+
+    // Over drawings 2 to 5 the extra 2 was drawn twice; once more outside, in drawing 1.
+    const lottery::NumberTable range = lottery::CountExtraTable(m_engine, m_open, 2, 5);
+    EXPECT_EQ(range.drawings, 4);
+    EXPECT_EQ(range.rows[1].timesDrawn, 2);
+    EXPECT_EQ(range.rows[1].hotScore, 2);
+    EXPECT_DOUBLE_EQ(range.rows[1].expected, 1.0);
+    EXPECT_EQ(range.rows[1].forecastScore, 1);
+    EXPECT_EQ(range.rows[0].forecastScore, 0);
+}
+
+TEST_F(NumberTableTest, TwoExtrasADrawingAreExpectedTwiceAsOftenAndNoPoolHasNoRows) {
+    openWithExtras(1, 9, 3, {2, 1, 3, false}, {{1, 2, 3}, {4, 5, 6}}, {{1, 3}, {2, 3}});
+    const std::vector<NumberRow> rows = lottery::CountExtraTable(m_engine, m_open, 1, 2).rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(rows[0].expected, 2.0 * 2 / 3);
+    EXPECT_EQ(rows[2].timesDrawn, 2);
+    EXPECT_DOUBLE_EQ(rows[2].share, 100.0);
+    EXPECT_EQ(rows[2].longestSkip, 0);
+    lottery::CloseLottery(m_engine, m_open);
+
+    open(1, 9, 3, DrawingsOf(fiveDrawings));
+    EXPECT_TRUE(lottery::CountExtraTable(m_engine, m_open, 1, 5).rows.empty());
 }
 
 } // namespace
