@@ -290,7 +290,7 @@ void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state,
                 report =
                     lottery::CheckTickets(largest.engine(), open, tickets, 1, lottery::maxDrawings);
                 if (lottery::CountedExtras(extra) > 0)
-                    tiers = lottery::CountTicketTiers(largest.engine(), open, tickets,
+                    tiers = lottery::CheckTicketTiers(largest.engine(), open, tickets,
                                                       lottery::BestRankedExtras(open), 1,
                                                       lottery::maxDrawings);
             },

@@ -169,7 +169,7 @@ void CCheckTicketsDlg::check(const std::vector<TicketNumbers>& tickets) {
         const ExtraNumbers extras = BestRankedExtras(m_openLottery);
         const PrizeTierCounts counts =
             m_typedNumbers ? CountTicketTiers(m_openLottery, tickets, extras, drawing)
-                           : CountTicketTiers(m_engine, m_openLottery, tickets, extras,
+                           : CheckTicketTiers(m_engine, m_openLottery, tickets, extras,
                                               m_firstDrawing, m_lastDrawing);
         tiers.push_back(" By prize tier, the tickets playing the extras as listed:");
         for (const std::string& line : PrizeTierLines(m_openLottery, counts))
