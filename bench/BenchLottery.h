@@ -12,6 +12,9 @@
 // The lotteries several benchmarks stand on.
 namespace dkp::bench {
 
+// The second pool of the two-pool lines: one extra number of 1 to 26, from its own pool.
+inline constexpr lottery::ExtraPool twoPools{1, 1, 26, false};
+
 inline engine::EngineDate FirstOfJanuary(int year) {
     engine::EngineDate date = 0;
     engine::TableEngine::DateEncode(1, 1, year, date);
@@ -51,11 +54,11 @@ inline std::string WriteLottery(engine::TableEngine& engine, const std::string& 
 // of its own and opened as the program opens it; closed, and the folder gone, at the end.
 class BenchLottery {
 public:
-    explicit BenchLottery(int drawings) {
+    explicit BenchLottery(int drawings, const lottery::ExtraPool& extra = {}) {
         m_engine.EngineInit("DKP", 2);
         m_opened = lottery::OpenLotteryFile(m_engine, m_openLottery,
                                             WriteLottery(m_engine, m_folder.file("BENCH"), drawings,
-                                                         FirstOfJanuary(1900)))
+                                                         FirstOfJanuary(1900), extra))
                        .opened();
     }
     ~BenchLottery() {

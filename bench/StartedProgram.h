@@ -68,13 +68,17 @@ private:
 };
 
 // The Add drawing dialog given `date` as typed and the drawn `numbers`, and confirmed.
-inline ScriptedDialogs::Script AddDrawingScript(std::string date,
-                                                std::vector<std::int16_t> numbers) {
-    return [date = std::move(date), numbers = std::move(numbers)](platform::Dialog& dialog) {
+inline ScriptedDialogs::Script AddDrawingScript(std::string date, std::vector<std::int16_t> numbers,
+                                                std::vector<std::int16_t> extras = {}) {
+    return [date = std::move(date), numbers = std::move(numbers),
+            extras = std::move(extras)](platform::Dialog& dialog) {
         dialog.controls().setText(ids::DrawingDate, date);
         for (std::size_t i = 0; i < numbers.size(); ++i)
             dialog.controls().setText(ids::DrawingNumber1 + static_cast<int>(i),
                                       std::to_string(numbers[i]));
+        for (std::size_t i = 0; i < extras.size(); ++i)
+            dialog.controls().setText(ids::DrawingExtra1 + static_cast<int>(i),
+                                      std::to_string(extras[i]));
         dialog.press(platform::Dialog::Ok);
     };
 }

@@ -1,7 +1,9 @@
 #include "bench/BenchLottery.h"
 #include "bench/BudgetMain.h"
+#include "model/lottery/ExtraFigures.h"
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/ReadDrawings.h"
+#include "model/statistics/PrizeTiers.h"
 #include "model/wheeling/BitCount.h"
 #include "model/wheeling/CoveringDesign.h"
 #include "model/wheeling/TicketCheck.h"
@@ -246,8 +248,23 @@ std::string DesignName(const BestKnown& design) {
     return true;
 }();
 
-void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state) {
-    dkp::bench::BenchLottery largest(lottery::maxDrawings);
+// With an extra pool the check also counts the prize tiers, as Check Tickets does.
+std::int64_t TierTotal(const lottery::PrizeTierCounts& tiers) {
+    std::int64_t total = 0;
+    for (const auto& row : tiers)
+        for (const std::int32_t count : row)
+            total += count;
+    return total;
+}
+
+// One tier a ticket and drawing.
+std::int64_t TicketChecks(const std::vector<TicketNumbers>& tickets) {
+    return static_cast<std::int64_t>(tickets.size()) * lottery::maxDrawings;
+}
+
+void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state,
+                                                const lottery::ExtraPool& extra) {
+    dkp::bench::BenchLottery largest(lottery::maxDrawings, extra);
     if (!largest.opened()) {
         state.SkipWithError("the lottery did not open");
         return;
@@ -265,12 +282,17 @@ void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state) {
     bool programFirst = true;
     for (auto _ : state) {
         lottery::TicketCheckReport report;
+        lottery::PrizeTierCounts tiers{};
         lottery::MatchCounts reference{};
         const dkp::bench::TurnSeconds seconds = dkp::bench::TakeTurns(
             programFirst,
             [&] {
                 report =
                     lottery::CheckTickets(largest.engine(), open, tickets, 1, lottery::maxDrawings);
+                if (lottery::CountedExtras(extra) > 0)
+                    tiers = lottery::CheckTicketTiers(largest.engine(), open, tickets,
+                                                      lottery::BestRankedExtras(open), 1,
+                                                      lottery::maxDrawings);
             },
             [&] {
                 if (popcountInstruction)
@@ -278,7 +300,8 @@ void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state) {
                 else
                     CountSliced<false>(sliced, drawings, tickets.size(), reference);
             });
-        if (report.total != reference || report.drawings.size() != lottery::maxDrawings) {
+        if (report.total != reference || report.drawings.size() != lottery::maxDrawings ||
+            (lottery::CountedExtras(extra) > 0 && TierTotal(tiers) != TicketChecks(tickets))) {
             state.SkipWithError("the program's counts and the reference's differ");
             break;
         }
@@ -296,6 +319,11 @@ void CheckAThousandTicketsAgainstTheLargestFile(benchmark::State& state) {
                        BuildTheTwelveNumberThreeIfThreeWheel) -> Repetitions(3);
 [[maybe_unused]] const auto checkRegistration = dkp::bench::RatioBudget(
     "check 1,000 tickets against 32,767 drawings", {"a bit-sliced count over a plain array", 2.0},
-    CheckAThousandTicketsAgainstTheLargestFile);
+    [](benchmark::State& state) { CheckAThousandTicketsAgainstTheLargestFile(state, {}); });
+[[maybe_unused]] const auto checkTwoPoolsRegistration = dkp::bench::RatioBudget(
+    "check 1,000 tickets against 32,767 drawings with an extra pool, prize tiers too",
+    {"a bit-sliced count over a plain array", 2.0}, [](benchmark::State& state) {
+        CheckAThousandTicketsAgainstTheLargestFile(state, dkp::bench::twoPools);
+    });
 
 } // namespace

@@ -61,13 +61,15 @@ lottery::ImportReport ImportFile(engine::TableEngine& engine, lottery::OpenLotte
 
 // From the chosen file to the figures of the imported drawings: the file read, its layout
 // found, every line checked and stored, and the one recompute.
-void ImportHistory(benchmark::State& state, HistoryDates dates) {
+// With an extra pool the bonus ball is its extra.
+void ImportHistory(benchmark::State& state, HistoryDates dates,
+                   const lottery::ExtraPool& extra = {}) {
     TempFolder folder;
     const std::string csv = folder.file("history.csv");
     WriteHistory(csv, dates);
     engine::TableEngine engine;
     engine.EngineInit("DKP", 2);
-    const std::string empty = dkp::bench::WriteLottery(engine, folder.file("EMPTY"), 0, 0);
+    const std::string empty = dkp::bench::WriteLottery(engine, folder.file("EMPTY"), 0, 0, extra);
     const std::string path = folder.file("IMPORTED.db");
     for (auto _ : state) {
         std::filesystem::copy_file(empty, path, std::filesystem::copy_options::overwrite_existing);
@@ -78,7 +80,9 @@ void ImportHistory(benchmark::State& state, HistoryDates dates) {
         lottery::UpdateNumberFigures(engine, open,
                                      lottery::ChangeNotice(lottery::Change::DrawingsMerged));
         state.SetIterationTime(SecondsSince(start));
-        const bool complete = report.imported == historyLines && open.drawingCount == historyLines;
+        const bool complete = report.imported == historyLines &&
+                              open.drawingCount == historyLines &&
+                              (extra.drawn == 0 || open.extraFigures.timesDrawn[1] > 0);
         lottery::CloseLottery(engine, open);
         if (!complete) {
             state.SkipWithError("the history did not import whole");
@@ -234,9 +238,16 @@ void ImportMonthNames(benchmark::State& state) {
     ImportHistory(state, HistoryDates::MonthNames);
 }
 
+void ImportWithTheBonusBall(benchmark::State& state) {
+    ImportHistory(state, HistoryDates::Slashes, {1, 1, 49, false});
+}
+
 [[maybe_unused]] const auto importRegistration =
     dkp::bench::Budget("import a 32,000-line CSV into an empty lottery", 1000.0, ImportSlashDates)
         -> UseManualTime() -> Iterations(1);
+[[maybe_unused]] const auto twoPoolsRegistration =
+    dkp::bench::Budget("import a 32,000-line CSV into an empty lottery with an extra pool", 1000.0,
+                       ImportWithTheBonusBall) -> UseManualTime() -> Iterations(1);
 [[maybe_unused]] const auto monthNamesRegistration =
     dkp::bench::Budget("import a 32,000-line CSV with month-name dates", 1000.0, ImportMonthNames)
         -> UseManualTime() -> Iterations(1);

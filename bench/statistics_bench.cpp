@@ -114,9 +114,9 @@ std::vector<int> PlainSelection(const PlainDrawings& plain, const lottery::OpenL
 // a plain array of the numbers in the same iteration, the two taking turns at going first;
 // their results must agree.
 template <typename Program, typename Reference, typename Same>
-void AgainstThePlainArray(benchmark::State& state, Program program, Reference reference,
-                          Same same) {
-    dkp::bench::BenchLottery largest(lottery::maxDrawings);
+void AgainstThePlainArray(benchmark::State& state, Program program, Reference reference, Same same,
+                          const lottery::ExtraPool& extra = {}) {
+    dkp::bench::BenchLottery largest(lottery::maxDrawings, extra);
     if (!largest.opened()) {
         state.SkipWithError("the lottery did not open");
         return;
@@ -146,7 +146,8 @@ void AgainstThePlainArray(benchmark::State& state, Program program, Reference re
 }
 
 // Hot, cold or forecast numbers as the dialog's OK computes them.
-void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
+void SelectOverTheLargestFile(benchmark::State& state, StatMode mode,
+                              const lottery::ExtraPool& extra = {}) {
     AgainstThePlainArray(
         state,
         [mode](engine::TableEngine& engine, const lottery::OpenLottery& open) {
@@ -157,7 +158,8 @@ void SelectOverTheLargestFile(benchmark::State& state, StatMode mode) {
         },
         [](const std::vector<int>& program, const std::vector<int>& reference) {
             return program == reference && program.size() >= drawn;
-        });
+        },
+        extra);
 }
 
 // Six typed numbers compared with every drawing, in any order.
@@ -227,7 +229,7 @@ std::array<std::int32_t, 2 * lottery::numberRows> PlainFigures(const PlainDrawin
 // command, its dialog, the table, the figures and both views, until the Drawings view lists
 // the new line and the Statistics view the new figures. The drawing is deleted again, untimed.
 // Against it, counting the figures over a plain array of the numbers of the file.
-void AddWithTheStatisticsViewShown(benchmark::State& state) {
+void AddWithTheStatisticsViewShown(benchmark::State& state, const lottery::ExtraPool& extra) {
     TempFolder folder;
     StartedProgram program;
     if (!program.started()) {
@@ -236,7 +238,7 @@ void AddWithTheStatisticsViewShown(benchmark::State& state) {
     }
     shell::CDKPApp& application = program.app();
     const std::string path = WriteLottery(application.tableEngine(), folder.file("ADD"),
-                                          lottery::maxDrawings - 1, FirstOfJanuary(1900));
+                                          lottery::maxDrawings - 1, FirstOfJanuary(1900), extra);
     listings::CDraws* drawings = program.open(path, lottery::maxDrawings - 1);
     statistics::CStats* statistics = nullptr;
     const bool opened =
@@ -256,7 +258,9 @@ void AddWithTheStatisticsViewShown(benchmark::State& state) {
     const std::int32_t timesBefore = application.openLottery().timesDrawn(3);
     const std::string newFigures =
         lottery::StatisticsLine(lottery::LineUse::Screen, 3, timesBefore + 1, 0, 49);
-    const auto fillDialog = dkp::bench::AddDrawingScript("01/01/2100", {3, 4, 5, 6, 7, 8});
+    const std::vector<std::int16_t> extras(static_cast<std::size_t>(lottery::CountedExtras(extra)),
+                                           extra.low);
+    const auto fillDialog = dkp::bench::AddDrawingScript("01/01/2100", {3, 4, 5, 6, 7, 8}, extras);
     const auto pickDrawing = dkp::bench::PickDrawingScript("01/01/2100");
     for (auto _ : state) {
         program.dialogs().queue(fillDialog);
@@ -342,6 +346,10 @@ const dkp::bench::Ratio plainArray{"the same counting over a plain array", 2.0};
 [[maybe_unused]] const auto coldRegistration = dkp::bench::RatioBudget(
     "cold numbers over 32,767 drawings", plainArray,
     [](benchmark::State& state) { SelectOverTheLargestFile(state, StatMode::Cold); });
+[[maybe_unused]] const auto hotTwoPoolsRegistration = dkp::bench::RatioBudget(
+    "hot numbers over 32,767 drawings with an extra pool", plainArray, [](benchmark::State& state) {
+        SelectOverTheLargestFile(state, StatMode::Hot, dkp::bench::twoPools);
+    });
 [[maybe_unused]] const auto forecastRegistration = dkp::bench::RatioBudget(
     "forecast over 32,767 drawings", plainArray,
     [](benchmark::State& state) { SelectOverTheLargestFile(state, StatMode::Forecast); });
@@ -355,7 +363,15 @@ const dkp::bench::Ratio plainArray{"the same counting over a plain array", 2.0};
 [[maybe_unused]] const auto addRegistration =
     dkp::bench::RatioBudget(
         "add one drawing to 32,766 with the Drawings and Statistics views shown, until both show",
-        {"counting the figures over a plain array", 0, "ms", 5.0}, AddWithTheStatisticsViewShown)
-        -> Iterations(20);
+        {"counting the figures over a plain array", 0, "ms", 5.0}, [](benchmark::State& state) {
+            AddWithTheStatisticsViewShown(state, {});
+        }) -> Iterations(20);
+[[maybe_unused]] const auto addTwoPoolsRegistration =
+    dkp::bench::RatioBudget("add one drawing to 32,766 with an extra pool and the Drawings and "
+                            "Statistics views shown, until both show",
+                            {"counting the figures over a plain array", 0, "ms", 5.0},
+                            [](benchmark::State& state) {
+                                AddWithTheStatisticsViewShown(state, dkp::bench::twoPools);
+                            }) -> Iterations(20);
 
 } // namespace

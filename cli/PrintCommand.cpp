@@ -148,6 +148,11 @@ int RunPrint(const CommandInput& input, std::ostream& out, std::ostream& err) {
             << " or more on file.\n";
         return nothingDone;
     }
+    if (view->needsExtraPool && lottery::CountedExtras(session.lottery().extra) == 0) {
+        err << "drawkeep: " << lotteryPath << " draws no extra numbers: the " << view->name
+            << " chart has nothing to show.\n";
+        return nothingDone;
+    }
     std::optional<lottery::WheelNumberChoice> numbers;
     if (ownNumbers) {
         numbers = ReadOwnNumbers(*ownNumbers, keys.value_or(""), session.lottery().params(), err);

@@ -139,6 +139,8 @@ inline constexpr int PrizeTierList = 348;
 inline constexpr int ImportExtra1 = 349; // and 350
 // Hot, cold and forecast numbers (110) of the extra pool.
 inline constexpr int StatisticsExtraPool = 351;
+// The extras of the numbers typed in place of a drawing in Check Tickets (153).
+inline constexpr int CheckExtra1 = 352; // and 353
 inline constexpr int DrawingDate = 107;
 inline constexpr int DrawingNumber1 = 110; // to 116
 inline constexpr int DrawingNumber7 = 116;

@@ -18,6 +18,8 @@ platform::DialogTemplate GuaranteedWheelDialogTemplate();
 // in its place; the tickets of a file (check box 253, its name 254); the result in list 196, and
 // Print 197.
 platform::DialogTemplate CheckTicketsDialogTemplate();
+// The same for a lottery with an extra pool: the typed drawing's extras 352 and 353.
+platform::DialogTemplate CheckTicketsDialogTemplate(int extras);
 // Dialog 158, "Ticket Filters": the ranges of the sum (243, 244), of the odd (245, 246) and of
 // the low numbers (247, 248), and the limits 249 to 251.
 platform::DialogTemplate TicketFiltersDialogTemplate();

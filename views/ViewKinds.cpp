@@ -80,7 +80,12 @@ const std::vector<ViewKind>& ViewKinds() {
          {{"frequency", ids::FrequencyGraph, {}, "the Frequency chart of every drawing on file"},
           {"hot", ids::HotNumbersGraph, {}, "the Hot Numbers chart of every drawing on file"},
           {"cold", ids::ColdNumbersGraph, {}, "the Cold Numbers chart of every drawing on file"},
-          {"forecast", ids::ForecastGraph, {}, "the Forecast chart of every drawing on file"}},
+          {"forecast", ids::ForecastGraph, {}, "the Forecast chart of every drawing on file"},
+          {"extra",
+           ids::ExtraNumbersGraph,
+           {},
+           "the Extra Numbers chart of every drawing on file",
+           true}},
          [](const ViewSources& sources) -> std::unique_ptr<platform::View> {
              return std::make_unique<graphics::CGraphvw>(sources.engine, sources.openLottery,
                                                          sources.chartCombo);

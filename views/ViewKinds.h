@@ -45,6 +45,8 @@ struct PrintChoice {
     // dialog 113, "K T M" for the guaranteed wheel; empty for a view that asks nothing.
     std::vector<std::string> counts;
     std::string summary;
+    // A chart of the extra pool, which a lottery without one does not have.
+    bool needsExtraPool = false;
 };
 
 // One kind of view: its document template (the resource of its child window's menu and icon),

@@ -1,6 +1,7 @@
 #include "wheeling/CCheckTicketsDlg.h"
 
 #include "model/exchange/TicketFile.h"
+#include "model/lottery/DrawingChecks.h"
 #include "model/lottery/ExtraFigures.h"
 #include "model/lottery/OpenLottery.h"
 #include "model/statistics/PrizeTiers.h"
@@ -21,9 +22,19 @@ namespace wheeling {
 
 using namespace lottery;
 
+namespace {
+
+// Typed numbers stand for a drawing, so a bonus drawn from the main numbers is typed as well.
+platform::DialogTemplate CheckTicketsTemplate(const ExtraPool& pool) {
+    return CountedExtras(pool) > 0 ? resources::CheckTicketsDialogTemplate(CountedExtras(pool))
+                                   : resources::CheckTicketsDialogTemplate();
+}
+
+} // namespace
+
 CCheckTicketsDlg::CCheckTicketsDlg(engine::TableEngine& engine, const OpenLottery& openLottery,
                                    std::vector<TicketNumbers> tickets)
-    : platform::Dialog(resources::CheckTicketsDialogTemplate()),
+    : platform::Dialog(CheckTicketsTemplate(openLottery.extra)),
       m_firstDrawing(openLottery.drawingCount), m_lastDrawing(openLottery.drawingCount),
       m_engine(engine), m_openLottery(openLottery), m_tickets(std::move(tickets)) {}
 
@@ -53,7 +64,13 @@ void CCheckTicketsDlg::doDataExchange(platform::DataExchange& exchange) {
         const int shown = loading ? numbersPerRecord : CountedNumbers(m_openLottery.numbersDrawn);
         for (int k = 0; k < shown; ++k)
             exchange.integer(ids::CheckNumber1 + k, m_numbers[static_cast<std::size_t>(k)]);
+        for (int i = 0; i < extraFields(); ++i)
+            exchange.integer(ids::CheckExtra1 + i, m_extras[static_cast<std::size_t>(i)]);
     }
+}
+
+int CCheckTicketsDlg::extraFields() const {
+    return CountedExtras(m_openLottery.extra);
 }
 
 void CCheckTicketsDlg::enableInput() {
@@ -63,6 +80,8 @@ void CCheckTicketsDlg::enableInput() {
     for (int k = 0; k < numbersPerRecord; ++k)
         controls().enable(ids::CheckNumber1 + k,
                           typed && k < CountedNumbers(m_openLottery.numbersDrawn));
+    for (int i = 0; i < extraFields(); ++i)
+        controls().enable(ids::CheckExtra1 + i, typed);
     controls().enable(ids::CheckTicketFile, controls().isChecked(ids::CheckFromFile));
     controls().enable(ids::CheckPrint, m_listing != nullptr);
 }
@@ -87,15 +106,23 @@ bool CCheckTicketsDlg::inputAccepted() {
     // Only a lottery with repeats allowed has tickets that take a number twice.
     const TypedNumbersCheck typed = CheckTypedNumbers(
         m_openLottery, m_numbers, m_openLottery.duplicatesAllowed != repeatsAllowed);
-    if (typed.check == CompareCheck::Ok)
+    if (typed.check != CompareCheck::Ok) {
+        // The messages of Compare Drawings, for the same mistakes.
+        platform::InputError(typed.check == CompareCheck::OutOfRange
+                                 ? "All numbers must be between " +
+                                       std::to_string(m_openLottery.lowNumber) + " and " +
+                                       std::to_string(m_openLottery.highNumber)
+                                 : "No duplicate numbers are allowed for\nthis lottery...");
+        controls().focus(ids::CheckNumber1 + static_cast<int>(typed.at));
+        return false;
+    }
+    if (extraFields() == 0)
         return true;
-    // The messages of Compare Drawings, for the same mistakes.
-    platform::InputError(typed.check == CompareCheck::OutOfRange
-                             ? "All numbers must be between " +
-                                   std::to_string(m_openLottery.lowNumber) + " and " +
-                                   std::to_string(m_openLottery.highNumber)
-                             : "No duplicate numbers are allowed for\nthis lottery...");
-    controls().focus(ids::CheckNumber1 + static_cast<int>(typed.at));
+    const ExtrasCheck extras = CheckExtras(m_openLottery.params(), m_numbers, m_extras);
+    if (extras == ExtrasCheck::Passed)
+        return true;
+    platform::InputError(ExtrasCheckMessage(extras, m_openLottery.params()));
+    controls().focus(ids::CheckExtra1);
     return false;
 }
 
@@ -121,9 +148,10 @@ void CCheckTicketsDlg::check(const std::vector<TicketNumbers>& tickets) {
     const LotteryParams params = m_openLottery.params();
     TicketCheckReport report;
     std::string summary;
+    DrawRecord drawing{};
     if (m_typedNumbers) {
-        DrawRecord drawing{};
         drawing.numbers = m_numbers;
+        drawing.extras = m_extras;
         const MatchCounts counts = TicketChecker(tickets, params).check(drawing);
         report.drawings.push_back({0, 0, counts});
         report.total = counts;
@@ -136,14 +164,15 @@ void CCheckTicketsDlg::check(const std::vector<TicketNumbers>& tickets) {
         report = CheckTickets(m_engine, m_openLottery, tickets, m_firstDrawing, m_lastDrawing);
         summary = TicketCheckSummary(tickets.size(), m_firstDrawing, m_lastDrawing);
     }
-    // Drawings hold extras, typed numbers do not: only a check over drawings has prize tiers.
     std::vector<std::string> tiers;
-    if (CountedExtras(params.extra) > 0 && !m_typedNumbers) {
+    if (CountedExtras(params.extra) > 0) {
         const ExtraNumbers extras = BestRankedExtras(m_openLottery);
+        const PrizeTierCounts counts =
+            m_typedNumbers ? CountTicketTiers(m_openLottery, tickets, extras, drawing)
+                           : CheckTicketTiers(m_engine, m_openLottery, tickets, extras,
+                                              m_firstDrawing, m_lastDrawing);
         tiers.push_back(" By prize tier, the tickets playing the extras as listed:");
-        for (const std::string& line :
-             PrizeTierLines(m_openLottery, CountTicketTiers(m_engine, m_openLottery, tickets,
-                                                            extras, m_firstDrawing, m_lastDrawing)))
+        for (const std::string& line : PrizeTierLines(m_openLottery, counts))
             tiers.push_back(" " + line);
     }
     m_listing = std::make_shared<TicketCheckListing>(

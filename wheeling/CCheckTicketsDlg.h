@@ -21,6 +21,8 @@ class TicketCheckListing;
 // file, matched 0, 1, 2, ... numbers of each drawing of a range on file (the latest drawing at
 // first), and in total, or of numbers typed in place of a drawing. Check counts and shows the
 // table; the dialog stays open for another check until Close, and Print prints the table shown.
+// In a lottery with an extra pool the typed drawing has its extras too, and every check is
+// followed by the tickets' prize tiers.
 class CCheckTicketsDlg : public platform::Dialog {
 public:
     CCheckTicketsDlg(engine::TableEngine& engine, const lottery::OpenLottery& openLottery,
@@ -30,6 +32,7 @@ public:
     int m_lastDrawing = 0;
     bool m_typedNumbers = false;
     lottery::TypedNumbers m_numbers{};
+    lottery::ExtraNumbers m_extras{};
     bool m_fromFile = false;
     std::string m_ticketFile;
 
@@ -41,6 +44,7 @@ protected:
 
 private:
     void enableInput();
+    int extraFields() const;
     bool inputAccepted();
     void check(const std::vector<lottery::TicketNumbers>& tickets);
     void print();

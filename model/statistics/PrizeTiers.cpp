@@ -57,37 +57,67 @@ NumberMask MaskOf(const std::int16_t* numbers, std::size_t count) {
     return mask;
 }
 
+// The tickets as masks, made once, so that each drawing costs a popcount per ticket.
+class TicketTiers {
+public:
+    TicketTiers(const OpenLottery& openLottery,
+                const std::vector<std::vector<std::int16_t>>& tickets, const ExtraNumbers& extras)
+        : m_openLottery(openLottery), m_extras(extras),
+          m_counted(static_cast<std::size_t>(CountedNumbers(openLottery.numbersDrawn))) {
+        m_masks.reserve(tickets.size());
+        m_typed.reserve(tickets.size());
+        for (const std::vector<std::int16_t>& ticket : tickets) {
+            const std::size_t counted = std::min(m_counted, ticket.size());
+            m_masks.push_back(MaskOf(ticket.data(), counted));
+            TypedNumbers numbers{};
+            std::copy_n(ticket.begin(), counted, numbers.begin());
+            m_typed.push_back(numbers);
+        }
+    }
+
+    void add(const DrawRecord& drawing) {
+        const NumberMask drawn = MaskOf(drawing.numbers.data(), m_counted);
+        for (std::size_t t = 0; t < m_masks.size(); ++t) {
+            const int main =
+                std::popcount(m_masks[t][0] & drawn[0]) + std::popcount(m_masks[t][1] & drawn[1]);
+            const int extra = ExtraMatches(m_openLottery.extra, m_typed[t],
+                                           m_openLottery.numbersDrawn, m_extras, drawing.extras);
+            ++m_tiers[static_cast<std::size_t>(main)][static_cast<std::size_t>(extra)];
+        }
+    }
+
+    const PrizeTierCounts& tiers() const { return m_tiers; }
+
+private:
+    const OpenLottery& m_openLottery;
+    ExtraNumbers m_extras;
+    std::size_t m_counted;
+    std::vector<NumberMask> m_masks;
+    std::vector<TypedNumbers> m_typed;
+    PrizeTierCounts m_tiers{};
+};
+
 } // namespace
 
 PrizeTierCounts CountTicketTiers(engine::TableEngine& engine, const OpenLottery& openLottery,
                                  const std::vector<std::vector<std::int16_t>>& tickets,
                                  const ExtraNumbers& extras, std::int32_t first,
                                  std::int32_t last) {
-    PrizeTierCounts tiers{};
-    const auto counted = static_cast<std::size_t>(CountedNumbers(openLottery.numbersDrawn));
-    std::vector<NumberMask> masks;
-    std::vector<TypedNumbers> typed;
-    masks.reserve(tickets.size());
-    for (const std::vector<std::int16_t>& ticket : tickets) {
-        masks.push_back(MaskOf(ticket.data(), std::min(counted, ticket.size())));
-        TypedNumbers numbers{};
-        std::copy_n(ticket.begin(), std::min(counted, ticket.size()), numbers.begin());
-        typed.push_back(numbers);
-    }
+    TicketTiers tiers(openLottery, tickets, extras);
     ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
                  [&](std::int32_t, const DrawRecord& drawing) {
-                     const NumberMask drawn = MaskOf(drawing.numbers.data(), counted);
-                     for (std::size_t t = 0; t < masks.size(); ++t) {
-                         const int main = std::popcount(masks[t][0] & drawn[0]) +
-                                          std::popcount(masks[t][1] & drawn[1]);
-                         const int extra =
-                             ExtraMatches(openLottery.extra, typed[t], openLottery.numbersDrawn,
-                                          extras, drawing.extras);
-                         ++tiers[static_cast<std::size_t>(main)][static_cast<std::size_t>(extra)];
-                     }
+                     tiers.add(drawing);
                      return true;
                  });
-    return tiers;
+    return tiers.tiers();
+}
+
+PrizeTierCounts CountTicketTiers(const OpenLottery& openLottery,
+                                 const std::vector<std::vector<std::int16_t>>& tickets,
+                                 const ExtraNumbers& extras, const DrawRecord& drawing) {
+    TicketTiers tiers(openLottery, tickets, extras);
+    tiers.add(drawing);
+    return tiers.tiers();
 }
 
 std::vector<std::string> PrizeTierLines(const OpenLottery& openLottery,

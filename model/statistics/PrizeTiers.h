@@ -36,6 +36,10 @@ PrizeTierCounts CountPrizeTiers(engine::TableEngine& engine, const OpenLottery& 
 PrizeTierCounts CountTicketTiers(engine::TableEngine& engine, const OpenLottery& openLottery,
                                  const std::vector<std::vector<std::int16_t>>& tickets,
                                  const ExtraNumbers& extras, std::int32_t first, std::int32_t last);
+// The same against one drawing not on file, such as numbers typed in place of one.
+PrizeTierCounts CountTicketTiers(const OpenLottery& openLottery,
+                                 const std::vector<std::vector<std::int16_t>>& tickets,
+                                 const ExtraNumbers& extras, const DrawRecord& drawing);
 
 // The tiers as lines, best first, "5 + 1 = 3" down to "0 + 0 = 120", for the main numbers
 // the lottery draws and its count of extras.

@@ -1,6 +1,7 @@
 #include "model/wheeling/TicketCheck.h"
 
 #include "model/lottery/DrawingBlocks.h"
+#include "model/lottery/ReadDrawings.h"
 
 #include <cstddef>
 
@@ -24,6 +25,27 @@ TicketCheckReport CheckTickets(engine::TableEngine& engine, const OpenLottery& o
         }
     }
     return report;
+}
+
+PrizeTierCounts CheckTicketTiers(engine::TableEngine& engine, const OpenLottery& openLottery,
+                                 const std::vector<TicketNumbers>& tickets,
+                                 const ExtraNumbers& extras, std::int32_t first,
+                                 std::int32_t last) {
+    // A bonus drawn from the main numbers matches ticket by ticket.
+    if (openLottery.extra.fromMainNumbers)
+        return CountTicketTiers(engine, openLottery, tickets, extras, first, last);
+    PrizeTierCounts tiers{};
+    const TicketChecker checker(tickets, openLottery.params());
+    ReadDrawings(engine, openLottery.tableHandle, openLottery.recordHandle, first, last,
+                 [&](std::int32_t, const DrawRecord& drawing) {
+                     const auto extra = static_cast<std::size_t>(ExtraMatches(
+                         openLottery.extra, {}, openLottery.numbersDrawn, extras, drawing.extras));
+                     const MatchCounts counts = checker.check(drawing);
+                     for (std::size_t main = 0; main < tiers.size(); ++main)
+                         tiers[main][extra] += counts[main];
+                     return true;
+                 });
+    return tiers;
 }
 
 } // namespace lottery

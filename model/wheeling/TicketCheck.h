@@ -2,6 +2,7 @@
 
 #include "model/lottery/LotteryFile.h"
 #include "model/lottery/OpenLottery.h"
+#include "model/statistics/PrizeTiers.h"
 #include "model/wheeling/TicketChecker.h"
 #include "model/wheeling/WheelGuarantee.h"
 
@@ -31,5 +32,11 @@ struct TicketCheckReport {
 TicketCheckReport CheckTickets(engine::TableEngine& engine, const OpenLottery& openLottery,
                                const std::vector<TicketNumbers>& tickets, std::int32_t first,
                                std::int32_t last);
+
+// CountTicketTiers, made fast for an extra pool of its own: every ticket plays the same
+// extras, so a drawing's extra matches are one count and its main matches the checker's.
+PrizeTierCounts CheckTicketTiers(engine::TableEngine& engine, const OpenLottery& openLottery,
+                                 const std::vector<TicketNumbers>& tickets,
+                                 const ExtraNumbers& extras, std::int32_t first, std::int32_t last);
 
 } // namespace lottery

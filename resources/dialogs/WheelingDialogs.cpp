@@ -3,7 +3,9 @@
 #include "resources/Ids.h"
 #include "resources/ListViewTemplates.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace resources {
 
@@ -201,6 +203,25 @@ DialogTemplate CheckTicketsDialogTemplate() {
     dialog.controls.push_back(
         {ControlKind::Button, ids::Cancel, "Close", {272, 268, 60, 14}, NoStyle});
     dialog.accessibleNames.emplace_back(ids::CheckSummary, "Tickets checked");
+    return dialog;
+}
+
+DialogTemplate CheckTicketsDialogTemplate(int extras) {
+    DialogTemplate dialog = CheckTicketsDialogTemplate();
+    // Beside the numbers, where the dialog has room, so nothing below them moves.
+    std::vector<ControlTemplate> added{
+        {ControlKind::GroupBox, -1, " Extra numbers ", {185, 50, 76, 28}, NoStyle}};
+    for (int i = 0; i < extras; ++i) {
+        added.push_back(
+            {ControlKind::Edit, ids::CheckExtra1 + i, "", {191 + i * 24, 60, 20, 12}, Border});
+        dialog.accessibleNames.emplace_back(ids::CheckExtra1 + i,
+                                            "Extra number " + std::to_string(i + 1));
+    }
+    // After the numbers, in reading order.
+    const auto fileBox = std::find_if(
+        dialog.controls.begin(), dialog.controls.end(),
+        [](const ControlTemplate& control) { return control.id == ids::CheckFromFile; });
+    dialog.controls.insert(fileBox, added.begin(), added.end());
     return dialog;
 }
 

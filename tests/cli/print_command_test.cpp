@@ -66,9 +66,11 @@ protected:
         m_engine.EngineExit();
     }
 
-    std::string lottery(const std::string& name, int drawings, std::int16_t high = 49) {
+    std::string lottery(const std::string& name, int drawings, std::int16_t high = 49,
+                        const lottery::ExtraPool& extra = {}) {
         return LotteryBuilder(m_engine, m_dir.file(name))
             .params(1, high, 6)
+            .extraPool(extra)
             .drawings(ConsecutiveDrawings(drawings, high))
             .build();
     }
@@ -130,6 +132,9 @@ TEST_F(PrintCommandTest, RefusesWhatItCannotPrintWithItsReason) {
          "This lottery has only 9 numbers: the wheel needs 12."},
         {"statistics of no drawings", {"statistics", empty, "--pdf", pdf}, "needs 1 drawing"},
         {"chart of no drawings", {"hot", empty, "--pdf", pdf}, "needs 1 drawing"},
+        {"extras of a lottery without them",
+         {"extra", pick6, "--pdf", pdf},
+         "PICK6.db draws no extra numbers: the extra chart has nothing to show."},
         {"wheel of nine drawings", {"wheel-one", nine, "--pdf", pdf}, "needs 10 drawings"},
         {"no such lottery", {"drawings", m_dir.file("NONE.db"), "--pdf", pdf}, "NONE.db: "},
         {"not a lottery", {"drawings", notLottery, "--pdf", pdf}, "Not a Lottery file!"},
@@ -187,11 +192,13 @@ TEST_F(PrintCommandTest, RefusesAPoolFileThatIsNotAPool) {
 TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
     // Numbers 1 to 30: the Statistics listing is one page on any paper.
     const std::string pick6 = lottery("PICK6", 12, 30);
+    const std::string twoPools = lottery("POOLS", 12, 30, {1, 1, 10, false});
     // One account in the user's pool, which the pool's printout lists.
     userPool({{"Office", 0, 12.5, "", 0, "Fridays"}});
     struct Printout {
         std::vector<std::string> systemCount;
         std::vector<std::string> texts; // what the page shows, the heading first
+        bool extraPool = false;
     };
     const std::map<std::string, Printout> printouts{
         {"drawings", {{}, {"Drawings Listing", "2000/01/12"}}},
@@ -201,6 +208,7 @@ TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
         {"hot", {{}, {"Hot Numbers/Draw 1 - 12", "Numbers"}}},
         {"cold", {{}, {"Cold Numbers/Draw 1 - 12", "Numbers"}}},
         {"forecast", {{}, {"Forecast/Draw 1 - 12", "Numbers"}}},
+        {"extra", {{}, {"Extra Numbers/Draw 1 - 12", "Numbers"}, true}},
         {"wheel-one", {{}, {"Wheeling/One Ticket", "Ticket 001"}}},
         {"wheel-short", {{"9"}, {"Wheeling/Short Method", "Ticket 009"}}},
         {"wheel-full", {{"7"}, {"Wheeling/Full System", "Ticket 007"}}},
@@ -217,14 +225,15 @@ TEST_F(PrintCommandTest, PrintsEveryViewIntoAPdfUnderItsHeading) {
         std::vector<std::string> arguments{view.name};
         arguments.insert(arguments.end(), printout->second.systemCount.begin(),
                          printout->second.systemCount.end());
-        arguments.insert(arguments.end(), {pick6, "--pdf", pdf});
+        const std::string& lotteryFile = printout->second.extraPool ? twoPools : pick6;
+        arguments.insert(arguments.end(), {lotteryFile, "--pdf", pdf});
         EXPECT_EQ(print(arguments), cli::allDone);
         EXPECT_EQ(m_err.str(), "");
         EXPECT_NE(m_out.str().find(pdf), std::string::npos) << m_out.str();
         EXPECT_EQ(FileText(pdf).rfind("%PDF-", 0), 0u);
         EXPECT_EQ(PdfPageCount(pdf), 1);
         const std::string text = PdfText(pdf, 1, 1);
-        EXPECT_NE(text.find(pick6), std::string::npos) << text;
+        EXPECT_NE(text.find(lotteryFile), std::string::npos) << text;
         for (const std::string& shown : printout->second.texts)
             EXPECT_NE(text.find(shown), std::string::npos) << shown << " in\n" << text;
     }

@@ -42,6 +42,7 @@ const NamedTemplate programTemplates[] = {
     {"Guarantee", resources::GuaranteeDialogTemplate},
     {"GuaranteedWheel", resources::GuaranteedWheelDialogTemplate},
     {"CheckTickets", resources::CheckTicketsDialogTemplate},
+    {"CheckTicketsWithExtras", [] { return resources::CheckTicketsDialogTemplate(2); }},
 };
 
 TEST(DialogAccess, EveryFieldAndButtonHasAnAccessibleName) {

@@ -12,6 +12,7 @@
 #include "wheeling/WheelMethods.h"
 #include "wheeling/WheelingMessages.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -400,6 +401,123 @@ TEST_F(WheelCommands, CheckTicketsRefusesDrawingsNotOnFileAndBadNumbers) {
         dialog.press(ids::Cancel);
     });
     command(ids::CheckTickets);
+}
+
+// The full wheel of 7 numbers, five a ticket, against its own first ticket D typed as a drawing:
+// 1 ticket matches 5 numbers, 10 match 4 (one of the two left over), 10 match 3 (both). Every
+// ticket plays the extra 1, the best ranked of a file without extras. With a bonus b, one of the
+// two left over, drawn from the main numbers, the 4-match tickets split 5 and 5 by holding b and
+// the 3-match ones all hold it.
+TEST_F(WheelCommands, CheckTicketsCountsThePrizeTiersOfTypedNumbersAndTheirExtras) {
+    struct Case {
+        const char* name;
+        lottery::ExtraPool pool;
+        bool bonusLeftOver; // the typed extra is b, else the given one
+        std::string extra;
+        std::vector<std::string> tiers;
+    };
+    const std::vector<Case> cases{
+        {"the extra the tickets play",
+         {1, 1, 5, false},
+         false,
+         "1",
+         {"5 + 1 = 1", "5 + 0 = 0", "4 + 1 = 10", "4 + 0 = 0", "3 + 1 = 10", "3 + 0 = 0"}},
+        {"another extra",
+         {1, 1, 5, false},
+         false,
+         "4",
+         {"5 + 1 = 0", "5 + 0 = 1", "4 + 1 = 0", "4 + 0 = 10", "3 + 1 = 0", "3 + 0 = 10"}},
+        {"a bonus from the main numbers",
+         {1, 1, 20, true},
+         true,
+         "",
+         {"5 + 1 = 0", "5 + 0 = 1", "4 + 1 = 5", "4 + 0 = 5", "3 + 1 = 10", "3 + 0 = 0"}},
+    };
+    const std::vector<std::string> none{"2 + 1 = 0", "2 + 0 = 0", "1 + 1 = 0",
+                                        "1 + 0 = 0", "0 + 1 = 0", "0 + 0 = 0"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wheeling::CWheel& view =
+            open(builder("L" + std::to_string(&c - cases.data()))
+                     .params(1, 20, 5)
+                     .extraPool(c.pool)
+                     .drawings({{1, 1, 26, {1, 2, 3, 4, 5}}, {1, 2, 26, {1, 2, 6, 7, 8}}}));
+        m_dialogs.queue(Enter("7"));
+        command(ids::FullMethod);
+        ASSERT_EQ(view.tickets().size(), 21u);
+        const lottery::Ticket drawn = view.tickets()[0];
+        std::vector<int> system;
+        for (const lottery::Ticket& ticket : view.tickets())
+            for (const int number : ticket)
+                if (number != 0 && std::find(system.begin(), system.end(), number) == system.end())
+                    system.push_back(number);
+        const auto leftOver = std::find_if(system.begin(), system.end(), [&](int n) {
+            return std::find(drawn.begin(), drawn.end(), n) == drawn.end();
+        });
+        ASSERT_NE(leftOver, system.end());
+        std::vector<std::string> tiers = c.tiers;
+        tiers.insert(tiers.end(), none.begin(), none.end());
+        m_dialogs.queue([&](DialogDriver& dialog) {
+            EXPECT_FALSE(dialog.isEnabled(ids::CheckExtra1));
+            EXPECT_FALSE(dialog.dialog().controls().contains(ids::CheckExtra1 + 1));
+            dialog.press(ids::CheckTypedNumbers);
+            EXPECT_TRUE(dialog.isEnabled(ids::CheckExtra1));
+            for (int k = 0; k < 5; ++k)
+                dialog.setText(ids::CheckNumber1 + k,
+                               std::to_string(drawn[static_cast<std::size_t>(k)]));
+            dialog.setText(ids::CheckExtra1, c.bonusLeftOver ? std::to_string(*leftOver) : c.extra);
+            dialog.press(ids::Ok);
+            const std::vector<std::string> shown = ListLines(dialog.listBox(ids::CheckResultList));
+            ASSERT_EQ(shown.size(), 4u + 1u + tiers.size());
+            EXPECT_EQ(shown[4], " By prize tier, the tickets playing the extras as listed:");
+            for (std::size_t i = 0; i < tiers.size(); ++i)
+                EXPECT_EQ(shown[5 + i], " " + tiers[i]);
+            dialog.press(ids::Cancel);
+        });
+        command(ids::CheckTickets);
+        EXPECT_TRUE(m_messages.shown().empty());
+        m_view.reset();
+        lottery::CloseLottery(m_engine, m_lottery);
+    }
+}
+
+TEST_F(WheelCommands, CheckTicketsRefusesBadExtrasOfTypedNumbersAndKeepsThem) {
+    struct Refused {
+        lottery::ExtraPool pool;
+        std::vector<std::string> extras;
+        std::string message;
+    };
+    const std::vector<Refused> refusals{
+        {{2, 1, 5, false}, {"1", "6"}, "All extra numbers must be between 1 and 5"},
+        {{2, 1, 5, false}, {"3", "3"}, "No extra number may be drawn twice\nin one drawing..."},
+        {{1, 1, 20, true}, {"4"}, "The bonus number cannot be one of\nthe numbers drawn..."},
+    };
+    for (const Refused& refused : refusals) {
+        SCOPED_TRACE(refused.message);
+        open(builder("L" + std::to_string(&refused - refusals.data()))
+                 .params(1, 20, 5)
+                 .extraPool(refused.pool)
+                 .drawings({{1, 1, 26, {1, 2, 3, 4, 5}}}));
+        m_messages.clear();
+        m_dialogs.queue([&](DialogDriver& dialog) {
+            dialog.press(ids::CheckTypedNumbers);
+            for (int k = 0; k < 5; ++k)
+                dialog.setText(ids::CheckNumber1 + k, std::to_string(k + 1));
+            for (std::size_t i = 0; i < refused.extras.size(); ++i)
+                dialog.setText(ids::CheckExtra1 + static_cast<int>(i), refused.extras[i]);
+            dialog.press(ids::Ok);
+            ASSERT_TRUE(dialog.isOpen());
+            EXPECT_EQ(m_messages.texts(), std::vector<std::string>{refused.message});
+            EXPECT_EQ(dialog.focusedId(), ids::CheckExtra1);
+            for (std::size_t i = 0; i < refused.extras.size(); ++i)
+                EXPECT_EQ(dialog.text(ids::CheckExtra1 + static_cast<int>(i)), refused.extras[i]);
+            EXPECT_TRUE(ListLines(dialog.listBox(ids::CheckResultList)).empty());
+            dialog.press(ids::Cancel);
+        });
+        command(ids::CheckTickets);
+        m_view.reset();
+        lottery::CloseLottery(m_engine, m_lottery);
+    }
 }
 
 // The fields follow the box however it is ticked: by a click, by the program, or by an

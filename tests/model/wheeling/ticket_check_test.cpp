@@ -1,3 +1,4 @@
+#include "model/lottery/DrawingChanges.h"
 #include "model/lottery/LotteryLoad.h"
 #include "model/wheeling/TicketCheck.h"
 #include "tests/model/EngineFixture.h"
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -194,6 +196,36 @@ TEST(TicketCheckerTest, BitSlicesCountAsThePlainCountWithAndWithoutThePopcountIn
             ASSERT_EQ(portable.check(drawn.data()), expected) << drawing;
         }
     }
+}
+
+// The fast tier count must agree with the ticket-by-ticket one on any drawings and tickets.
+TEST_F(TicketCheckTest, PrizeTiersOfAnExtraPoolAgreeWithTheTicketByTicketCount) {
+    const std::string name = m_dir.file("POOLS");
+    const lottery::ExtraPool pool{2, 1, 10, false};
+    ASSERT_TRUE(lottery::CreateLotteryTable(m_engine, name, {1, 20, 5, lottery::noRepeats, pool}));
+    ASSERT_TRUE(lottery::OpenLotteryFile(m_engine, m_open, name + ".db").opened());
+    std::mt19937 random(7);
+    const auto sample = [&random](int count, int high) {
+        std::vector<std::int16_t> numbers(static_cast<std::size_t>(high));
+        std::iota(numbers.begin(), numbers.end(), std::int16_t{1});
+        std::shuffle(numbers.begin(), numbers.end(), random);
+        numbers.resize(static_cast<std::size_t>(count));
+        return numbers;
+    };
+    for (int d = 0; d < 200; ++d) {
+        lottery::DrawRecord drawing{800000 + d, {}, {}};
+        const std::vector<std::int16_t> main = sample(5, 20);
+        const std::vector<std::int16_t> extras = sample(2, 10);
+        std::copy(main.begin(), main.end(), drawing.numbers.begin());
+        std::copy(extras.begin(), extras.end(), drawing.extras.begin());
+        ASSERT_TRUE(lottery::AppendDrawing(m_engine, m_open, drawing));
+    }
+    std::vector<TicketNumbers> tickets;
+    for (int t = 0; t < 50; ++t)
+        tickets.push_back(sample(5, 20));
+    const lottery::ExtraNumbers played{3, 7};
+    EXPECT_EQ(lottery::CheckTicketTiers(m_engine, m_open, tickets, played, 1, 200),
+              lottery::CountTicketTiers(m_engine, m_open, tickets, played, 1, 200));
 }
 
 } // namespace
