@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/ExtraPoolOptions.h"
 #include "cli/LotterySession.h"
+#include "cli/WholeNumber.h"
 #include "engine/EngineErrors.h"
 #include "model/exchange/DrawingExport.h"
 #include "model/exchange/DrawingImport.h"
@@ -23,15 +24,6 @@ namespace {
 
 // As many lines as the Import dialog's preview shows, and some more: enough to see the shape.
 constexpr std::size_t dryRunPreviewLines = 20;
-
-// A whole number from `least` to `most`; none for other text.
-std::optional<int> WholeNumber(const std::string& text, int least, int most) {
-    if (text.empty() || text.size() > 4 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int value = std::stoi(text);
-    return value >= least && value <= most ? std::optional<int>(value) : std::nullopt;
-}
 
 std::optional<lottery::Delimiter> DelimiterNamed(const std::string& name) {
     using lottery::Delimiter;

@@ -1,21 +1,16 @@
 #include "cli/ExtraPoolOptions.h"
 
+#include "cli/WholeNumber.h"
 #include "model/exchange/DrawingImport.h"
 #include "model/lottery/DrawingChecks.h"
 
-#include <charconv>
+#include <limits>
 
 namespace cli {
 
 namespace {
 
-std::optional<int> WholeNumber(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
+constexpr int anyCount = std::numeric_limits<int>::max();
 
 } // namespace
 
@@ -28,7 +23,7 @@ ParseExtraColumns(const std::string& text) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
         if (i == 1 && comma == std::string::npos)
             break;
-        const std::optional<int> column = WholeNumber(parts[i]);
+        const std::optional<int> column = WholeNumber(parts[i], 1, anyCount);
         if (!column || *column < 1)
             return std::nullopt;
         columns[i] = *column - 1;
@@ -50,9 +45,9 @@ ExtraPoolOption ParseExtraPoolOptions(const std::vector<std::string>& options, s
             result.error = "--extra takes E ELOW EHIGH.";
             return result;
         }
-        const std::optional<int> drawn = WholeNumber(options[first + 1]);
-        const std::optional<int> low = WholeNumber(options[first + 2]);
-        const std::optional<int> high = WholeNumber(options[first + 3]);
+        const std::optional<int> drawn = WholeNumber(options[first + 1], 0, anyCount);
+        const std::optional<int> low = WholeNumber(options[first + 2], 0, anyCount);
+        const std::optional<int> high = WholeNumber(options[first + 3], 0, anyCount);
         if (!drawn || !low || !high || *drawn < 1 || *drawn > lottery::maxExtraNumbers ||
             *low < 0 || *high > 98) {
             result.error = "Extra numbers drawn must be 1 or 2, from 0 to 98.";
